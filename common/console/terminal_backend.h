@@ -1,0 +1,48 @@
+// The real terminal, through ncursesw. Shows the 25 x 80 model (centred, with
+// the border colour around it when the terminal is larger), reads keys in the
+// suite's key form, and restores the terminal on every way out.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "common/console/backend.h"
+
+namespace quorvix {
+
+// The terminal cannot be used (not a terminal, smaller than 80 x 24). The
+// message is meant for the user, on a restored terminal.
+struct TerminalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct TerminalOptions {
+  long pause_step_us = 500;  // one pause step
+};
+
+// The pause step from QUORVIX_PAUSE_STEP_US (microseconds, 0 allowed), else 500.
+long pause_step_from_environment();
+
+class TerminalBackend final : public Backend {
+ public:
+  // Takes over the terminal; throws TerminalError when it cannot. SIGINT,
+  // SIGTERM and SIGHUP make the next console call throw ConsoleStop::Signal.
+  explicit TerminalBackend(TerminalOptions options);
+  // Restores the terminal.
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void screen_changed(const Screen& screen) override;
+  Key poll_key(const Screen& screen) override;
+  Key wait_key(const Screen& screen) override;
+  void beep() override;
+  void buzz() override;
+  void pause(const Screen& screen, long steps) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quorvix

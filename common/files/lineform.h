@@ -1,0 +1,60 @@
+// The suite's file form. A file is a stream of fields: blanks, carriage returns
+// and line feeds before a field are skipped; a field in double quotes is text
+// up to the next double quote; otherwise a text field ends at a comma or a line
+// end and a number field at a blank, comma or line end; the separator after a
+// field is consumed. A record is simply the next N fields: line ends are only
+// separators. Lines are written as fields joined by commas, text in double
+// quotes, numbers in plain decimal, ended by CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvix {
+
+class FieldReader {
+ public:
+  // `source` names the file in error messages.
+  FieldReader(std::string content, std::string source);
+
+  // True when nothing but blanks, carriage returns and line feeds remains.
+  bool at_end();
+  // The next field as text. Throws FormatError at the end of the content and
+  // on an unterminated quote or text run on after a closing quote.
+  std::string read_text();
+  // The next field as a number: optional sign, digits, optional point and
+  // digits. Throws FormatError at the end and on any other field.
+  float read_number();
+  // read_number() that must be a whole number (rounded as the suite rounds).
+  int read_integer();
+
+  // The line (from 1) the reader stands on, for messages.
+  int line() const { return line_; }
+  const std::string& source() const { return source_; }
+
+ private:
+  void skip_leading();
+  void consume_separator();
+  [[noreturn]] void fail(const std::string& what) const;
+
+  std::string content_;
+  std::string source_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+};
+
+// Builds one line of the file form.
+class LineWriter {
+ public:
+  LineWriter& text(std::string_view value);
+  LineWriter& number(float value);
+  // The line with its CR LF.
+  std::string finish() const { return line_ + "\r\n"; }
+
+ private:
+  void separate();
+  std::string line_;
+  bool first_ = true;
+};
+
+}  // namespace quorvix

@@ -1,0 +1,38 @@
+// Numbers as text: the one form in which numbers reach the screen, the printer
+// and the data files, the text-to-number rule, and "###"-style pictures.
+// Values are single precision throughout, as the suite computes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvix {
+
+// The digits of a value: shortest decimal form with at most 7 significant
+// digits; no point for whole numbers; no zero before the point of a fraction
+// (".5"); exponent form ("1E+07", "1.5E-08") when the fixed form would need
+// more than 7 digits. A minus sign for a negative value, nothing otherwise.
+// This is the data-file form: "49", "-3", ".25".
+std::string number_digits(float value);
+
+// The screen and printer form of the plain write: a minus sign or one blank,
+// the digits, one trailing blank. number_text(7) == " 7 ", number_text(-3) == "-3 ".
+std::string number_text(float value);
+
+// The form used when a number is turned into a string: like number_text
+// without the trailing blank. str_text(7) == " 7".
+std::string str_text(float value);
+
+// Text to number: skips leading blanks, reads an optional sign, digits and a
+// decimal point, stops at the first other character; text that does not begin
+// with a number (the empty text included) gives 0.
+float text_to_number(std::string_view text);
+
+// A number under a picture of '#' characters with an optional ".##" part
+// ("#", "##", "###", "####", "##.##", "###.##"): rounded (halves away from
+// zero, on the single-precision value) to the picture's decimals and
+// right-aligned in the picture's width; a number too wide is written in full
+// with "%" in front. Throws std::invalid_argument on any other picture.
+std::string picture_text(std::string_view picture, float value);
+
+}  // namespace quorvix
