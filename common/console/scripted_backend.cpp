@@ -49,12 +49,12 @@ Key ScriptedBackend::wait_key(const Screen&) {
   return key.key;
 }
 
-void ScriptedBackend::beep() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Beep}); }
+void ScriptedBackend::beep() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Beep, 0, {}}); }
 
-void ScriptedBackend::buzz() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Buzz}); }
+void ScriptedBackend::buzz() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Buzz, 0, {}}); }
 
 void ScriptedBackend::pause(const Screen& screen, long steps) {
-  events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Pause, steps});
+  events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Pause, steps, {}});
   if (keep_snapshots_) snapshots_.push_back(screen);
 }
 

@@ -1,0 +1,22 @@
+#include "common/ui/messages.h"
+
+namespace quorvix {
+
+void show_timed_message(Console& console, const TimedMessage& message) {
+  console.color(message.colours);
+  console.beep();
+  console.put(message.row, message.column, message.text);
+  console.pause(message.pause);
+  const int width = message.blank_width < 0 ? static_cast<int>(message.text.size())
+                                            : message.blank_width;
+  console.blanks(message.row, message.column, width);
+}
+
+void show_ok(Console& console, int row, int column, long pause) {
+  console.color(15, 0);
+  console.beep();
+  console.put(row, column, "OK!");
+  console.pause(pause);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,29 @@
+// Timed messages: an error or a confirmation shown for a pause and blanked again.
+#pragma once
+
+#include <string>
+
+#include "common/console/console.h"
+
+namespace quorvix {
+
+inline constexpr long kErrorPause = 3500;
+
+struct TimedMessage {
+  int row = 1;
+  int column = 1;
+  std::string text;
+  Colours colours{12, 0};
+  long pause = kErrorPause;
+  int blank_width = -1;  // blanks written over the text afterwards; -1: the text's length
+};
+
+// Sets the message colours, beeps, writes the text, pauses, and writes the
+// blanks over it in the same colours.
+void show_timed_message(Console& console, const TimedMessage& message);
+
+// The confirmation "OK!" at (row, column) in bright white on black with a beep,
+// then a pause of `pause` steps. It stays on the screen; the caller blanks it.
+void show_ok(Console& console, int row, int column, long pause);
+
+}  // namespace quorvix

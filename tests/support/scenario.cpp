@@ -1,0 +1,174 @@
+#include "tests/support/scenario.h"
+
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#include "common/console/keys.h"
+
+namespace quorvix::testing {
+namespace {
+
+std::filesystem::path fresh_directory() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (;;) {
+    auto candidate = std::filesystem::temp_directory_path() /
+                     ("quorvix-scenario-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(random() % 1000000000));
+    if (std::filesystem::create_directory(candidate)) return candidate;
+  }
+}
+
+void write_bytes(const std::filesystem::path& path, std::string_view content) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (!out) throw std::runtime_error("cannot write fixture " + path.string());
+}
+
+}  // namespace
+
+Scenario::Scenario(Start start)
+    : root_(fresh_directory()),
+      suite_(root_),
+      backend_(std::make_unique<ScriptedBackend>()),
+      console_(*backend_),
+      registry_(make_program_registry()) {
+  if (start == Start::Installed) {
+    install_missing_files(std::filesystem::path(QUORVIX_SOURCE_DIR) / "data", suite_);
+  }
+}
+
+Scenario::~Scenario() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+Scenario& Scenario::with_file(std::string_view relative, std::string_view content) {
+  write_bytes(path(relative), content);
+  return *this;
+}
+
+Scenario& Scenario::without_file(std::string_view relative) {
+  std::filesystem::remove_all(path(relative));
+  return *this;
+}
+
+Scenario& Scenario::with_folder(const std::filesystem::path& folder) {
+  std::filesystem::copy(folder, root_,
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+  return *this;
+}
+
+Scenario& Scenario::keys(std::string_view script) {
+  backend_->add_keys(script);
+  return *this;
+}
+
+Scenario& Scenario::with_program(ProgramName name, ProgramFactory factory) {
+  registry_.add(name, std::move(factory));
+  return *this;
+}
+
+Scenario& Scenario::printer_fails_at_line(long k) {
+  printer_.fail_at_line(k);
+  return *this;
+}
+
+Scenario& Scenario::clock(LocalTime time) {
+  time_ = time;
+  return *this;
+}
+
+Scenario& Scenario::keep_pause_snapshots() {
+  backend_->keep_pause_snapshots(true);
+  return *this;
+}
+
+RunOutcome Scenario::run(ProgramName start) {
+  const LocalTime time = time_;
+  SuiteContext context{console_, suite_, printer_, [time] { return time; }};
+  Runner runner(context, registry_);
+  RunOutcome outcome;
+  try {
+    runner.run(start, [this](ProgramName name) { trail_.push_back(name); });
+    outcome.end = RunEnd::SuiteEnded;
+  } catch (const ConsoleStop&) {
+    outcome.end = RunEnd::ScriptUsedUp;
+  } catch (const ProgramMissing& missing) {
+    outcome.end = RunEnd::ProgramMissing;
+    outcome.missing = missing.program;
+    outcome.error = missing.what();
+  } catch (const std::exception& error) {
+    outcome.end = RunEnd::Error;
+    outcome.error = error.what();
+  }
+  return outcome;
+}
+
+std::string Scenario::row(int row) const { return screen().row_text(row); }
+
+std::string Scenario::row_trimmed(int row) const {
+  std::string text = screen().row_text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Scenario::text_at(int row, int column, int length) const {
+  return screen().row_text(row).substr(static_cast<std::size_t>(column - 1),
+                                       static_cast<std::size_t>(length));
+}
+
+Colours Scenario::colours(int row, int column) const {
+  const Cell& c = cell(row, column);
+  return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
+}
+
+std::string Scenario::dump() const {
+  std::ostringstream out;
+  for (int r = 1; r <= kRows; ++r) {
+    out << (r < 10 ? " " : "") << r << "|" << row_trimmed(r) << "\n";
+  }
+  return out.str();
+}
+
+std::filesystem::path Scenario::path(std::string_view relative) const {
+  return root_ / std::filesystem::path(relative);
+}
+
+bool Scenario::exists(std::string_view relative) const {
+  return std::filesystem::exists(path(relative));
+}
+
+std::string Scenario::file(std::string_view relative) const {
+  std::ifstream in(path(relative), std::ios::binary);
+  if (!in) return {};
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string crlf_lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace quorvix::testing
+
+namespace quorvix {
+
+void PrintTo(const Colours& colours, std::ostream* out) {
+  *out << "(" << colours.fg << ", " << colours.bg << ")";
+}
+
+void PrintTo(ProgramName name, std::ostream* out) { *out << program_title(name); }
+
+}  // namespace quorvix
