@@ -54,7 +54,8 @@ class FilePrintDevice final : public PrintDevice {
 
 // The printer of the tests: records every job's lines in memory, and can be
 // told to fail (PrinterNotReady) when line k (from 1, counted over all jobs)
-// is sent, or at once when a job begins.
+// or any later line is sent, as a printer out of paper stays out of paper, or
+// at once when a job begins. A line that fails is not recorded.
 class RecordingPrintDevice final : public PrintDevice {
  public:
   struct Job {
@@ -83,7 +84,9 @@ class RecordingPrintDevice final : public PrintDevice {
 // Builds printer lines on a device, as the programs print: text continues the
 // line, tab(k) moves to column k (on the next line when the position is
 // already past k), end_line() sends it. A line longer than 80 characters runs
-// on to the next line. One Printer is one print job.
+// on to the next line. One Printer is one print job. When the device fails
+// (PrinterNotReady) the job is abandoned: nothing more is sent, not even by the
+// destructor, so the lines sent before the failure are the whole printout.
 class Printer {
  public:
   // Begins a job on `device`.
@@ -96,7 +99,8 @@ class Printer {
   Printer& text(std::string_view text);
   // The plain write of a number: sign place, digits, trailing blank.
   Printer& number(float value);
-  // Moves the print position to column `column` (from 1).
+  // Moves the print position to column `column` (from 1; kept within 1 to 80) by
+  // blanks; past it already, the line is sent first. At column `column`, nothing.
   Printer& tab(int column);
   // Sends the line with CR LF.
   void end_line();
@@ -104,13 +108,17 @@ class Printer {
   void line(std::string_view text);
   // A form feed on a line of its own (an unfinished line is sent first).
   void form_feed();
-  // Ends the job.
+  // Ends the job (sending any unfinished line). Printing after it, or after a
+  // failure, throws PrinterNotReady.
   void end();
 
   // The print position (column from 1) of the next character.
   int column() const { return static_cast<int>(line_.size()) + 1; }
 
  private:
+  void require_open() const;
+  void send(std::string_view line);
+
   PrintDevice& device_;
   std::string line_;
   bool ended_ = false;

@@ -12,7 +12,8 @@ namespace quorvix {
 // digits; no point for whole numbers; no zero before the point of a fraction
 // (".5"); exponent form ("1E+07", "1.5E-08") when the fixed form would need
 // more than 7 digits. A minus sign for a negative value, nothing otherwise.
-// This is the data-file form: "49", "-3", ".25".
+// This is the data-file form: "49", "-3", ".25". Negative zero is "0"; NaN and
+// infinity, which the suite never computes on purpose, are "NaN", "Inf", "-Inf".
 std::string number_digits(float value);
 
 // The screen and printer form of the plain write: a minus sign or one blank,
@@ -25,7 +26,9 @@ std::string str_text(float value);
 
 // Text to number: skips leading blanks, reads an optional sign, digits and a
 // decimal point, stops at the first other character; text that does not begin
-// with a number (the empty text included) gives 0.
+// with a number (the empty text included) gives 0. No exponent is read
+// ("1E5" gives 1). The decimal text is rounded correctly to single precision;
+// more digits than a float holds give the largest float (with the sign).
 float text_to_number(std::string_view text);
 
 // A number under a picture of '#' characters with an optional ".##" part
