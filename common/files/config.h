@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/lineform.h"
 #include "common/files/suite_dir.h"
 
 namespace quorvix {
@@ -29,6 +30,12 @@ inline constexpr std::string_view kCurrentSetupFile = "setup.zyn";
 // "setupa.zyn" for A or a, "setupb.zyn" for B or b, "setupc.zyn" for C or c,
 // "setupa.zyn" for anything else.
 std::string setup_file_for_drive(std::string_view letter);
+
+// The record as one line of the file form, CR LF included; the header line of
+// the drawing database has the same form.
+std::string setup_line(const GameSetup& setup);
+// The next five fields as a record (three texts, two whole numbers).
+GameSetup read_setup_fields(FieldReader& fields);
 
 // All of these throw FileError (FileNotFound when the file is missing,
 // FormatError when it does not hold its fields).

@@ -85,15 +85,16 @@ class DrawingDatabase {
   // Appends one drawing line and flushes it to disk.
   void append(const Drawing& drawing) const;
 
-  // One pass through the temporary file: a fresh header from `header`, then each
+  // One pass over the database: a fresh header from `header`, then each
   // drawing kept, changed or dropped as `decide` says (it may run a dialogue;
-  // if it throws, the database is left as it was and the temporary file is
-  // removed). Ends with an atomic rename over numbers.zyn.
+  // if it throws, the database is left as it was and no temporary file is
+  // left). The new content is written whole to the temporary file, flushed and
+  // renamed atomically over numbers.zyn.
   void rewrite(const GameSetup& header,
                const std::function<RewriteDecision(const Drawing&)>& decide) const;
   // Replaces the database by a header and the given drawings, atomically.
   void write_all(const GameSetup& header, const std::vector<Drawing>& drawings) const;
-  // A new database holding only its header line.
+  // A new database holding only its header line, with recorded drawings 0.
   void create(const GameSetup& header) const;
 
  private:

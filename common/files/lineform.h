@@ -25,27 +25,45 @@ class FieldReader {
   // The next field as a number: optional sign, digits, optional point and
   // digits. Throws FormatError at the end and on any other field.
   float read_number();
-  // read_number() that must be a whole number (rounded as the suite rounds).
+  // read_number() that must be a whole number (rounded as the suite rounds:
+  // to the nearest, halves away from zero). Throws FormatError when the value
+  // lies outside the range of int.
   int read_integer();
 
   // The line (from 1) the reader stands on, for messages.
   int line() const { return line_; }
   const std::string& source() const { return source_; }
+  // Throws FormatError "<source>, line <n>: <what>", n being the line on which
+  // the last field read began: for checks a caller makes on a field's value.
+  [[noreturn]] void reject_field(const std::string& what) const;
 
  private:
   void skip_leading();
+  void skip_blanks();
   void consume_separator();
+  bool at_line_end() const;
+  std::string read_quoted();
+  std::string read_bare_text();
   [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] void fail_at(int line, const std::string& what) const;
 
   std::string content_;
   std::string source_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int field_line_ = 1;
 };
+
+// A field's value as error messages show it: in double quotes, control
+// characters as '?', cut short after a few dozen characters. Text read from a
+// file never reaches the screen raw.
+std::string shown_field(std::string_view value);
 
 // Builds one line of the file form.
 class LineWriter {
  public:
+  // Throws std::invalid_argument for text holding a double quote, which the
+  // form cannot carry.
   LineWriter& text(std::string_view value);
   LineWriter& number(float value);
   // The line with its CR LF.
