@@ -1,0 +1,292 @@
+#include "common/printer/printer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quorvix {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Runs `print` as one job on a recording printer and returns the lines sent.
+template <typename Print>
+Lines printed(Print print) {
+  RecordingPrintDevice device;
+  {
+    Printer printer(device, "chart");
+    print(printer);
+  }
+  return device.all_lines();
+}
+
+TEST(Printer, TextAndNumbersContinueTheLine) {
+  EXPECT_EQ(printed([](Printer& p) { p.text("Count").number(7).text("Drawings").end_line(); }),
+            Lines{"Count 7 Drawings"});
+}
+
+TEST(Printer, TabMovesRightByBlanks) {
+  EXPECT_EQ(printed([](Printer& p) { p.text("ab").tab(10).text("x").end_line(); }),
+            Lines{"ab       x"});
+}
+
+TEST(Printer, TabAtTheColumnWritesNothing) {
+  RecordingPrintDevice device;
+  Printer printer(device, "chart");
+  printer.text("abcd").tab(5);
+  EXPECT_EQ(printer.column(), 5);
+  printer.end();
+  EXPECT_EQ(device.all_lines(), Lines{"abcd"});
+}
+
+TEST(Printer, TabLeftOfThePositionContinuesOnTheNextLine) {
+  EXPECT_EQ(printed([](Printer& p) { p.text("abcdef").tab(3).text("x").end_line(); }),
+            (Lines{"abcdef", "  x"}));
+}
+
+TEST(Printer, LinesRunOnAfterEightyCharacters) {
+  const std::string eighty(80, 'a');
+  EXPECT_EQ(printed([&](Printer& p) { p.line(eighty); }), Lines{eighty});
+  EXPECT_EQ(printed([&](Printer& p) { p.line(eighty + "b"); }), (Lines{eighty, "b"}));
+  EXPECT_EQ(printed([&](Printer& p) { p.text(eighty).text(eighty).text("c").end_line(); }),
+            (Lines{eighty, eighty, "c"}));
+  // A tab past column 80 stops at column 80.
+  EXPECT_EQ(printed([](Printer& p) { p.tab(200).text("z").end_line(); }),
+            Lines{std::string(79, ' ') + "z"});
+}
+
+TEST(Printer, FormFeedIsALineOfItsOwn) {
+  EXPECT_EQ(printed([](Printer& p) {
+              p.text("last");
+              p.form_feed();
+            }),
+            (Lines{"last", "\f"}));
+  EXPECT_EQ(printed([](Printer& p) {
+              p.line("last");
+              p.form_feed();
+            }),
+            (Lines{"last", "\f"}));
+}
+
+TEST(Printer, EndingTheJobSendsTheUnfinishedLineOnce) {
+  RecordingPrintDevice device;
+  {
+    Printer printer(device, "spot trend");
+    printer.text("tail");
+    printer.end();
+    EXPECT_THROW(printer.text("more"), PrinterNotReady);
+  }
+  ASSERT_EQ(device.jobs().size(), 1u);
+  EXPECT_EQ(device.jobs()[0].chart, "spot trend");
+  EXPECT_EQ(device.jobs()[0].lines, Lines{"tail"});
+  EXPECT_TRUE(device.jobs()[0].ended);
+}
+
+TEST(Printer, DestructorEndsAnUnfinishedJob) {
+  RecordingPrintDevice device;
+  {
+    Printer printer(device, "chart");
+    printer.text("tail");
+  }
+  ASSERT_EQ(device.jobs().size(), 1u);
+  EXPECT_EQ(device.jobs()[0].lines, Lines{"tail"});
+  EXPECT_TRUE(device.jobs()[0].ended);
+}
+
+// Sends lines "1", "2", ... until the printer fails; returns how many it sent.
+int print_until_failure(RecordingPrintDevice& device, int lines) {
+  Printer printer(device, "chart");
+  for (int i = 1; i <= lines; ++i) {
+    try {
+      printer.line(std::to_string(i));
+    } catch (const PrinterNotReady&) {
+      return i - 1;
+    }
+  }
+  return lines;
+}
+
+TEST(Printer, FailureAtLineKLeavesTheEarlierLinesPrinted) {
+  RecordingPrintDevice device;
+  device.fail_at_line(3);
+  EXPECT_EQ(print_until_failure(device, 5), 2);
+  EXPECT_EQ(device.all_lines(), (Lines{"1", "2"}));
+  EXPECT_FALSE(device.jobs()[0].ended);
+}
+
+TEST(Printer, FailingLinesAreCountedOverAllJobs) {
+  RecordingPrintDevice device;
+  device.fail_at_line(3);
+  EXPECT_EQ(print_until_failure(device, 2), 2);
+  EXPECT_EQ(print_until_failure(device, 2), 0);
+  ASSERT_EQ(device.jobs().size(), 2u);
+  EXPECT_EQ(device.jobs()[0].lines, (Lines{"1", "2"}));
+  EXPECT_TRUE(device.jobs()[0].ended);
+  EXPECT_TRUE(device.jobs()[1].lines.empty());
+}
+
+// A printer that fails once, at its `fail_at`-th line, and would take the
+// lines after it: only the Printer itself can keep them from being sent.
+class FailsOnceDevice final : public PrintDevice {
+ public:
+  explicit FailsOnceDevice(int fail_at) : fail_at_(fail_at) {}
+  void begin_job(std::string_view) override {}
+  void write_line(std::string_view line) override {
+    if (++sent_ == fail_at_) throw PrinterNotReady("out of paper");
+    lines_.emplace_back(line);
+  }
+  void end_job() override { ended_ = true; }
+  const Lines& lines() const { return lines_; }
+  bool ended() const { return ended_; }
+
+ private:
+  int fail_at_;
+  int sent_ = 0;
+  Lines lines_;
+  bool ended_ = false;
+};
+
+TEST(Printer, AbandonsTheJobAfterAFailure) {
+  FailsOnceDevice device(2);
+  EXPECT_NO_THROW({
+    Printer printer(device, "chart");
+    printer.line("1");
+    printer.text("partial");
+    EXPECT_THROW(printer.end_line(), PrinterNotReady);
+    EXPECT_THROW(printer.line("3"), PrinterNotReady);
+    EXPECT_THROW(printer.form_feed(), PrinterNotReady);
+  });
+  EXPECT_EQ(device.lines(), Lines{"1"});
+  EXPECT_FALSE(device.ended());
+}
+
+TEST(Printer, DestructorSwallowsAFailureOfTheLastLine) {
+  FailsOnceDevice device(1);
+  EXPECT_NO_THROW({
+    Printer printer(device, "chart");
+    printer.text("unfinished");
+  });
+  EXPECT_TRUE(device.lines().empty());
+}
+
+TEST(Printer, FailureAtJobStartThrowsFromTheConstructor) {
+  RecordingPrintDevice device;
+  device.fail_at_job_start(true);
+  EXPECT_THROW(Printer(device, "chart"), PrinterNotReady);
+  EXPECT_TRUE(device.jobs().empty());
+}
+
+// A fresh folder for each test's printouts, removed afterwards.
+class FilePrintDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("quorvix-printer-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  static Clock fixed_clock(LocalTime time) {
+    return [time] { return time; };
+  }
+  static std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  const LocalTime kTime{2026, 12, 22, 15, 30, 12};
+  fs::path root_;
+};
+
+TEST_F(FilePrintDeviceTest, WritesEachJobToANewFileWithCrLfAndFormFeed) {
+  const fs::path folder = root_ / "printouts" / "nested";
+  FilePrintDevice device(folder, fixed_clock(kTime));
+  {
+    Printer printer(device, "Spot Trend");
+    printer.text("a").tab(4).text("b").end_line();
+    printer.form_feed();
+    printer.end();
+  }
+  EXPECT_EQ(device.job_path(), folder / "20261222-153012-spot-trend.txt");
+  EXPECT_EQ(contents(device.job_path()), "a  b\r\n\f\r\n");
+}
+
+TEST_F(FilePrintDeviceTest, LinesSentAreInTheFileBeforeTheJobEnds) {
+  FilePrintDevice device(root_, fixed_clock(kTime));
+  Printer printer(device, "chart");
+  printer.line("first");
+  EXPECT_EQ(contents(device.job_path()), "first\r\n");
+}
+
+TEST_F(FilePrintDeviceTest, NamesCarryDateTimeAndChart) {
+  struct Case {
+    LocalTime time;
+    const char* chart;
+    const char* name;
+  };
+  const Case cases[] = {
+      {kTime, "database listing", "20261222-153012-database-listing.txt"},
+      {{2027, 1, 2, 3, 4, 5}, "Hit & Skip/2", "20270102-030405-hit---skip-2.txt"},
+      {kTime, "", "20261222-153012-printout.txt"},
+  };
+  for (const auto& c : cases) {
+    FilePrintDevice device(root_, fixed_clock(c.time));
+    Printer(device, c.chart).end();
+    EXPECT_EQ(device.job_path().filename(), c.name) << c.chart;
+    EXPECT_TRUE(fs::exists(device.job_path()));
+  }
+}
+
+TEST_F(FilePrintDeviceTest, TakenNamesGetANumber) {
+  FilePrintDevice device(root_, fixed_clock(kTime));
+  std::vector<std::string> names;
+  for (const char* text : {"one", "two", "three"}) {
+    Printer printer(device, "spot trend");
+    printer.line(text);
+    printer.end();
+    names.push_back(device.job_path().filename().string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"20261222-153012-spot-trend.txt",
+                                             "20261222-153012-spot-trend-2.txt",
+                                             "20261222-153012-spot-trend-3.txt"}));
+  EXPECT_EQ(contents(root_ / names[0]), "one\r\n");
+  EXPECT_EQ(contents(root_ / names[2]), "three\r\n");
+}
+
+// Runs as root too: a folder below a plain file can never be made.
+TEST_F(FilePrintDeviceTest, FolderThatCannotBeMadeIsPrinterNotReady) {
+  const fs::path blocker = root_ / "plain-file";
+  std::ofstream(blocker) << "x";
+  for (const fs::path& folder : {blocker / "printouts", blocker}) {
+    FilePrintDevice device(folder, fixed_clock(kTime));
+    try {
+      Printer printer(device, "chart");
+      ADD_FAILURE() << "no error for " << folder;
+    } catch (const PrinterNotReady& error) {
+      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+TEST_F(FilePrintDeviceTest, FileThatCannotBeOpenedIsPrinterNotReady) {
+  FilePrintDevice device(root_, fixed_clock(kTime));
+  const std::string chart(300, 'x');  // longer than any file name may be
+  try {
+    Printer printer(device, chart);
+    ADD_FAILURE() << "no error";
+  } catch (const PrinterNotReady& error) {
+    EXPECT_NE(std::string(error.what()).find(chart + ".txt"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quorvix
