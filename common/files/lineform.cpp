@@ -51,7 +51,7 @@ bool FieldReader::at_end() {
 
 std::string FieldReader::read_text() {
   skip_leading();
-  if (pos_ == content_.size()) fail("the file ends in the middle of a record");
+  if (pos_ == content_.size()) fail_at_end();
   field_line_ = line_;
   std::string text = content_[pos_] == '"' ? read_quoted() : read_bare_text();
   consume_separator();
@@ -60,7 +60,7 @@ std::string FieldReader::read_text() {
 
 std::string FieldReader::read_quoted() {
   std::size_t close = content_.find('"', pos_ + 1);
-  if (close == std::string::npos) fail_at(field_line_, "a quoted field has no closing quote");
+  if (close == std::string::npos) reject_field("a quoted field has no closing quote");
   std::string text = content_.substr(pos_ + 1, close - pos_ - 1);
   for (char c : text) {
     if (c == '\n') ++line_;
@@ -85,7 +85,7 @@ std::string FieldReader::read_bare_text() {
 
 float FieldReader::read_number() {
   skip_leading();
-  if (pos_ == content_.size()) fail("the file ends in the middle of a record");
+  if (pos_ == content_.size()) fail_at_end();
   field_line_ = line_;
   std::size_t end = pos_;
   while (end < content_.size() && content_[end] != ',' && !is_blank(content_[end]) &&
@@ -154,6 +154,11 @@ void FieldReader::consume_separator() {
 }
 
 void FieldReader::fail(const std::string& what) const { fail_at(line_, what); }
+
+// Named at the line of the last field read: the line of the record cut short.
+void FieldReader::fail_at_end() const {
+  fail_at(field_line_, "the file ends in the middle of a record");
+}
 
 void FieldReader::fail_at(int line, const std::string& what) const {
   throw FormatError(source_ + ", line " + std::to_string(line) + ": " + what);

@@ -45,6 +45,7 @@ class FieldReader {
   std::string read_quoted();
   std::string read_bare_text();
   [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] void fail_at_end() const;
   [[noreturn]] void fail_at(int line, const std::string& what) const;
 
   std::string content_;
