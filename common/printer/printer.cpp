@@ -69,7 +69,9 @@ void FilePrintDevice::begin_job(std::string_view chart) {
   // Exclusive creation ("x") picks the first free name without a race.
   int open_error = 0;
   for (int n = 1; n <= kMaxNameTries; ++n) {
-    job_path_ = folder_ / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".txt");
+    std::string name = stem;
+    if (n > 1) name.append("-").append(std::to_string(n));
+    job_path_ = folder_ / name.append(".txt");
     impl_->file.reset(std::fopen(job_path_.c_str(), "wbx"));
     if (impl_->file) return;
     open_error = errno;

@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kMaxSignificantDigits = 7;
 
+// Joins two texts. (Used instead of "literal" + std::string, on which g++ 12
+// at -O3 gives a false -Wrestrict warning.)
+std::string joined(std::string_view first, std::string_view second) {
+  std::string text;
+  text.reserve(first.size() + second.size());
+  text.append(first).append(second);
+  return text;
+}
+
 // A finite positive value as significant digits d1 d2 ... dn (no trailing
 // zeros) and the decimal exponent of d1: value = d1.d2...dn x 10^exponent.
 struct Decimal {
@@ -80,7 +89,9 @@ bool needs_exponent_form(const Decimal& decimal) {
 std::string fixed_form(const Decimal& decimal) {
   const auto& digits = decimal.digits;
   if (decimal.exponent < 0) {
-    return "." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + digits;
+    std::string text(static_cast<std::size_t>(-decimal.exponent), '0');
+    text[0] = '.';
+    return text + digits;
   }
   const auto whole_places = static_cast<std::size_t>(decimal.exponent) + 1;
   if (digits.size() <= whole_places) {
@@ -93,7 +104,7 @@ std::string fixed_form(const Decimal& decimal) {
 // exponent's sign and at least two exponent digits.
 std::string exponent_form(const Decimal& decimal) {
   std::string text = decimal.digits.substr(0, 1);
-  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  if (decimal.digits.size() > 1) text.append(".").append(decimal.digits, 1);
   text += decimal.exponent < 0 ? "E-" : "E+";
   const std::string exponent = std::to_string(std::abs(decimal.exponent));
   if (exponent.size() < 2) text += '0';
@@ -157,25 +168,25 @@ std::pair<std::string, std::string> round_exact(float magnitude, std::size_t dec
 }
 
 std::string picture_digits(const Picture& picture, float value) {
-  if (!std::isfinite(value)) return (shows_minus(value) ? "-" : "") + magnitude_digits(value);
+  if (!std::isfinite(value)) return number_digits(value);
   auto [whole, fraction] = round_exact(std::fabs(value), picture.decimals);
   const bool is_zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   // A picture without places before the point shows a fraction as ".50".
   if (whole == "0" && picture.whole_places == 0) whole.clear();
   std::string text = (shows_minus(value) && !is_zero) ? "-" : "";
   text += whole;
-  if (picture.decimals > 0) text += "." + fraction;
+  if (picture.decimals > 0) text.append(".").append(fraction);
   return text;
 }
 
 }  // namespace
 
 std::string number_digits(float value) {
-  return (shows_minus(value) ? "-" : "") + magnitude_digits(value);
+  return joined(shows_minus(value) ? "-" : "", magnitude_digits(value));
 }
 
 std::string str_text(float value) {
-  return (shows_minus(value) ? "-" : " ") + magnitude_digits(value);
+  return joined(shows_minus(value) ? "-" : " ", magnitude_digits(value));
 }
 
 std::string number_text(float value) { return str_text(value) + " "; }
@@ -217,8 +228,8 @@ float text_to_number(std::string_view text) {
 std::string picture_text(std::string_view picture, float value) {
   const Picture parsed = parse_picture(picture);
   const std::string digits = picture_digits(parsed, value);
-  if (digits.size() > parsed.width) return "%" + digits;
-  return std::string(parsed.width - digits.size(), ' ') + digits;
+  if (digits.size() > parsed.width) return joined("%", digits);
+  return joined(std::string(parsed.width - digits.size(), ' '), digits);
 }
 
 }  // namespace quorvix
