@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# The terminal backend as a user sees it. terminal_probe and the real zynmenu
+# run in detached tmux sessions; keys are sent, the panes are captured and
+# checked: glyphs, colours, key notation, the highlight bar, the message for a
+# terminal that is too small, a resize while running, a stop by SIGTERM, and a
+# terminal given back in its normal modes after every way out.
+#
+# Usage: tmux_test.sh PROBE ZYNMENU INSTALLED_DATA_DIR
+# Exit codes: 0 passed, 1 failed, 125 skipped (no tmux).
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+  echo "usage: $0 PROBE ZYNMENU INSTALLED_DATA_DIR" >&2
+  exit 2
+fi
+probe=$1
+zynmenu=$2
+data_dir=$3
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is not installed: skipped"
+  exit 125
+fi
+
+work=$(mktemp -d)
+socket="quorvix-term-$$-$RANDOM"  # one server per run, so parallel runs never meet
+cleanup() {
+  tmux -L "$socket" kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export LC_ALL=C.UTF-8
+term=tmux-256color
+infocmp "$term" >/dev/null 2>&1 || term=screen
+
+# Panes stay after their program ends, so what it left can still be captured.
+cat >"$work/tmux.conf" <<EOF
+set -g remain-on-exit on
+set -g status off
+set -g default-terminal $term
+EOF
+
+# Runs a program on the pane's terminal, then writes how it ended and the
+# terminal modes it left behind (icanon and echo when it was given back).
+cat >"$work/run.sh" <<'EOF'
+#!/bin/sh
+status_file=$1
+shift
+"$@"
+code=$?
+modes=$(stty -a | tr ' ;' '\n\n' | grep -x -e '-*icanon' -e '-*echo' | tr '\n' ' ')
+echo "[exit $code] [modes: $modes]"
+echo "$code" >"$status_file.tmp" && mv "$status_file.tmp" "$status_file"
+EOF
+chmod +x "$work/run.sh"
+
+fail() {
+  echo "FAIL: $1"
+  if [ $# -ge 2 ]; then
+    echo "--- pane $2 ---"
+    tmux -L "$socket" capture-pane -p -J -S - -t "$2" || true
+    echo "---"
+  fi
+  exit 1
+}
+
+pass() { echo "ok - $1"; }
+
+# start SESSION COLUMNS ROWS PROGRAM...: the program in a new detached window.
+start() {
+  local session=$1 columns=$2 rows=$3
+  shift 3
+  tmux -u -L "$socket" -f "$work/tmux.conf" new-session -d -s "$session" \
+    -x "$columns" -y "$rows" \
+    -e LC_ALL=C.UTF-8 -e QUORVIX_PAUSE_STEP_US=0 -e QUORVIX_HOME="$work/home-$session" \
+    "$work/run.sh" "$work/$session.status" "$@"
+}
+
+screen_of() { tmux -L "$socket" capture-pane -p -t "$1"; }               # rows as shown
+history_of() { tmux -L "$socket" capture-pane -p -J -S - -t "$1"; }      # with scrollback
+colours_of() { tmux -L "$socket" capture-pane -p -e -t "$1"; }           # with SGR codes
+row_of() { screen_of "$1" | sed -n "$2p"; }
+keys() { tmux -L "$socket" send-keys -t "$@"; }
+
+# wait_for SESSION TEXT: polls the pane until TEXT is on it (at most 5 s).
+wait_for() {
+  local i
+  for ((i = 0; i < 250; i++)); do
+    screen_of "$1" | grep -qF -- "$2" && return 0
+    sleep 0.02
+  done
+  fail "\"$2\" did not appear" "$1"
+}
+
+# wait_for_status SESSION NAME: polls until the status row shows key NAME.
+wait_for_status() {
+  local i
+  for ((i = 0; i < 250; i++)); do
+    [ "$(row_of "$1" 22)" = "  Last key: $2" ] && return 0
+    sleep 0.02
+  done
+  fail "the status row does not show $2" "$1"
+}
+
+# exit_code SESSION: waits for the program of SESSION to end and prints its code.
+exit_code() {
+  local i
+  for ((i = 0; i < 250; i++)); do
+    if [ -f "$work/$1.status" ]; then
+      cat "$work/$1.status"
+      return 0
+    fi
+    sleep 0.02
+  done
+  fail "the program did not end" "$1" >&2
+}
+
+# expect_ended SESSION CODE: the program ended with CODE on a restored terminal.
+expect_ended() {
+  local code
+  code=$(exit_code "$1")
+  [ "$code" = "$2" ] || fail "exit code $code, expected $2" "$1"
+  history_of "$1" | grep -qF "[modes: icanon echo ]" || fail "terminal modes not restored" "$1"
+  pass "$1 ended with $2 on a restored terminal"
+}
+
+# sgr_before SESSION TEXT: the SGR parameters written right before TEXT.
+sgr_before() {
+  colours_of "$1" | grep -oE $'(\e\\[[0-9;]*m)+'"$2" | head -1 | tr -c '0-9\n' ';'
+}
+
+# has_param LIST N: the ;-separated list holds the parameter N.
+has_param() { [[ ";$1;" == *";$2;"* ]]; }
+
+repeat() { printf "%$2s" "" | sed "s/ /$1/g"; }
+
+# --- The probe at 80 x 25 -----------------------------------------------------
+
+start probe 80 25 "$probe"
+wait_for probe "TERMINAL PROBE"
+
+edge=$(repeat '═' 38)
+[ "$(row_of probe 2)" = "  ╔${edge}╗" ] || fail "top edge of the box" probe
+[ "$(row_of probe 4)" = "  ╠${edge}╣" ] || fail "title bar line of the box" probe
+[ "$(row_of probe 8)" = "  ╚$(repeat '═' 18)╬$(repeat '═' 19)╝" ] || fail "bottom edge" probe
+row_of probe 5 | grep -qx '  ║ *║' || fail "side edges of the box" probe
+row_of probe 6 | grep -qF '║ ░▓█ ■ ◘ ↕ ' || fail "blocks and markers" probe
+pass "box glyphs, blocks and markers"
+
+for code in 04 12; do
+  [ -n "$(sgr_before probe "C$code")" ] || fail "no colour before C$code" probe
+done
+has_param "$(sgr_before probe C04)" 31 || fail "C04 is not red" probe
+c12=$(sgr_before probe C12)
+has_param "$c12" 91 || { has_param "$c12" 31 && has_param "$c12" 1; } ||
+  fail "C12 is not light red" probe
+has_param "$(sgr_before probe C01)" 34 || fail "C01 is not blue" probe
+has_param "$(sgr_before probe BLINKING)" 5 || fail "BLINKING does not blink" probe
+pass "foreground colours and blink"
+
+# Each key sent must show up on the status row in the suite's notation.
+key_table=(
+  "F1 <F1>" "F12 <F12>" "Home <Home>" "PPage <PgUp>" "NPage <PgDn>" "DC <Del>"
+  "Enter <Enter>" "BSpace <Bs>" "Left <Left>" "q q" "é <Char:130>"
+)
+for entry in "${key_table[@]}"; do
+  key=${entry%% *}
+  name=${entry#* }
+  keys probe "$key"  # a name tmux does not know is typed as it stands
+  wait_for_status probe "$name"
+done
+pass "key notation for ${#key_table[@]} keys"
+
+keys probe Down Down Up
+wait_for_status probe "<Up>"
+sgr_beta=$(sgr_before probe " Beta ")
+has_param "$sgr_beta" 30 && has_param "$sgr_beta" 47 || fail "the bar is not on Beta" probe
+for item in Alpha Gamma; do
+  colours_of probe | grep -F "$item" | grep -qE $'\e\\[([0-9;]*;)?47[;m]' &&
+    fail "$item still looks selected" probe
+done
+pass "Down, Down, Up leave the bar on the second item"
+
+keys probe Escape
+wait_for_status probe "<Esc>"
+row_of probe 20 | grep -qx '  ESC *' || fail "ESC not written" probe
+keys probe x
+expect_ended probe 0
+history_of probe | grep -qF "TERMINAL PROBE" && fail "the probe's screen is still shown" probe
+pass "ESC ends the probe after one more key"
+
+# --- A terminal that is too small ---------------------------------------------
+
+start small 60 20 "$probe"
+expect_ended small 1
+history_of small |
+  grep -qF "Quorvix needs a terminal of at least 80 columns and 24 rows; this one has 60 x 20." ||
+  fail "no message for the small terminal" small
+pass "a 60 x 20 terminal gets the message"
+
+# --- Resized while running, then stopped by SIGTERM -----------------------------
+
+start stop 80 25 "$probe"
+wait_for stop "TERMINAL PROBE"
+tmux -L "$socket" resize-window -t stop -x 60 -y 20
+wait_for stop "Please enlarge the terminal to 80 x 24 (now 60 x 20)."
+tmux -L "$socket" resize-window -t stop -x 100 -y 30
+wait_for stop "TERMINAL PROBE"
+row_of stop 4 | grep -qF "          ╔${edge}╗" || fail "not centred after the resize" stop
+has_param "$(colours_of stop | sed -n 1p | tr -c '0-9\n' ';')" 44 ||
+  fail "the border is not painted blue" stop
+pass "resize: message while too small, centred model with its border after"
+
+shell_pid=$(tmux -L "$socket" display -p -t stop '#{pane_pid}')
+probe_pid=$(cat "/proc/$shell_pid/task/$shell_pid/children")
+kill -TERM $probe_pid
+expect_ended stop 130
+
+# --- The real zynmenu -----------------------------------------------------------
+
+start menu 80 25 "$zynmenu"
+for ((i = 0; i < 250; i++)); do
+  [ -f "$work/menu.status" ] && break
+  screen_of menu | grep -qF "PRESS ANY KEY" && break
+  sleep 0.02
+done
+if [ -f "$work/menu.status" ]; then
+  # The menu program is not built yet: the runner's message on the restored terminal.
+  expect_ended menu 1
+  history_of menu | grep -qF "quorvix: The program ZYNMENU is not part of this build" ||
+    fail "no message about the missing program" menu
+else
+  # The splash, then out through the drive question's ESC or the main menu's EXIT.
+  keys menu Space
+  for ((i = 0; i < 250; i++)); do
+    screen_of menu | grep -qF "Enter DRIVE Designation" && { keys menu Escape; break; }
+    screen_of menu | grep -qF "M A I N  M E N U" && { keys menu Up Enter; break; }
+    sleep 0.02
+  done
+  expect_ended menu 0
+fi
+[ -f "$work/home-menu/drive.zyn" ] || fail "the suite directory was not filled from $data_dir"
+pass "zynmenu starts and ends cleanly"
