@@ -14,11 +14,11 @@ namespace quorvix {
 
 // One game setup record, in file order. The strings stay exactly as typed.
 struct GameSetup {
-  std::string drive;        // "A", "a", "B", "b", "C", "c" (or "" before a drive is chosen)
-  std::string bonus_flag;   // "Y", "y", "N" or "n"
-  std::string bonus_code;   // "0", "1" or "2": bonus numbers per drawing
-  int drawings = 0;         // recorded drawings
-  int highest = 0;          // highest number N, 29-70; below 29: not set up
+  std::string drive;       // "A", "a", "B", "b", "C", "c" (or "" before a drive is chosen)
+  std::string bonus_flag;  // "Y", "y", "N" or "n"
+  std::string bonus_code;  // "0", "1" or "2": bonus numbers per drawing
+  int drawings = 0;        // recorded drawings
+  int highest = 0;         // highest number N, 29-70; below 29: not set up
   friend bool operator==(const GameSetup&, const GameSetup&) = default;
 };
 

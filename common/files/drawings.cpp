@@ -73,8 +73,8 @@ DrawingDatabase::DrawingDatabase(const SuiteDir& suite, std::string_view drive_l
 void DrawingDatabase::require_drive() const {
   if (!suite_.drive_ready(letter_)) {
     char drive = static_cast<char>(std::toupper(drive_char(drive_of(letter_))));
-    throw DriveNotReady(std::string("drive ") + drive + " is not ready: " +
-                        suite_.drive_folder(letter_).string() + " is missing");
+    throw DriveNotReady(std::string("drive ") + drive +
+                        " is not ready: " + suite_.drive_folder(letter_).string() + " is missing");
   }
 }
 

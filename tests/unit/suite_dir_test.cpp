@@ -16,9 +16,9 @@ using testing::Scenario;
 
 TEST(SuiteDir, DriveOfALetter) {
   const std::vector<std::pair<std::string, Drive>> cases = {
-      {"A", Drive::A}, {"a", Drive::A}, {"B", Drive::B}, {"b", Drive::B},  {"C", Drive::C},
-      {"c", Drive::C}, {"", Drive::A},  {" ", Drive::A}, {"bb", Drive::A}, {"D", Drive::A},
-      {"1", Drive::A}, {" b", Drive::A}};
+      {"A", Drive::A},  {"a", Drive::A}, {"B", Drive::B}, {"b", Drive::B},
+      {"C", Drive::C},  {"c", Drive::C}, {"", Drive::A},  {" ", Drive::A},
+      {"bb", Drive::A}, {"D", Drive::A}, {"1", Drive::A}, {" b", Drive::A}};
   for (const auto& [letter, drive] : cases) {
     EXPECT_EQ(drive_of(letter), drive) << '"' << letter << '"';
   }

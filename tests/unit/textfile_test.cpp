@@ -77,8 +77,8 @@ TEST_F(TextFile, ReplaceRemovesALeftoverTempFirst) {
 TEST_F(TextFile, FailedRenameLeavesTargetAndNoTemp) {
   // A file cannot be renamed over a folder that holds something.
   put("numbers.zyn/keep.zyn", "kept");
-  const std::string message = file_error_of(
-      [&] { replace_file(path("numbers.zyn"), "new\r\n", path("tempfile.zyn")); });
+  const std::string message =
+      file_error_of([&] { replace_file(path("numbers.zyn"), "new\r\n", path("tempfile.zyn")); });
   EXPECT_NE(message.find(path("numbers.zyn").string()), std::string::npos) << message;
   EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
   EXPECT_FALSE(exists("tempfile.zyn"));
