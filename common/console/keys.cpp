@@ -7,6 +7,15 @@
 namespace quorvix {
 namespace {
 
+// "<" name ">", built by appending (the literal-plus-string form trips a false
+// -Wrestrict warning of g++ 12 at -O3).
+std::string bracketed(std::string_view name) {
+  std::string text(1, '<');
+  text.append(name);
+  text.push_back('>');
+  return text;
+}
+
 struct NamedKey {
   std::string_view name;
   Key key;
@@ -47,7 +56,7 @@ ScriptedKey parse_name(std::string_view name) {
       return ScriptedKey{Key(1, static_cast<char>(code))};
     }
   }
-  throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
+  throw std::invalid_argument(std::string("unknown key name ").append(bracketed(name)));
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ std::vector<ScriptedKey> parse_key_script(std::string_view script) {
     }
     std::size_t close = script.find('>', i + 1);
     if (close == std::string_view::npos) {
-      throw std::invalid_argument("unclosed '<' in key script: " + std::string(script));
+      throw std::invalid_argument(std::string("unclosed '<' in key script: ").append(script));
     }
     keys.push_back(parse_name(script.substr(i + 1, close - i - 1)));
     i = close;
@@ -75,14 +84,14 @@ std::string key_name(const Key& key) {
   if (key == extended_key(scan::kF11)) return "<F11>";
   if (key == extended_key(scan::kF12)) return "<F12>";
   for (const NamedKey& named : named_keys()) {
-    if (named.key == key && named.name != "Space") return "<" + std::string(named.name) + ">";
+    if (named.key == key && named.name != "Space") return bracketed(named.name);
   }
   if (key.size() == 1) {
     unsigned char c = static_cast<unsigned char>(key[0]);
     if (c >= 32 && c < 127) return key;
-    return "<Char:" + std::to_string(c) + ">";
+    return bracketed("Char:" + std::to_string(c));
   }
-  return "<Scan:" + std::to_string(static_cast<unsigned char>(key[1])) + ">";
+  return bracketed("Scan:" + std::to_string(static_cast<unsigned char>(key[1])));
 }
 
 }  // namespace quorvix
