@@ -73,7 +73,8 @@ class ProbeMenu {
     console_.locate(first_row_, column_, false);
     for (int item = 0; item < kItems; ++item) {
       console_.color(kMenuNormal);
-      console_.put(row_of(item), column_, std::string(1, glyph::kSquare) + " " + std::string(text(item)));
+      std::string line = std::string(1, glyph::kSquare) + " " + std::string(text(item));
+      console_.put(row_of(item), column_, line);
     }
     paint(current_, kMenuSelected);
   }
