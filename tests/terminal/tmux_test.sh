@@ -31,6 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 export LC_ALL=C.UTF-8
+unset TMUX  # the test may itself run inside tmux
 term=tmux-256color
 infocmp "$term" >/dev/null 2>&1 || term=screen
 
