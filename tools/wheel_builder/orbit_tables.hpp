@@ -30,7 +30,13 @@ class OrbitTables {
   std::vector<int> game_orbit(int game) const;
   // The least game number in the orbit of `game`: equal for games of one orbit.
   int game_canonical(int game) const;
-  int game_orbit_size(int game) const { return static_cast<int>(game_orbit(game).size()); }
+  int game_orbit_size(int game) const { return order_ / game_stabilizer_size(game); }
+  // How many group elements map `game` onto itself (1: a full orbit).
+  int game_stabilizer_size(int game) const {
+    int fixing = 0;
+    for (int e = 0; e < order_; ++e) fixing += game_images_[static_cast<std::size_t>(game * order_ + e)] == game;
+    return fixing;
+  }
 
  private:
   int order_;
