@@ -26,7 +26,7 @@ void run_suite() {
   install_missing_files(QUORVIX_INSTALL_DATA, suite);
   FilePrintDevice printer(suite.printouts(), system_clock());
   ProgramRegistry registry = make_program_registry();
-  TerminalBackend backend(TerminalOptions{pause_step_from_environment()});
+  TerminalBackend backend(TerminalOptions{pause_step_from(std::getenv("QUORVIX_PAUSE_STEP_US"))});
   Console console(backend);
   SuiteContext context{console, suite, printer, system_clock()};
   Runner(context, registry).run(ProgramName::Zynmenu);

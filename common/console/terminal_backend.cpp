@@ -261,8 +261,7 @@ std::array<wchar_t, 256> shown_glyphs() {
 
 }  // namespace
 
-long pause_step_from_environment() {
-  const char* text = std::getenv("QUORVIX_PAUSE_STEP_US");
+long pause_step_from(const char* text) {
   if (text == nullptr) return kDefaultPauseStepUs;
   std::string_view digits(text);
   long value = 0;

@@ -20,8 +20,9 @@ struct TerminalOptions {
   long pause_step_us = 500;  // one pause step
 };
 
-// The pause step from QUORVIX_PAUSE_STEP_US (microseconds, 0 allowed), else 500.
-long pause_step_from_environment();
+// The pause step from the value of QUORVIX_PAUSE_STEP_US (null when unset): a
+// whole number of microseconds, 0 allowed; anything else gives the default 500.
+long pause_step_from(const char* value);
 
 class TerminalBackend final : public Backend {
  public:

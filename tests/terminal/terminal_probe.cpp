@@ -5,6 +5,7 @@
 // status row shows the notation of the last key; ESC writes "ESC", waits for
 // one more key and ends the probe. Exit codes as zynmenu's: 0, 1 on an error,
 // 130 after a stop signal.
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -141,7 +142,7 @@ void run_probe(Console& console) {
 int main() {
   using namespace quorvix;
   try {
-    TerminalBackend backend(TerminalOptions{pause_step_from_environment()});
+    TerminalBackend backend(TerminalOptions{pause_step_from(std::getenv("QUORVIX_PAUSE_STEP_US"))});
     Console console(backend);
     run_probe(console);
   } catch (const ConsoleStop&) {

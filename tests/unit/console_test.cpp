@@ -77,9 +77,10 @@ TEST_F(ConsoleFixture, ClearFillsEveryCellWithBlanksInTheBackgroundAndHomesTheCu
 }
 
 TEST_F(ConsoleFixture, EveryByteIsAGlyphSoControlCharactersNeverActAsControls) {
-  console.put(7, 1, std::string("\x1b[2J\r\n\x07\x08", 7));
+  console.put(7, 1, std::string("\x1b[2J\r\n\x07\x08", 8));
   EXPECT_EQ(console.screen().at(7, 1).glyph, 0x1b);
-  EXPECT_EQ(console.screen().at(7, 7).glyph, 0x08);
+  EXPECT_EQ(console.screen().at(7, 5).glyph, '\r');
+  EXPECT_EQ(console.screen().at(7, 8).glyph, 0x08);
   EXPECT_EQ(console.screen().cursor_row(), 7);
 }
 

@@ -143,11 +143,11 @@ TEST_F(Toolkit, EveryOtherKeyBuzzesAndChangesNothing) {
 
 TEST_F(Toolkit, SingleKeyFieldShowsABlinkingMarkThenEchoesTheKey) {
   console.color(14, 0);
-  backend.add_keys("q");
   EXPECT_THROW(single_key_field(console, 13, 70), ConsoleStop);
   EXPECT_EQ(console.screen().at(13, 70).glyph, '_');
   EXPECT_EQ(colours_at(13, 70), (Colours{26, 0}));
 
+  backend.add_keys("q");
   EXPECT_EQ(single_key_field(console, 13, 70), "q");
   EXPECT_EQ(console.screen().at(13, 70).glyph, 'q');
   EXPECT_EQ(colours_at(13, 70), (Colours{10, 0}));
@@ -199,6 +199,7 @@ TEST_F(Toolkit, LineInputShowsTheCursorWhileTypingAndStopsAtTheRightEdge) {
   EXPECT_EQ(backend.beeps(), 2);
   EXPECT_EQ(console.screen().at(2, 1).glyph, ' ');
 
+  console.show_cursor(false);
   backend.add_keys("<Enter>");
   EXPECT_EQ(line_input_field(console, 3, 1), "");
   EXPECT_FALSE(console.screen().cursor_visible());
