@@ -73,9 +73,9 @@ TEST(SuiteDir, RootFromTheEnvironment) {
 
 // Installed data in one temporary folder, the suite directory (not yet made)
 // inside another.
-class Install : public ::testing::Test {
+class SuiteInstall : public ::testing::Test {
  protected:
-  Install() {
+  SuiteInstall() {
     installed_.with_file("drive.zyn", "\"\"\r\n")
         .with_file("sys1.zyn", "1,2,3\r\n")
         .with_file("a/numbers.zyn", "\"A\",\"N\",\"0\",0,0\r\n")
@@ -92,7 +92,7 @@ class Install : public ::testing::Test {
   SuiteDir suite_{user_.path("suite")};
 };
 
-TEST_F(Install, CopiesEveryFileAndFolderIntoANewSuiteDirectory) {
+TEST_F(SuiteInstall, CopiesEveryFileAndFolderIntoANewSuiteDirectory) {
   install_missing_files(installed(), suite_);
   EXPECT_EQ(bytes("drive.zyn"), "\"\"\r\n");
   EXPECT_EQ(bytes("sys1.zyn"), "1,2,3\r\n");
@@ -101,7 +101,7 @@ TEST_F(Install, CopiesEveryFileAndFolderIntoANewSuiteDirectory) {
   EXPECT_TRUE(fs::is_directory(suite_.drive_folder("C")));
 }
 
-TEST_F(Install, NeverOverwritesAndFillsOnlyWhatIsMissing) {
+TEST_F(SuiteInstall, NeverOverwritesAndFillsOnlyWhatIsMissing) {
   user_.with_file("suite/drive.zyn", "\"B\"\r\n").with_file("suite/a/numbers.zyn", "mine\r\n");
   install_missing_files(installed(), suite_);
   EXPECT_EQ(bytes("drive.zyn"), "\"B\"\r\n");
@@ -110,20 +110,20 @@ TEST_F(Install, NeverOverwritesAndFillsOnlyWhatIsMissing) {
   EXPECT_EQ(bytes("b/deeper/note.zyn"), "deep\r\n");
 }
 
-TEST_F(Install, AFileWhereAFolderBelongsIsKeptAndReported) {
+TEST_F(SuiteInstall, AFileWhereAFolderBelongsIsKeptAndReported) {
   user_.with_file("suite/b", "a file where a folder is installed");
   EXPECT_THROW(install_missing_files(installed(), suite_), FileError);
   EXPECT_EQ(bytes("b"), "a file where a folder is installed");
 }
 
-TEST_F(Install, CopiesOfReadOnlyFilesAreWritable) {
+TEST_F(SuiteInstall, CopiesOfReadOnlyFilesAreWritable) {
   fs::permissions(installed_.path("sys1.zyn"), fs::perms::owner_read);
   install_missing_files(installed(), suite_);
   const fs::perms perms = fs::status(suite_.file("sys1.zyn")).permissions();
   EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
 }
 
-TEST_F(Install, MissingInstalledDataIsAFileError) {
+TEST_F(SuiteInstall, MissingInstalledDataIsAFileError) {
   EXPECT_THROW(install_missing_files(installed() / "nowhere", suite_), FileError);
 }
 

@@ -112,9 +112,9 @@ struct RecoveryCase {
   const char* target_after;  // null when absent
 };
 
-class Recovery : public TextFile, public ::testing::WithParamInterface<RecoveryCase> {};
+class ReplaceRecovery : public TextFile, public ::testing::WithParamInterface<RecoveryCase> {};
 
-TEST_P(Recovery, LeavesOneWholeFileAndNoTemp) {
+TEST_P(ReplaceRecovery, LeavesOneWholeFileAndNoTemp) {
   const RecoveryCase& c = GetParam();
   if (c.target != nullptr) put("numbers.zyn", c.target);
   if (c.temp != nullptr) put("tempfile.zyn", c.temp);
@@ -127,7 +127,7 @@ TEST_P(Recovery, LeavesOneWholeFileAndNoTemp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TextFile, Recovery,
+    TextFile, ReplaceRecovery,
     ::testing::Values(RecoveryCase{"TempWithoutTargetBecomesIt", nullptr, "new", "new"},
                       RecoveryCase{"TempBesideTargetIsRemoved", "old", "partial", "old"},
                       RecoveryCase{"TargetAloneStays", "old", nullptr, "old"},
