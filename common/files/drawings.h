@@ -38,8 +38,9 @@ std::string drawing_line(const Drawing& drawing);
 class DrawingReader {
  public:
   DrawingReader(std::string content, std::string source);
-  // Throws FormatError when the first line is not a header (its first field
-  // is not a one-character drive letter) or is cut short.
+  // Throws FormatError when the content holds no header (it is empty, or its
+  // first field is longer than a drive letter, as a drawing's date is) or the
+  // header is cut short.
   GameSetup read_header();
   bool at_end() { return fields_.at_end(); }
   // Throws FormatError on a malformed or short record, or a date that is not
