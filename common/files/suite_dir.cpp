@@ -46,6 +46,11 @@ void install_entry(const fs::directory_entry& entry, const fs::path& destination
   }
 }
 
+// ".keep" files only keep empty drive folders in the source tree.
+bool is_placeholder(const fs::directory_entry& entry) {
+  return entry.path().filename() == ".keep";
+}
+
 }  // namespace
 
 Drive drive_of(std::string_view letter) {
@@ -93,12 +98,26 @@ fs::path suite_root_from(const char* quorvix_home, const char* xdg_data_home, co
 
 void install_missing_files(const fs::path& installed_data, const SuiteDir& suite) {
   std::error_code error;
+  const bool first_start = !fs::exists(suite.root(), error);
   fs::create_directories(suite.root(), error);
   if (error) throw_install_error(suite.root(), "cannot be created", error);
-  // Pre-order walk: a folder is made before the files inside it are copied.
-  for (fs::recursive_directory_iterator it(installed_data, error), end; !error && it != end;
-       it.increment(error)) {
-    install_entry(*it, suite.root() / it->path().lexically_relative(installed_data));
+  if (!first_start) {
+    // Later starts add only files a newer installation brings (wheel files, say);
+    // a drive folder the user removed stays removed: that drive is not ready.
+    for (fs::directory_iterator it(installed_data, error), end; !error && it != end;
+         it.increment(error)) {
+      if (it->is_regular_file() && !is_placeholder(*it)) {
+        install_entry(*it, suite.root() / it->path().filename());
+      }
+    }
+  } else {
+    // Pre-order walk: a folder is made before the files inside it are copied.
+    for (fs::recursive_directory_iterator it(installed_data, error), end; !error && it != end;
+         it.increment(error)) {
+      if (!is_placeholder(*it)) {
+        install_entry(*it, suite.root() / it->path().lexically_relative(installed_data));
+      }
+    }
   }
   if (error) throw_install_error(installed_data, "cannot be read", error);
 }

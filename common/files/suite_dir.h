@@ -42,8 +42,10 @@ class SuiteDir {
 std::filesystem::path suite_root_from(const char* quorvix_home, const char* xdg_data_home,
                                       const char* home);
 
-// Creates the suite directory when needed and copies into it every file and
-// folder of the installed data that it lacks. Never overwrites a user's file.
+// On the first start (no suite directory yet) creates it as a copy of the
+// installed data. On later starts copies only the installed top-level files it
+// lacks (so a newer installation's wheel files arrive), never a drive folder.
+// Never overwrites a user's file.
 // Throws FileError when the directory cannot be made or filled.
 void install_missing_files(const std::filesystem::path& installed_data, const SuiteDir& suite);
 

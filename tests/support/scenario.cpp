@@ -38,6 +38,8 @@ Scenario::Scenario(Start start)
       console_(*backend_),
       registry_(make_program_registry()) {
   if (start == Start::Installed) {
+    // The installer fills a suite directory that does not exist yet, as on a first start.
+    std::filesystem::remove(root_);
     install_missing_files(std::filesystem::path(QUORVIX_SOURCE_DIR) / "data", suite_);
   }
 }

@@ -79,7 +79,8 @@ class SuiteInstall : public ::testing::Test {
     installed_.with_file("drive.zyn", "\"\"\r\n")
         .with_file("sys1.zyn", "1,2,3\r\n")
         .with_file("a/numbers.zyn", "\"A\",\"N\",\"0\",0,0\r\n")
-        .with_file("b/deeper/note.zyn", "deep\r\n");
+        .with_file("b/deeper/note.zyn", "deep\r\n")
+        .with_file("c/.keep", "");
     fs::create_directories(installed_.path("c"));
   }
   fs::path installed() const { return installed_.path(""); }
@@ -99,21 +100,18 @@ TEST_F(SuiteInstall, CopiesEveryFileAndFolderIntoANewSuiteDirectory) {
   EXPECT_EQ(bytes("a/numbers.zyn"), "\"A\",\"N\",\"0\",0,0\r\n");
   EXPECT_EQ(bytes("b/deeper/note.zyn"), "deep\r\n");
   EXPECT_TRUE(fs::is_directory(suite_.drive_folder("C")));
+  EXPECT_FALSE(fs::exists(suite_.drive_folder("C") / ".keep"));
 }
 
-TEST_F(SuiteInstall, NeverOverwritesAndFillsOnlyWhatIsMissing) {
+TEST_F(SuiteInstall, LaterStartsNeverOverwriteAndAddOnlyMissingTopLevelFiles) {
   user_.with_file("suite/drive.zyn", "\"B\"\r\n").with_file("suite/a/numbers.zyn", "mine\r\n");
   install_missing_files(installed(), suite_);
   EXPECT_EQ(bytes("drive.zyn"), "\"B\"\r\n");
   EXPECT_EQ(bytes("a/numbers.zyn"), "mine\r\n");
   EXPECT_EQ(bytes("sys1.zyn"), "1,2,3\r\n");
-  EXPECT_EQ(bytes("b/deeper/note.zyn"), "deep\r\n");
-}
-
-TEST_F(SuiteInstall, AFileWhereAFolderBelongsIsKeptAndReported) {
-  user_.with_file("suite/b", "a file where a folder is installed");
-  EXPECT_THROW(install_missing_files(installed(), suite_), FileError);
-  EXPECT_EQ(bytes("b"), "a file where a folder is installed");
+  // A drive folder the user removed stays removed: that drive is not ready.
+  EXPECT_FALSE(suite_.drive_ready("B"));
+  EXPECT_FALSE(suite_.drive_ready("C"));
 }
 
 TEST_F(SuiteInstall, CopiesOfReadOnlyFilesAreWritable) {
