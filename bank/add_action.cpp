@@ -1,0 +1,145 @@
+#include "bank/add_action.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "bank/added_list.h"
+#include "bank/answer.h"
+#include "bank/date_entry.h"
+#include "bank/existing_date.h"
+#include "bank/game_rules.h"
+#include "bank/number_entry.h"
+#include "bank/record_view.h"
+
+namespace quorvix {
+namespace {
+
+constexpr DateFieldStyle kDateStyle{7, 8, 1, 31, 15, 12, true, false};
+
+Drawing drawing_of(const EntryDate& date, const EntryNumbers& numbers) {
+  Drawing drawing;
+  drawing.date = date.text;
+  std::copy(numbers.begin(), numbers.begin() + 6, drawing.main.begin());
+  drawing.bonus1 = numbers[6];
+  drawing.bonus2 = numbers[7];
+  return drawing;
+}
+
+class AddAction {
+ public:
+  explicit AddAction(const BankContext& bank)
+      : bank_(bank), console_(bank.console), list_(console_, game_bonus_positions(bank.setup)) {}
+
+  void run() {
+    draw_title();
+    for (;;) {
+      prompt_date();
+      DateEntry date = enter_drawing_date(console_, kDateStyle);
+      if (date.outcome == DateEntry::Outcome::Escaped) return;
+      if (date.outcome != DateEntry::Outcome::Entered) continue;
+      ExistingDate existing = check_existing_date(bank_, header(), date.date.text);
+      if (existing.exists && !existing.replace) {
+        if (existing.another_date) continue;
+        return;
+      }
+      Drawing drawing = drawing_of(date.date, enter_winning_numbers(console_, bank_.setup,
+                                                                    EntryMode::Add));
+      Key confirm = ask_correct();
+      if (is_x(confirm)) return;
+      if (!is_yes(confirm)) {
+        clear_entry_fields();
+        continue;
+      }
+      store(drawing, existing.replace);
+      list_.add(drawing, existing.replace, database_size_);
+      if (!ask_another()) {
+        console_.cls();
+        return;
+      }
+      clear_entry_fields();
+    }
+  }
+
+ private:
+  void draw_title() {
+    draw_action_frame(console_, {14, 1}, 1);
+    console_.color(15, 1);
+    console_.put(3, 27, "ADD WINNING LOTTERY NUMBERS");
+    console_.put(5, 9, "ENTER DATE AND NUMBERS");
+    console_.put(22, 32, "(Press ESC To EXIT)");
+    console_.pause(6000);
+    console_.blanks(22, 32, 19);
+  }
+
+  void prompt_date() {
+    console_.color(14, 1);
+    console_.put(7, 28, "   /  /  }");
+    console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
+    console_.put(7, 28, "{");
+  }
+
+  Key ask_correct() {
+    console_.color(15, 1);
+    console_.put(18, 4, "Is This Entry CORRECT (Y/N)?");
+    return answer_key(console_, {18, 33, 31, 15, 1000});
+  }
+
+  bool ask_another() {
+    console_.color(10, 1);
+    console_.put(21, 16, "Do You Want To ADD Another WINNING Number (Y/N)?");
+    Key another = answer_key(console_, {21, 65, 26, 10, 1000});
+    console_.blanks(21, 16, 52);
+    return is_yes(another);
+  }
+
+  // Empties the date and number fields for the next drawing; the labels stay.
+  void clear_entry_fields() {
+    console_.blanks(18, 4, 37);
+    console_.color(14, 1);
+    console_.put(7, 28, "{  /  /  }");
+    for (int position = 1; position <= 8; ++position) {
+      console_.blanks(number_field_row(EntryMode::Add, position), 32, 2);
+    }
+    list_.wrap_if_full();
+  }
+
+  // The header a rewrite writes: the recorded drawings of setup.zyn until
+  // this visit has stored a drawing, then the count it holds.
+  GameSetup header() const {
+    return rewrite_header(bank_.setup, stored_ ? database_size_ : bank_.setup.drawings);
+  }
+
+  // A new date is appended. A drawing replacing the first one of its date is
+  // stored in one atomic rewrite that drops the old drawing and puts the new
+  // one at the end of the file.
+  void store(const Drawing& drawing, bool replacing) {
+    DrawingDatabase database = bank_.database();
+    if (replacing) {
+      GameSetup new_header = header();
+      std::vector<Drawing> drawings = database.read_all();
+      auto old = std::find_if(drawings.begin(), drawings.end(),
+                              [&](const Drawing& d) { return d.date == drawing.date; });
+      if (old != drawings.end()) drawings.erase(old);
+      drawings.push_back(drawing);
+      database.write_all(new_header, drawings);
+      database_size_ = static_cast<int>(drawings.size());
+    } else {
+      const int count = database.count().count;
+      database.append(drawing);
+      database_size_ = count + 1;
+    }
+    stored_ = true;
+  }
+
+  const BankContext& bank_;
+  Console& console_;
+  AddedList list_;
+  int database_size_ = 0;
+  bool stored_ = false;
+};
+
+}  // namespace
+
+void run_add_action(const BankContext& bank) { AddAction(bank).run(); }
+
+}  // namespace quorvix

@@ -1,0 +1,86 @@
+#include "bank/date_entry.h"
+
+#include <array>
+
+#include "bank/digit_keys.h"
+#include "bank/drawing_text.h"
+#include "common/ui/fields.h"
+#include "common/ui/messages.h"
+
+namespace quorvix {
+namespace {
+
+struct DatePart {
+  int column;  // of the first digit
+  int lowest;
+  int highest;
+};
+
+constexpr std::array<DatePart, 3> kParts{{{29, 1, 12}, {32, 1, 31}, {35, 0, 99}}};
+
+enum class PartOutcome { Accepted, Invalid, Escaped, Abandoned };
+
+class DateField {
+ public:
+  DateField(Console& console, const DateFieldStyle& style) : console_(console), style_(style) {}
+
+  // One part: its value in `value` when Accepted.
+  PartOutcome enter_part(const DatePart& part, bool last, int& value) {
+    Key first = read_key(part.column);
+    if (leaves(first)) return PartOutcome::Escaped;
+    if (!is_digit_key(first)) return PartOutcome::Invalid;
+    Key second = read_key(part.column + 1);
+    if (leaves(second)) return PartOutcome::Escaped;
+    if (last && style_.x_abandons_last && (second == "X" || second == "x")) {
+      return PartOutcome::Abandoned;
+    }
+    if (!is_digit_key(second) && !is_enter(second)) return PartOutcome::Invalid;
+    value = two_key_value(first, second);
+    if (value < part.lowest || value > part.highest) return PartOutcome::Invalid;
+    console_.put(style_.row, part.column, redisplayed(value, first, second));
+    return PartOutcome::Accepted;
+  }
+
+  void report_invalid() {
+    show_timed_message(console_, {style_.error_row, 5, "INVALID ENTRY - TRY AGAIN",
+                                  {style_.error, style_.background}, kErrorPause, 26});
+  }
+
+ private:
+  Key read_key(int column) {
+    console_.color(style_.cursor, style_.background);
+    return single_key_field(console_, style_.row, column, {style_.cursor, style_.echo});
+  }
+  bool leaves(const Key& key) const { return style_.escape_leaves && is_esc(key); }
+
+  Console& console_;
+  const DateFieldStyle& style_;
+};
+
+}  // namespace
+
+DateEntry enter_drawing_date(Console& console, const DateFieldStyle& style) {
+  DateField field(console, style);
+  std::array<int, 3> values{};
+  for (std::size_t i = 0; i < kParts.size(); ++i) {
+    switch (field.enter_part(kParts[i], i + 1 == kParts.size(), values[i])) {
+      case PartOutcome::Accepted:
+        break;
+      case PartOutcome::Invalid:
+        field.report_invalid();
+        return {DateEntry::Outcome::Invalid, {}};
+      case PartOutcome::Escaped:
+        return {DateEntry::Outcome::Escaped, {}};
+      case PartOutcome::Abandoned:
+        return {DateEntry::Outcome::Abandoned, {}};
+    }
+  }
+  EntryDate date;
+  for (int value : values) date.text += two_digits(value);
+  date.month = values[0];
+  date.day = values[1];
+  date.year = values[2];
+  return {DateEntry::Outcome::Entered, date};
+}
+
+}  // namespace quorvix

@@ -1,0 +1,43 @@
+// Entry of a drawing date key by key in the field "{  /  /  }" whose "{"
+// stands in column 28: month, day and year, each a digit then a digit or
+// Enter, checked as they come.
+#pragma once
+
+#include <string>
+
+#include "common/console/console.h"
+
+namespace quorvix {
+
+// Where the field is and how it looks for one use.
+struct DateFieldStyle {
+  int row = 7;
+  int error_row = 8;
+  int background = 1;
+  int cursor = 31;
+  int echo = 15;
+  int error = 12;
+  bool escape_leaves = true;    // otherwise ESC is a wrong key
+  bool x_abandons_last = false; // "X" or "x" as the last digit of the year abandons
+};
+
+struct EntryDate {
+  std::string text;  // MMDDYY
+  int month = 0;
+  int day = 0;
+  int year = 0;
+};
+
+struct DateEntry {
+  enum class Outcome { Entered, Invalid, Escaped, Abandoned };
+  Outcome outcome = Outcome::Invalid;
+  EntryDate date;  // when Entered
+};
+
+// Takes the three parts. A wrong key or a value out of range (month 1-12,
+// day 1-31 whatever the month, year 0-99) is answered with a beep and
+// "INVALID ENTRY - TRY AGAIN" for a pause, and the outcome Invalid: the
+// caller redraws the field and asks again.
+DateEntry enter_drawing_date(Console& console, const DateFieldStyle& style);
+
+}  // namespace quorvix

@@ -1,0 +1,110 @@
+#include "bank/delete_action.h"
+
+#include <optional>
+#include <string>
+
+#include "bank/answer.h"
+#include "bank/date_entry.h"
+#include "bank/game_rules.h"
+#include "bank/record_view.h"
+
+namespace quorvix {
+namespace {
+
+constexpr DateFieldStyle kDateStyle{7, 8, 4, 27, 11, 14, true, false};
+
+class DeleteAction {
+ public:
+  explicit DeleteAction(const BankContext& bank) : bank_(bank), console_(bank.console) {}
+
+  // One round of the action: true when the user wants it to start anew.
+  bool run() {
+    draw_screen();
+    std::optional<std::string> search = enter_search_date();
+    if (!search) return false;
+    search_ = *search;
+    bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
+    if (found_) return is_yes(more_);
+    console_.color(14, 4);
+    console_.put(12, 25, "NO DATE MATCH FOUND IN DATA BASE....");
+    console_.beep();
+    console_.put(14, 20, "Do You Want To Make Any OTHER DELETIONS (Y/N)?");
+    return is_yes(answer_key(console_, {14, 67, 30, 14, 1500}));
+  }
+
+ private:
+  void draw_screen() {
+    draw_action_frame(console_, {14, 4}, 4);
+    console_.color(14, 4);
+    console_.put(3, 29, "DELETE LOTTERY NUMBERS");
+  }
+
+  // The date to delete; none when the user leaves with ESC.
+  std::optional<std::string> enter_search_date() {
+    for (;;) {
+      console_.color(14, 4);
+      console_.put(22, 32, "(Press ESC To EXIT)");
+      console_.pause(6000);
+      console_.blanks(22, 32, 19);
+      console_.put(7, 28, "   /  /  }");
+      console_.color(15, 4);
+      console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
+      console_.color(14, 4);
+      console_.put(7, 28, "{");
+      console_.color(11, 4);
+      console_.put(7, 44, "<------  Enter DATE To Be DELETED");
+      DateEntry entry = enter_drawing_date(console_, kDateStyle);
+      if (entry.outcome == DateEntry::Outcome::Escaped) return std::nullopt;
+      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date.text;
+    }
+  }
+
+  RewriteDecision visit(const Drawing& drawing) {
+    if (drawing.date != search_) return RewriteDecision::keep();
+    RewriteDecision decision = ask_delete(show(drawing));
+    console_.put(12, 16, "Do You Want To Make Any OTHER DELETIONS (Y/N)?");
+    more_ = answer_key(console_, {12, 63, 30, 14, 1500});
+    return decision;
+  }
+
+  // Shows the drawing in the record box; returns it with 0 in the bonus
+  // positions the game does not have.
+  Drawing show(const Drawing& drawing) {
+    const BonusPositions positions = game_bonus_positions(bank_.setup);
+    Drawing shown = with_bonus_positions(drawing, positions);
+    console_.color(14, 4);
+    console_.blanks(7, 44, 34);
+    console_.put(5, 48, "FILE RECORD TO DELETE:");
+    found_ = true;
+    draw_record_box(console_, {10, 9});
+    show_drawing_row(console_, 7, shown, {12, 0}, positions);
+    return shown;
+  }
+
+  RewriteDecision ask_delete(const Drawing& current) {
+    console_.color(14, 4);
+    console_.put(12, 16, "Do You Want To DELETE This LOTTERY RECORD (Y/N)?");
+    const bool delete_it = is_yes(answer_key(console_, {12, 65, 30, 14, 750}));
+    console_.put(14, 24, delete_it ? "Ok, Record has been DELETED..... "
+                                   : "Ok, NO DELETION has been made..... ");
+    console_.pause(3500);
+    console_.blanks(12, 16, 50);
+    console_.blanks(14, 22, 39);
+    return delete_it ? RewriteDecision::drop() : RewriteDecision::change(current);
+  }
+
+  const BankContext& bank_;
+  Console& console_;
+  std::string search_;
+  bool found_ = false;
+  Key more_;
+};
+
+}  // namespace
+
+void run_delete_action(const BankContext& bank) {
+  while (DeleteAction(bank).run()) {
+  }
+}
+
+}  // namespace quorvix

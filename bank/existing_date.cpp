@@ -1,0 +1,48 @@
+#include "bank/existing_date.h"
+
+#include "bank/answer.h"
+
+namespace quorvix {
+namespace {
+
+// The dialogue on the first drawing of the date.
+ExistingDate ask_about_existing(Console& console) {
+  ExistingDate result;
+  result.exists = true;
+  console.color(14, 1);
+  console.beep();
+  console.put(21, 14, "This DATE Already Exists....");
+  console.pause(3500);
+  console.put(21, 43, ".....OVERRIDE DATE (Y/N)?");
+  Key replace = answer_key(console, {21, 69, 30, 14, 1500});
+  console.blanks(21, 13, 61);
+  if (is_yes(replace)) {
+    result.replace = true;
+    return result;
+  }
+  console.color(10, 1);
+  console.beep();
+  console.put(21, 10, "Ok, DATE Remains Unchanged.....");
+  console.put(21, 42, ".....Enter ANOTHER DATE (Y/N)?");
+  Key another = answer_key(console, {21, 73, 26, 10, 0});
+  if (is_yes(another)) {
+    result.another_date = true;
+    console.pause(1500);
+    console.blanks(21, 10, 66);
+  }
+  return result;
+}
+
+}  // namespace
+
+ExistingDate check_existing_date(const BankContext& bank, const GameSetup& header,
+                                 const std::string& date) {
+  ExistingDate result;
+  bank.database().rewrite(header, [&](const Drawing& drawing) {
+    if (!result.exists && drawing.date == date) result = ask_about_existing(bank.console);
+    return RewriteDecision::keep();
+  });
+  return result;
+}
+
+}  // namespace quorvix

@@ -1,0 +1,32 @@
+#include "bank/game_rules.h"
+
+namespace quorvix {
+
+bool bonus_flag_yes(const GameSetup& setup) {
+  return setup.bonus_flag == "Y" || setup.bonus_flag == "y";
+}
+
+bool game_has_bonus_numbers(const GameSetup& setup) {
+  return setup.bonus_flag != "N" && setup.bonus_flag != "n" && setup.bonus_code != "0";
+}
+
+bool game_has_second_bonus(const GameSetup& setup) { return setup.bonus_code == "2"; }
+
+BonusPositions game_bonus_positions(const GameSetup& setup) {
+  const bool bonus = game_has_bonus_numbers(setup);
+  return {bonus, bonus && game_has_second_bonus(setup)};
+}
+
+Drawing with_bonus_positions(Drawing drawing, BonusPositions positions) {
+  if (!positions.first) drawing.bonus1 = 0;
+  if (!positions.second) drawing.bonus2 = 0;
+  return drawing;
+}
+
+GameSetup rewrite_header(const GameSetup& setup, int recorded) {
+  GameSetup header = setup;
+  header.drawings = recorded;
+  return header;
+}
+
+}  // namespace quorvix

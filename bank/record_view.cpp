@@ -1,0 +1,44 @@
+#include "bank/record_view.h"
+
+#include "bank/drawing_text.h"
+#include "common/ui/box.h"
+
+namespace quorvix {
+namespace {
+
+constexpr int kDateColumn = 43;
+constexpr int kFirstNumberColumn = 52;
+constexpr int kNumberSpacing = 3;
+constexpr int kBonus1Column = 70;
+constexpr int kBonus2Column = 73;
+
+}  // namespace
+
+void draw_action_frame(Console& console, Colours colours, int border) {
+  console.color(colours.fg, colours.bg, border);
+  console.cls();
+  draw_box(console, 2, 17, 4, 63);
+  console.put(2, 22, kNotice);
+  console.put(23, 19, kProductTitle);
+}
+
+void draw_record_box(Console& console, Colours colours) {
+  console.color(colours);
+  draw_box(console, 6, 41, 8, 76);
+  console.blanks(7, 42, 34);
+}
+
+void show_drawing_row(Console& console, int row, const Drawing& drawing, Colours date_colours,
+                      BonusPositions shown) {
+  console.color(date_colours);
+  console.put(row, kDateColumn, date_with_slashes(drawing.date));
+  console.color(15, 0);
+  for (int i = 0; i < 6; ++i) {
+    console.put(row, kFirstNumberColumn + i * kNumberSpacing, two_digits(drawing.main[i]));
+  }
+  console.color(10, 0);
+  if (shown.first) console.put(row, kBonus1Column, two_digits(drawing.bonus1));
+  if (shown.second) console.put(row, kBonus2Column, two_digits(drawing.bonus2));
+}
+
+}  // namespace quorvix

@@ -1,0 +1,225 @@
+#include "bank/update_action.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "bank/answer.h"
+#include "bank/date_entry.h"
+#include "bank/game_rules.h"
+#include "bank/number_entry.h"
+#include "bank/record_view.h"
+
+namespace quorvix {
+namespace {
+
+constexpr DateFieldStyle kSearchDateStyle{7, 8, 3, 31, 15, 12, true, false};
+// The new date of a drawing: ESC is a wrong key; "X" as its last digit
+// abandons the change of the drawing.
+constexpr DateFieldStyle kNewDateStyle{10, 11, 3, 31, 15, 12, false, true};
+
+// The bonus positions of a drawing as this screen shows and keeps them: by
+// the bonus code alone.
+BonusPositions update_bonus_positions(const GameSetup& setup) {
+  return {setup.bonus_code != "0", setup.bonus_code == "2"};
+}
+
+class UpdateAction {
+ public:
+  explicit UpdateAction(const BankContext& bank) : bank_(bank), console_(bank.console) {}
+
+  // One round of the action: true when the user wants it to start anew.
+  bool run() {
+    draw_screen();
+    std::optional<EntryDate> search = enter_search_date();
+    if (!search) return false;
+    search_ = search->text;
+    bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
+    if (another_date_) return true;
+    if (found_) return false;
+    return ask_other_dates_after_no_match();
+  }
+
+ private:
+  void draw_screen() {
+    draw_action_frame(console_, {4, 3}, 3);
+    console_.color(1, 3);
+    console_.put(3, 26, "UPDATE/CHANGE LOTTERY NUMBERS");
+    console_.put(5, 7, "ENTER DATE FOR UPDATE/CHANGE");
+  }
+
+  // The search date; none when the user leaves with ESC.
+  std::optional<EntryDate> enter_search_date() {
+    for (;;) {
+      console_.color(1, 3);
+      console_.put(7, 28, "   /  /  }");
+      console_.color(4, 3);
+      console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
+      console_.color(1, 3);
+      console_.put(7, 28, "{");
+      console_.put(22, 32, "(Press ESC To EXIT)");
+      console_.pause(6000);
+      console_.blanks(22, 32, 19);
+      DateEntry entry = enter_drawing_date(console_, kSearchDateStyle);
+      if (entry.outcome == DateEntry::Outcome::Escaped) return std::nullopt;
+      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date;
+    }
+  }
+
+  RewriteDecision visit(const Drawing& drawing) {
+    if (!search_ || is_no(other_dates_) || drawing.date != *search_) return RewriteDecision::keep();
+    RewriteDecision decision = edit(drawing);
+    ask_other_dates();
+    return decision;
+  }
+
+  // The dialogue for one drawing of the search date.
+  RewriteDecision edit(const Drawing& saved) {
+    Drawing current = saved;
+    bool edited = false;
+    for (;;) {
+      current = show(current);
+      if (edited) return ask_save() ? saved_change(current) : no_change();
+      if (!ask(9, 44, "UPDATE/CHANGE THIS DATE (Y/N)? ", 75, 34)) return no_change();
+      std::optional<EntryDate> date = enter_new_date();
+      if (!date) return no_change();
+      current.date = date->text;
+      if (!ask(10, 41, "UPDATE/CHANGE NUMBERS DRAWN (Y/N)?", 76, 39)) {
+        edited = true;
+        continue;
+      }
+      EntryNumbers numbers = enter_winning_numbers(console_, bank_.setup, EntryMode::Update);
+      std::copy(numbers.begin(), numbers.begin() + 6, current.main.begin());
+      current.bonus1 = numbers[6];
+      current.bonus2 = numbers[7];
+      if (ask_correct()) {
+        edited = true;
+        continue;
+      }
+      // Not correct: the drawing is shown again as read, and the user can
+      // enter the change anew or leave the drawing unchanged.
+      clear_change_fields();
+      current = saved;
+    }
+  }
+
+  // Shows the drawing in the record box; returns it with 0 in the bonus
+  // positions the bonus code does not provide.
+  Drawing show(const Drawing& drawing) {
+    const BonusPositions positions = update_bonus_positions(bank_.setup);
+    Drawing shown = with_bonus_positions(drawing, positions);
+    console_.color(4, 3);
+    console_.put(5, 46, "UPDATE/CHANGE FILE RECORD");
+    found_ = true;
+    draw_record_box(console_, {10, 1});
+    show_drawing_row(console_, 7, shown, {12, 0}, positions);
+    return shown;
+  }
+
+  // A yes/no question in 4 on 3; the question is blanked after the answer.
+  bool ask(int row, int column, const char* question, int answer_column, int blank_width) {
+    console_.color(4, 3);
+    console_.put(row, column, question);
+    Key answer = answer_key(console_, {row, answer_column, 20, 4, 750});
+    console_.blanks(row, column, blank_width);
+    return is_yes(answer);
+  }
+
+  // The new date; none when the user abandons it with "X".
+  std::optional<EntryDate> enter_new_date() {
+    for (;;) {
+      console_.color(4, 3);
+      console_.put(10, 28, "   /  /  }");
+      console_.color(1, 10);
+      console_.put(10, 3, "Enter NEW Drawing Date:");
+      console_.color(4, 3);
+      console_.put(10, 28, "{");
+      DateEntry entry = enter_drawing_date(console_, kNewDateStyle);
+      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date;
+      if (entry.outcome == DateEntry::Outcome::Abandoned) {
+        console_.color(4, 3);
+        console_.put(10, 28, "{  /  /  }");
+        return std::nullopt;
+      }
+    }
+  }
+
+  bool ask_correct() {
+    console_.color(10, 1);
+    console_.put(21, 3, "Is This Entry CORRECT (Y/N)? ");
+    Key answer = answer_key(console_, {21, 32, 26, 10, 750});
+    console_.color(1, 3);
+    console_.blanks(21, 3, 34);
+    return is_yes(answer);
+  }
+
+  void clear_change_fields() {
+    console_.color(1, 3);
+    console_.put(7, 28, "{  /  /  }");
+    console_.color(4, 3);
+    console_.put(10, 28, "{  /  /  }");
+    for (int position = 1; position <= 6; ++position) {
+      console_.blanks(number_field_row(EntryMode::Update, position), 32, 2);
+    }
+    console_.color(1, 1);
+    console_.blanks(7, 42, 33);
+  }
+
+  bool ask_save() {
+    console_.color(4, 3);
+    console_.put(12, 42, "Do You Want to SAVE Changes (Y/N)?");
+    return is_yes(answer_key(console_, {12, 77, 20, 4, 750}));
+  }
+
+  RewriteDecision saved_change(const Drawing& current) {
+    console_.color(4, 3);
+    console_.put(10, 42, "OK, Changes Have Been Saved.... ");
+    return RewriteDecision::change(current);
+  }
+
+  // The drawing is written back exactly as it was read.
+  RewriteDecision no_change() {
+    console_.color(4, 3);
+    console_.put(10, 42, "Ok, NO changes have been made..... ");
+    console_.pause(3500);
+    return RewriteDecision::keep();
+  }
+
+  void ask_other_dates() {
+    console_.color(4, 3);
+    console_.blanks(12, 40, 40);
+    console_.put(12, 42, "UPDATE/CHANGE Any Other Dates (Y/N)?");
+    other_dates_ = answer_key(console_, {12, 79, 20, 4, 750});
+    if (is_yes(other_dates_)) {
+      // No further drawing of this pass is offered; the action starts anew.
+      another_date_ = true;
+      search_.reset();
+    }
+  }
+
+  bool ask_other_dates_after_no_match() {
+    console_.color(4, 3);
+    console_.beep();
+    console_.put(12, 23, "NO MATCHING DATE FOUND IN DATA BASE!");
+    console_.pause(3500);
+    console_.color(1, 3);
+    console_.put(14, 23, "UPDATE/CHANGE Any Other Dates (Y/N)?");
+    return is_yes(answer_key(console_, {14, 60, 20, 4, 750}));
+  }
+
+  const BankContext& bank_;
+  Console& console_;
+  std::optional<std::string> search_;  // none once the user wants another date
+  bool found_ = false;
+  bool another_date_ = false;
+  Key other_dates_;
+};
+
+}  // namespace
+
+void run_update_action(const BankContext& bank) {
+  while (UpdateAction(bank).run()) {
+  }
+}
+
+}  // namespace quorvix

@@ -1,0 +1,85 @@
+#include "bank/zynnew.h"
+
+#include <exception>
+
+#include "bank/add_action.h"
+#include "bank/bank_context.h"
+#include "bank/bank_screen.h"
+#include "bank/delete_action.h"
+#include "bank/failure_screen.h"
+#include "bank/update_action.h"
+#include "common/files/config.h"
+#include "common/files/drawings.h"
+
+namespace quorvix {
+namespace {
+
+class Zynnew final : public Program {
+ public:
+  explicit Zynnew(SuiteContext& context) : context_(context) {}
+
+  // The trap covers the whole visit: any file the bank cannot read or write
+  // ends it on the failure screen, with nothing more written, and control
+  // goes back to the main menu.
+  ProgramName run() override {
+    try {
+      start_up();
+      while (bank_screen()) {
+      }
+      write_setup(context_.suite, kCurrentSetupFile, setup_);
+    } catch (const std::exception& error) {
+      show_file_failure(context_.console, error.what());
+    }
+    return ProgramName::Zynmenu;
+  }
+
+ private:
+  void start_up() {
+    Console& console = context_.console;
+    console.cls();
+    console.color(6, 6, 6);
+    console.cls();
+    console.color(15, 6);
+    console.put(22, 2, "Loading Menu.....");
+    drive_ = read_drive_letter(context_.suite);
+    setup_ = read_setup(context_.suite, kCurrentSetupFile);
+    drive_ = setup_.drive;
+    write_flag(context_.suite, kStartFlagFile, 1);
+  }
+
+  // Shows the bank screen and runs the action chosen; false when the user
+  // returns to the main menu.
+  bool bank_screen() {
+    BankContext bank{context_.console, context_.suite, setup_};
+    DrawingCount count = bank.database().count();
+    write_flag(context_.suite, kSortFlagFile, 1);
+    draw_bank_screen(context_.console, count.count, count.last.value_or(Drawing{}), setup_);
+    setup_ = read_setup(context_.suite, kCurrentSetupFile);
+    switch (run_bank_menu(context_.console)) {
+      case BankItem::Add:
+        run_add_action(bank);
+        return true;
+      case BankItem::Update:
+        run_update_action(bank);
+        return true;
+      case BankItem::Delete:
+        run_delete_action(bank);
+        return true;
+      case BankItem::Return:
+        return false;
+    }
+    return false;
+  }
+
+  SuiteContext& context_;
+  std::string drive_;  // the drive letter of drive.zyn, replaced by the one of setup.zyn
+  GameSetup setup_;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> make_zynnew(SuiteContext& context) {
+  return std::make_unique<Zynnew>(context);
+}
+
+}  // namespace quorvix
