@@ -1,0 +1,23 @@
+#include "common/ui/paint.h"
+
+namespace quorvix {
+
+void repaint_screen(Console& console, Colours colours) {
+  console.cls();
+  console.color(colours);
+  console.cls();
+}
+
+void put_pieces(Console& console, int row, int column, std::initializer_list<TextPiece> pieces) {
+  console.locate(row, column);
+  for (const TextPiece& piece : pieces) {
+    console.color(piece.colours);
+    console.print(piece.text, true);
+  }
+}
+
+void blank_rows(Console& console, int top, int bottom, int column, int width) {
+  for (int row = top; row <= bottom; ++row) console.blanks(row, column, width);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,33 @@
+// The product's own texts on ZYNMENU's screens: title, maker, notice and
+// version lines, and how the splash spreads the title over its three lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvix::brand {
+
+inline constexpr std::string_view kTitle = "Quorvix";
+inline constexpr std::string_view kTitleMark = "Quorvix (tm)";
+inline constexpr std::string_view kMaker = "Kestrava, Inc.";
+inline constexpr std::string_view kVersion = "Version 1.0  for PICK-6 Games";
+
+// Over the top edge of the main menu and SYSTEM SETUP boxes.
+inline constexpr std::string_view kBoxNotice = " (c) 2026 Kestrava, Inc. ";
+// Below the splash boxes, centred like the title line above it.
+inline constexpr std::string_view kSplashNotice =
+    "Copyright (c) 2026 Kestrava, Inc.  All Rights Reserved.";
+// The two lines under the main menu panel.
+inline constexpr std::string_view kMenuNotice1 = "Copyright (c) 2026 Kestrava, Inc.";
+inline constexpr std::string_view kMenuNotice2 = "All Rights Reserved";
+
+// The title in the splash's second box: a banner of its letters, then what it
+// is. The middle line is framed by "$ " and " $" when it is written.
+inline constexpr std::string_view kSplashTitle1 = "Q U O R V I X";
+inline constexpr std::string_view kSplashTitle2 = "LOTTERY";
+inline constexpr std::string_view kSplashTitle3 = "TRACKING & WHEELING";
+
+// `text` centred in a field of `width` blanks (the odd blank goes right).
+std::string centred(std::string_view text, int width);
+
+}  // namespace quorvix::brand

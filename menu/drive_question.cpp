@@ -1,0 +1,57 @@
+#include "menu/drive_question.h"
+
+#include "common/ui/fields.h"
+#include "common/ui/paint.h"
+
+namespace quorvix {
+namespace {
+
+constexpr Colours kYellow{14, 0};
+constexpr Colours kLightGreen{10, 0};
+
+void show_question(Console& console) {
+  put_pieces(console, 13, 11,
+             {{"Enter DRIVE Designation for ", console.colours()},
+              {"LOTTERY ", kLightGreen},
+              {"Data Base (A,B,C) --->", kYellow}});
+  console.color(15, 0);
+  console.put(22, 32, "(Press ESC To EXIT)");
+}
+
+// The wrong key's message in the colours the field left current.
+void reject_drive_key(Console& console) {
+  console.cls();
+  console.put(12, 17, "Please Enter 'A' or 'B' or 'C' for Data Drive");
+  console.put(14, 35, "Try Again........");
+  console.pause(3000);
+  repaint_screen(console, kYellow);
+}
+
+}  // namespace
+
+void show_change_banner(Console& console) {
+  console.color(4, 7);
+  console.put(8, 19, "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
+}
+
+bool is_drive_key(const Key& key) {
+  if (key.size() != 1) return false;
+  switch (key[0]) {
+    case 'a': case 'A': case 'b': case 'B': case 'c': case 'C':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<std::string> ask_drive_letter(Console& console) {
+  for (;;) {
+    show_question(console);
+    const Key key = single_key_field(console, 13, 70);
+    if (is_esc(key)) return std::nullopt;
+    if (is_drive_key(key)) return key;
+    reject_drive_key(console);
+  }
+}
+
+}  // namespace quorvix

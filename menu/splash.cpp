@@ -1,0 +1,145 @@
+#include "menu/splash.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/console/glyphs.h"
+#include "menu/brand.h"
+
+namespace quorvix {
+namespace {
+
+constexpr long kTitlePause = 2500;
+constexpr long kLetterPause = 500;
+constexpr long kDotPause = 600;
+constexpr std::string_view kSlogan = "'We Want YOU To Be a WINNER!'";
+// Slogan letters 1-9 and 14-29 are typed out; 10-13 ("YOU ") appear at once.
+constexpr std::size_t kYouFirst = 9;
+constexpr std::size_t kYouLength = 4;
+constexpr int kSloganRow = 8;
+constexpr int kSloganColumn = 9;
+
+void put_glyph(Console& console, int row, int column, char glyph) {
+  console.put(row, column, std::string(1, glyph));
+}
+
+// A horizontal run drawn from `from` to `to`, in that direction.
+void run_across(Console& console, int row, int from, int to, char glyph) {
+  const int step = from <= to ? 1 : -1;
+  for (int column = from; column != to + step; column += step) put_glyph(console, row, column, glyph);
+}
+
+// A vertical run drawn from `from` to `to`, in that direction.
+void run_down(Console& console, int column, int from, int to, char glyph) {
+  const int step = from <= to ? 1 : -1;
+  for (int row = from; row != to + step; row += step) put_glyph(console, row, column, glyph);
+}
+
+// Box 1 (rows 5-12, columns 40-73), from its shared corner round anticlockwise.
+void draw_first_box(Console& console) {
+  put_glyph(console, 12, 40, glyph::kBoxCross);
+  run_across(console, 12, 41, 72, glyph::kBoxHorizontal);
+  put_glyph(console, 12, 73, glyph::kBoxBottomRight);
+  run_down(console, 73, 11, 6, glyph::kBoxVertical);
+  put_glyph(console, 5, 73, glyph::kBoxTopRight);
+  run_across(console, 5, 72, 41, glyph::kBoxHorizontal);
+  put_glyph(console, 5, 40, glyph::kBoxTopLeft);
+  run_down(console, 40, 6, 11, glyph::kBoxVertical);
+}
+
+// Box 2 (rows 12-20, columns 8-40), from the shared corner round anticlockwise.
+void draw_second_box(Console& console) {
+  run_across(console, 12, 39, 9, glyph::kBoxHorizontal);
+  put_glyph(console, 12, 8, glyph::kBoxTopLeft);
+  run_down(console, 8, 13, 19, glyph::kBoxVertical);
+  put_glyph(console, 20, 8, glyph::kBoxBottomLeft);
+  run_across(console, 20, 9, 39, glyph::kBoxHorizontal);
+  put_glyph(console, 20, 40, glyph::kBoxBottomRight);
+  run_down(console, 40, 19, 13, glyph::kBoxVertical);
+}
+
+void present(Console& console) {
+  console.color(15, 0);
+  console.put(7, 44, brand::kMaker);
+  console.color(25, 0);
+  console.put(9, 53, "PRESENTS:");
+  console.pause(4000);
+  console.color(15, 0);
+  console.put(9, 53, "PRESENTS:");
+}
+
+void show_title(Console& console) {
+  console.color(11, 0);
+  console.put(14, 17, brand::kSplashTitle1);
+  console.pause(kTitlePause);
+  console.color(10, 0);
+  console.put(16, 18, "$ " + std::string(brand::kSplashTitle2) + " $");
+  console.pause(kTitlePause);
+  console.color(11, 0);
+  console.put(18, 14, brand::kSplashTitle3);
+}
+
+// Slogan letters [first, last) typed out, each followed by a pause.
+void type_letters(Console& console, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    console.put(kSloganRow, kSloganColumn + static_cast<int>(i), kSlogan.substr(i, 1));
+    console.pause(kLetterPause);
+  }
+}
+
+void show_slogan(Console& console) {
+  console.color(12, 0);
+  console.pause(kTitlePause);
+  type_letters(console, 0, kYouFirst);
+  console.color(26, 0);
+  for (std::size_t i = kYouFirst; i < kYouFirst + kYouLength; ++i) {
+    console.put(kSloganRow, kSloganColumn + static_cast<int>(i), kSlogan.substr(i, 1));
+  }
+  console.pause(3000);
+  console.color(14, 0);
+  console.put(kSloganRow, kSloganColumn + static_cast<int>(kYouFirst), "YOU");
+  console.color(12, 0);
+  console.pause(kLetterPause);
+  type_letters(console, kYouFirst + kYouLength, kSlogan.size());
+}
+
+void show_footer(Console& console) {
+  constexpr int kFooterWidth = 62;
+  console.color(11, 0);
+  console.put(22, 10, brand::centred(brand::kTitleMark, kFooterWidth));
+  console.put(23, 10, brand::centred(brand::kSplashNotice, kFooterWidth));
+  console.put(3, 26, brand::kVersion);
+  console.color(10, 0);
+  console.put(16, 51, "PRESS ANY KEY");
+  console.put(17, 52, "TO CONTINUE");
+}
+
+// One key read per cycle of four dots; a key read at the start of a cycle ends
+// the loop when that cycle is done.
+void wait_with_dots(Console& console) {
+  for (;;) {
+    const Key key = console.inkey();
+    for (int column = 63; column <= 66; ++column) {
+      console.put(17, column, ".");
+      console.pause(kDotPause);
+    }
+    console.blanks(17, 63, 5);
+    console.pause(kDotPause);
+    if (!key.empty()) return;
+  }
+}
+
+}  // namespace
+
+void play_splash(Console& console) {
+  draw_first_box(console);
+  present(console);
+  console.color(14, 0);
+  draw_second_box(console);
+  show_title(console);
+  show_slogan(console);
+  show_footer(console);
+  wait_with_dots(console);
+}
+
+}  // namespace quorvix

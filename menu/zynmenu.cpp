@@ -1,0 +1,208 @@
+#include "menu/zynmenu.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "common/files/config.h"
+#include "common/files/drawings.h"
+#include "common/ui/paint.h"
+#include "menu/drive_question.h"
+#include "menu/farewell.h"
+#include "menu/main_menu.h"
+#include "menu/menu_state.h"
+#include "menu/notices.h"
+#include "menu/splash.h"
+#include "menu/system_setup.h"
+
+namespace quorvix {
+namespace {
+
+constexpr Colours kYellow{14, 0};
+constexpr int kLowestHighest = 29;
+constexpr int kFewestForAnalysis = 10;
+
+class Zynmenu final : public Program {
+ public:
+  explicit Zynmenu(SuiteContext& context) : context_(context), console_(context.console) {}
+
+  ProgramName run() override;
+
+ private:
+  // The screens follow one another as steps; each returns the next.
+  enum class Step {
+    Splash,
+    DriveCheck,
+    DriveQuestion,
+    Load,
+    MainMenu,
+    ShortDatabase,
+    LoadError,
+    Leave,
+    Quit,      // the final pause, then the suite ends
+    HandOver,  // control goes to `hand_over_`
+  };
+
+  Step start();
+  Step perform(Step step);
+  Step drive_check();
+  Step drive_question();
+  Step load();
+  Step main_menu();
+  Step hand_over_unless_unset(ProgramName program);
+  Step short_database();
+  Step load_error();
+  Step leave();
+
+  SuiteContext& context_;
+  Console& console_;
+  MenuState state_;
+  int start_flag_ = 0;
+  // Set by the first load: from then on every error shows the load error screen.
+  bool error_screen_armed_ = false;
+  ProgramName hand_over_ = ProgramName::End;
+};
+
+ProgramName Zynmenu::run() {
+  Step step = start();
+  for (;;) {
+    if (step == Step::HandOver) return hand_over_;
+    if (step == Step::Quit) {
+      console_.pause(1500);
+      return ProgramName::End;
+    }
+    try {
+      step = perform(step);
+    } catch (const std::exception&) {
+      // Before the first load a failing file ends the suite with its message.
+      if (!error_screen_armed_) throw;
+      step = Step::LoadError;
+    }
+  }
+}
+
+// drive.zyn and start.zyn are read before the error screen is armed: their
+// errors leave run() and end the suite.
+Zynmenu::Step Zynmenu::start() {
+  repaint_screen(console_, kYellow);
+  state_.active_drive = read_drive_letter(context_.suite);
+  state_.setup.drive = state_.active_drive;
+  start_flag_ = read_flag(context_.suite, kStartFlagFile);
+  return start_flag_ == 1 ? Step::Load : Step::Splash;
+}
+
+Zynmenu::Step Zynmenu::perform(Step step) {
+  switch (step) {
+    case Step::Splash:
+      play_splash(console_);
+      return Step::DriveCheck;
+    case Step::DriveCheck:
+      return drive_check();
+    case Step::DriveQuestion:
+      return drive_question();
+    case Step::Load:
+      return load();
+    case Step::MainMenu:
+      return main_menu();
+    case Step::ShortDatabase:
+      return short_database();
+    case Step::LoadError:
+      return load_error();
+    case Step::Leave:
+      return leave();
+    case Step::Quit:
+    case Step::HandOver:
+      break;
+  }
+  return step;
+}
+
+Zynmenu::Step Zynmenu::drive_check() {
+  repaint_screen(console_, kYellow);
+  if (state_.change_drive) {
+    show_change_banner(console_);
+    console_.color(kYellow);
+    return Step::DriveQuestion;
+  }
+  return state_.setup.drive.empty() ? Step::DriveQuestion : Step::Load;
+}
+
+Zynmenu::Step Zynmenu::drive_question() {
+  state_.change_drive = false;
+  const std::optional<std::string> letter = ask_drive_letter(console_);
+  if (!letter) return Step::Quit;
+  state_.active_drive = *letter;
+  write_drive_letter(context_.suite, *letter);
+  return Step::Load;
+}
+
+// Reads the active drive's setup, recounts its database and writes the
+// record with the fresh count to the drive's own setup file and setup.zyn.
+Zynmenu::Step Zynmenu::load() {
+  error_screen_armed_ = true;
+  // A create still waiting for E was made of the record this load replaces.
+  state_.drop_pending_create();
+  console_.color(kYellow);
+  console_.put(22, 2, "Loading Menu.....");
+  state_.setup = read_setup(context_.suite, setup_file_for_drive(state_.active_drive));
+  state_.setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
+  write_setup(context_.suite, setup_file_for_drive(state_.setup.drive), state_.setup);
+  write_setup(context_.suite, kCurrentSetupFile, state_.setup);
+  if (state_.setup.highest == 0) show_setup_warning(console_);
+  return Step::MainMenu;
+}
+
+Zynmenu::Step Zynmenu::main_menu() {
+  state_.creating = false;
+  switch (choose_from_main_menu(console_, state_.setup.highest)) {
+    case MainMenuItem::Bank:
+      return hand_over_unless_unset(ProgramName::Zynnew);
+    case MainMenuItem::Analysis:
+      if (state_.setup.drawings < kFewestForAnalysis) return Step::ShortDatabase;
+      return hand_over_unless_unset(ProgramName::Zynnew2);
+    case MainMenuItem::Bets:
+      return hand_over_unless_unset(ProgramName::Zynwheel);
+    case MainMenuItem::SystemSetup:
+      return SystemSetup(console_, context_.suite, state_).run() == SetupExit::MainMenu
+                 ? Step::MainMenu
+                 : Step::DriveCheck;
+    case MainMenuItem::Exit:
+      break;
+  }
+  return Step::Leave;
+}
+
+// A game that is not set up cannot be worked with: the suite is left instead.
+Zynmenu::Step Zynmenu::hand_over_unless_unset(ProgramName program) {
+  console_.color(1, 1);
+  if (state_.setup.highest < kLowestHighest) return Step::Leave;
+  hand_over_ = program;
+  return Step::HandOver;
+}
+
+Zynmenu::Step Zynmenu::short_database() {
+  show_short_database(console_, state_.setup.drawings);
+  console_.cls();
+  return Step::Load;
+}
+
+Zynmenu::Step Zynmenu::load_error() {
+  if (is_esc(show_load_error(console_))) return Step::Quit;
+  console_.cls();
+  return Step::DriveQuestion;
+}
+
+Zynmenu::Step Zynmenu::leave() {
+  repaint_screen(console_, Colours{0, 0});
+  write_flag(context_.suite, kStartFlagFile, 0);
+  play_farewell(console_);
+  return Step::Quit;
+}
+
+}  // namespace
+
+std::unique_ptr<Program> make_zynmenu(SuiteContext& context) {
+  return std::make_unique<Zynmenu>(context);
+}
+
+}  // namespace quorvix
