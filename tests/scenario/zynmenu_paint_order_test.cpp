@@ -1,0 +1,162 @@
+// The order in which ZYNMENU paints cells where the order is part of what the
+// user sees: the splash boxes drawn edge by edge from their shared corner, and
+// "Loading Menu....." written before the load on a return to the menu.
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "common/console/glyphs.h"
+#include "common/console/scripted_backend.h"
+#include "menu/zynmenu.h"
+#include "tests/support/scenario.h"
+
+namespace quorvix {
+namespace {
+
+using testing::Scenario;
+
+// One cell as it was painted, or a pause (row 0, `steps` set).
+struct Paint {
+  int row = 0;
+  int column = 0;
+  unsigned char glyph = ' ';
+  long steps = 0;
+};
+
+// A backend that keeps every screen the program showed and every pause, in
+// order; keys come from a script as in the scenario tests.
+class ScreenRecorder final : public Backend {
+ public:
+  explicit ScreenRecorder(std::string_view script) : keys_(script) {}
+
+  void screen_changed(const Screen& screen) override { frames_.push_back({screen, 0}); }
+  Key poll_key(const Screen& screen) override { return keys_.poll_key(screen); }
+  Key wait_key(const Screen& screen) override { return keys_.wait_key(screen); }
+  void beep() override {}
+  void buzz() override {}
+  void pause(const Screen& screen, long steps) override { frames_.push_back({screen, steps}); }
+
+  // Each cell change from one screen to the next, and each pause.
+  std::vector<Paint> paints() const {
+    std::vector<Paint> paints;
+    Screen last;
+    for (const auto& [screen, steps] : frames_) {
+      if (steps != 0) paints.push_back(Paint{0, 0, 0, steps});
+      for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+          if (screen.at(row, column).glyph == last.at(row, column).glyph) continue;
+          paints.push_back(Paint{row, column, screen.at(row, column).glyph, 0});
+        }
+      }
+      last = screen;
+    }
+    return paints;
+  }
+  // The number of the first screen on which `row` holds `text` at `column`;
+  // -1 when none did.
+  int first_showing(int row, int column, std::string_view text) const {
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      if (frames_[i].first.row_text(row).substr(static_cast<std::size_t>(column - 1),
+                                                text.size()) == text) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+  // The number of the first pause; -1 when there was none.
+  int first_pause() const {
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      if (frames_[i].second != 0) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+ private:
+  ScriptedBackend keys_;
+  std::vector<std::pair<Screen, long>> frames_;
+};
+
+// Runs ZYNMENU on the recorder until its script is used up.
+void run_until_script_ends(Scenario& s, ScreenRecorder& recorder) {
+  Console console(recorder);
+  RecordingPrintDevice printer;
+  SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
+  EXPECT_THROW(make_zynmenu(context)->run(), ConsoleStop);
+}
+
+bool is_box_glyph(unsigned char glyph) {
+  for (char box : {glyph::kBoxTopLeft, glyph::kBoxTopRight, glyph::kBoxBottomLeft,
+                   glyph::kBoxBottomRight, glyph::kBoxHorizontal, glyph::kBoxVertical,
+                   glyph::kBoxCross}) {
+    if (glyph == static_cast<unsigned char>(box)) return true;
+  }
+  return false;
+}
+
+using Cells = std::vector<std::tuple<int, int, unsigned char>>;
+
+void add_across(Cells& cells, int row, int from, int to, char glyph) {
+  const int step = from <= to ? 1 : -1;
+  for (int c = from; c != to + step; c += step) cells.emplace_back(row, c, glyph);
+}
+
+void add_down(Cells& cells, int column, int from, int to, char glyph) {
+  const int step = from <= to ? 1 : -1;
+  for (int r = from; r != to + step; r += step) cells.emplace_back(r, column, glyph);
+}
+
+// Both boxes as the user sees them drawn: box 1 from the crossing at (12, 40)
+// along the bottom, up the right, back along the top and down the left; box 2
+// from the crossing back along its top, down the left, along the bottom and up
+// the right.
+Cells expected_box_cells() {
+  using namespace glyph;
+  Cells cells;
+  cells.emplace_back(12, 40, kBoxCross);
+  add_across(cells, 12, 41, 72, kBoxHorizontal);
+  cells.emplace_back(12, 73, kBoxBottomRight);
+  add_down(cells, 73, 11, 6, kBoxVertical);
+  cells.emplace_back(5, 73, kBoxTopRight);
+  add_across(cells, 5, 72, 41, kBoxHorizontal);
+  cells.emplace_back(5, 40, kBoxTopLeft);
+  add_down(cells, 40, 6, 11, kBoxVertical);
+  cells.emplace_back(0, 4000, 0);  // "PRESENTS:" blinks between the boxes
+  add_across(cells, 12, 39, 9, kBoxHorizontal);
+  cells.emplace_back(12, 8, kBoxTopLeft);
+  add_down(cells, 8, 13, 19, kBoxVertical);
+  cells.emplace_back(20, 8, kBoxBottomLeft);
+  add_across(cells, 20, 9, 39, kBoxHorizontal);
+  cells.emplace_back(20, 40, kBoxBottomRight);
+  add_down(cells, 40, 19, 13, kBoxVertical);
+  return cells;
+}
+
+TEST(ZynmenuPaintOrder, TheSplashBoxesAreDrawnEdgeByEdgeFromTheSharedCorner) {
+  Scenario s;
+  ScreenRecorder recorder("x");
+  run_until_script_ends(s, recorder);
+  Cells drawn;
+  for (const Paint& paint : recorder.paints()) {
+    if (paint.row == 0 && paint.steps == 4000) drawn.emplace_back(0, 4000, 0);
+    if (paint.row != 0 && is_box_glyph(paint.glyph)) {
+      drawn.emplace_back(paint.row, paint.column, paint.glyph);
+    }
+  }
+  EXPECT_EQ(drawn, expected_box_cells());
+}
+
+TEST(ZynmenuPaintOrder, AReturnToTheMenuShowsLoadingBeforeTheMenuWithoutSplash) {
+  Scenario s;
+  s.with_file("start.zyn", "1\r\n").with_file("setupa.zyn", "\"A\",\"N\",\"0\",0,49\r\n");
+  ScreenRecorder recorder("");
+  run_until_script_ends(s, recorder);
+  const int loading = recorder.first_showing(22, 2, "Loading Menu.....");
+  ASSERT_GE(loading, 0);
+  EXPECT_LT(loading, recorder.first_showing(3, 31, " M A I N  M E N U "));
+  EXPECT_EQ(recorder.first_pause(), -1) << "no splash";
+  EXPECT_EQ(recorder.first_showing(13, 11, "Enter DRIVE"), -1) << "no drive question";
+}
+
+}  // namespace
+}  // namespace quorvix
