@@ -47,15 +47,15 @@ std::optional<std::string> ask_new_drive(Console& console) {
     const Key key = single_key_field(console, 13, 68);
     if (is_esc(key)) return std::nullopt;
     if (is_drive_key(key)) return key;
-    show_timed_message(console,
-                       TimedMessage{15, 28, "INVALID ENTRY - TRY AGAIN", kLightRed, kErrorPause, 34});
+    show_timed_message(
+        console, TimedMessage{15, 28, "INVALID ENTRY - TRY AGAIN", kLightRed, kErrorPause, 34});
   }
 }
 
 void require_ready(const SuiteDir& suite, const std::string& letter) {
   if (!suite.drive_ready(letter)) {
-    throw DriveNotReady("drive " + letter + " is not ready: " +
-                        suite.drive_folder(letter).string() + " is missing");
+    throw DriveNotReady("drive " + letter +
+                        " is not ready: " + suite.drive_folder(letter).string() + " is missing");
   }
 }
 
@@ -77,7 +77,8 @@ CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuStat
   }
   state.setup.drive = *drive;
   state.create_drive_chosen = true;
-  const std::string shown(1, static_cast<char>(std::toupper(static_cast<unsigned char>((*drive)[0]))));
+  const std::string shown(1,
+                          static_cast<char>(std::toupper(static_cast<unsigned char>((*drive)[0]))));
   console.color(kLightGreen);
   console.put(15, 25, "Creating New Data Base for Drive '" + shown + "'");
   require_ready(suite, shown);

@@ -11,9 +11,9 @@
 namespace quorvix {
 
 enum class CreateEnd {
-  Declined,  // anything but Y or y at the confirmation, ESC included
-  Abandoned, // ESC at the drive of the new database: the create is dropped
-  Pending,   // confirmed on a ready drive; the game questions follow
+  Declined,   // anything but Y or y at the confirmation, ESC included
+  Abandoned,  // ESC at the drive of the new database: the create is dropped
+  Pending,    // confirmed on a ready drive; the game questions follow
 };
 
 // Throws DriveNotReady when the chosen drive's folder is missing.

@@ -37,7 +37,12 @@ void show_change_banner(Console& console) {
 bool is_drive_key(const Key& key) {
   if (key.size() != 1) return false;
   switch (key[0]) {
-    case 'a': case 'A': case 'b': case 'B': case 'c': case 'C':
+    case 'a':
+    case 'A':
+    case 'b':
+    case 'B':
+    case 'c':
+    case 'C':
       return true;
     default:
       return false;

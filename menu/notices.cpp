@@ -47,9 +47,9 @@ Key show_load_error(Console& console) {
 void show_short_database(Console& console, int drawings) {
   repaint_screen(console, kYellow);
   console.beep();
-  console.put(12, 19,
-              "Your Lottery Data Base Contains " + number_text(static_cast<float>(drawings)) +
-                  "Drawings");
+  console.put(
+      12, 19,
+      "Your Lottery Data Base Contains " + number_text(static_cast<float>(drawings)) + "Drawings");
   console.put(14, 11, "You MUST Record 10 Past Drawings Before Attempting Analysis");
   console.color(15, 0);
   console.put(22, 28, "Press ANY KEY To Continue");

@@ -33,8 +33,8 @@ void clear_question_area(Console& console, const MenuState& state, int width) {
 }
 
 void reject_game_key(Console& console) {
-  show_timed_message(console, TimedMessage{15, 28, "INVALID ENTRY - TRY AGAIN",
-                                           console.colours(), kErrorPause, 30});
+  show_timed_message(console, TimedMessage{15, 28, "INVALID ENTRY - TRY AGAIN", console.colours(),
+                                           kErrorPause, 30});
 }
 
 void reject_highest(Console& console) {
@@ -152,10 +152,9 @@ QuestionsEnd ask_bonus_questions(Console& console, MenuState& state) {
       return QuestionsEnd::Answered;
     }
     clear_question_area(console, state, 64);
-    put_pieces(console, 12, 19,
-               {{"How Many ", kYellow},
-                {"BONUS NUMBERS", kLightGreen},
-                {" Drawn (0,1, or 2)?", kYellow}});
+    put_pieces(
+        console, 12, 19,
+        {{"How Many ", kYellow}, {"BONUS NUMBERS", kLightGreen}, {" Drawn (0,1, or 2)?", kYellow}});
     const BonusAnswer code = read_bonus_key(console, 62, "012");
     if (code.escaped) return QuestionsEnd::Escaped;
     if (!code.accepted) continue;

@@ -26,7 +26,8 @@ void put_glyph(Console& console, int row, int column, char glyph) {
 // A horizontal run drawn from `from` to `to`, in that direction.
 void run_across(Console& console, int row, int from, int to, char glyph) {
   const int step = from <= to ? 1 : -1;
-  for (int column = from; column != to + step; column += step) put_glyph(console, row, column, glyph);
+  for (int column = from; column != to + step; column += step)
+    put_glyph(console, row, column, glyph);
 }
 
 // A vertical run drawn from `from` to `to`, in that direction.

@@ -86,9 +86,9 @@ void run_until_script_ends(Scenario& s, ScreenRecorder& recorder) {
 }
 
 bool is_box_glyph(unsigned char glyph) {
-  for (char box : {glyph::kBoxTopLeft, glyph::kBoxTopRight, glyph::kBoxBottomLeft,
-                   glyph::kBoxBottomRight, glyph::kBoxHorizontal, glyph::kBoxVertical,
-                   glyph::kBoxCross}) {
+  for (char box :
+       {glyph::kBoxTopLeft, glyph::kBoxTopRight, glyph::kBoxBottomLeft, glyph::kBoxBottomRight,
+        glyph::kBoxHorizontal, glyph::kBoxVertical, glyph::kBoxCross}) {
     if (glyph == static_cast<unsigned char>(box)) return true;
   }
   return false;

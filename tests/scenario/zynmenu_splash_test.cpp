@@ -103,7 +103,8 @@ TEST_F(Splash, TheSloganIsTypedLetterByLetterWithYouBlinkingBetween) {
   EXPECT_EQ(text(at(kFirstLetterPause - 1), 8, 9, 29), std::string(29, ' '));
   for (std::size_t i = 0; i < 9; ++i) {
     const Screen& screen = at(kFirstLetterPause + i);
-    EXPECT_EQ(text(screen, 8, 9, static_cast<int>(i) + 2), std::string(kSlogan.substr(0, i + 1)) + " ")
+    EXPECT_EQ(text(screen, 8, 9, static_cast<int>(i) + 2),
+              std::string(kSlogan.substr(0, i + 1)) + " ")
         << "letter " << i + 1;
     EXPECT_EQ(colours(screen, 8, 9 + static_cast<int>(i)), (Colours{12, 0}));
   }
@@ -154,7 +155,8 @@ TEST(SplashLoop, AKeyEndsTheLoopOnlyAtTheEndOfTheCycleThatReadIt) {
   std::vector<ConsoleEvent> expected;
   for (const Key& key : {Key{}, Key{}, Key{"x"}}) {
     expected.push_back(ConsoleEvent{ConsoleEvent::Kind::KeyRead, 0, key});
-    for (int i = 0; i < 5; ++i) expected.push_back(ConsoleEvent{ConsoleEvent::Kind::Pause, 600, {}});
+    for (int i = 0; i < 5; ++i)
+      expected.push_back(ConsoleEvent{ConsoleEvent::Kind::Pause, 600, {}});
   }
   EXPECT_EQ(loop, expected);
   EXPECT_EQ(s.text_at(13, 11, 27), "Enter DRIVE Designation for");

@@ -85,14 +85,13 @@ TEST_P(ZynmenuDriveAnswer, IsWrittenToTheDriveFileAndLoadsThatDrive) {
   EXPECT_EQ(s.file("setup.zyn"), c.expected_setup);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Letters, ZynmenuDriveAnswer,
-    ::testing::Values(DriveCase{"a", "setupa.zyn", setup_record("A", 1, 41)},
-                      DriveCase{"A", "setupa.zyn", setup_record("A", 1, 41)},
-                      DriveCase{"b", "setupb.zyn", setup_record("B", 2, 42)},
-                      DriveCase{"B", "setupb.zyn", setup_record("B", 2, 42)},
-                      DriveCase{"c", "setupc.zyn", setup_record("C", 3, 43)},
-                      DriveCase{"C", "setupc.zyn", setup_record("C", 3, 43)}));
+INSTANTIATE_TEST_SUITE_P(Letters, ZynmenuDriveAnswer,
+                         ::testing::Values(DriveCase{"a", "setupa.zyn", setup_record("A", 1, 41)},
+                                           DriveCase{"A", "setupa.zyn", setup_record("A", 1, 41)},
+                                           DriveCase{"b", "setupb.zyn", setup_record("B", 2, 42)},
+                                           DriveCase{"B", "setupb.zyn", setup_record("B", 2, 42)},
+                                           DriveCase{"c", "setupc.zyn", setup_record("C", 3, 43)},
+                                           DriveCase{"C", "setupc.zyn", setup_record("C", 3, 43)}));
 
 struct KnownDriveCase {
   const char* drive_file;
@@ -111,13 +110,12 @@ TEST_P(ZynmenuKnownDrive, IsLoadedAfterTheSplashWithoutAQuestion) {
   EXPECT_EQ(s.file("drive.zyn"), c.drive_file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DriveFiles, ZynmenuKnownDrive,
-    ::testing::Values(KnownDriveCase{"\"c\"\r\n", setup_record("C", 3, 43)},
-                      KnownDriveCase{"\"C\"\r\n", setup_record("C", 3, 43)},
-                      KnownDriveCase{"\"b\"\r\n", setup_record("B", 2, 42)},
-                      KnownDriveCase{"\" \"\r\n", setup_record("A", 1, 41)},
-                      KnownDriveCase{"\"q\"\r\n", setup_record("A", 1, 41)}));
+INSTANTIATE_TEST_SUITE_P(DriveFiles, ZynmenuKnownDrive,
+                         ::testing::Values(KnownDriveCase{"\"c\"\r\n", setup_record("C", 3, 43)},
+                                           KnownDriveCase{"\"C\"\r\n", setup_record("C", 3, 43)},
+                                           KnownDriveCase{"\"b\"\r\n", setup_record("B", 2, 42)},
+                                           KnownDriveCase{"\" \"\r\n", setup_record("A", 1, 41)},
+                                           KnownDriveCase{"\"q\"\r\n", setup_record("A", 1, 41)}));
 
 TEST(ZynmenuDriveQuestion, AWrongKeyIsAnsweredAndAskedAgain) {
   Scenario s;
@@ -168,13 +166,11 @@ TEST_P(ZynmenuStartFiles, ThatCannotBeReadEndTheSuiteWithAnErrorNamingThem) {
   EXPECT_TRUE(s.events().empty()) << "nothing shown before the files are read";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZynmenuStartFiles,
-                         ::testing::Values(StartFileCase{"drive.zyn", nullptr},
-                                           StartFileCase{"start.zyn", nullptr},
-                                           StartFileCase{"start.zyn", "one\r\n"},
-                                           StartFileCase{"start.zyn", ""},
-                                           StartFileCase{"drive.zyn", ""},
-                                           StartFileCase{"drive.zyn", "\"b\r\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZynmenuStartFiles,
+    ::testing::Values(StartFileCase{"drive.zyn", nullptr}, StartFileCase{"start.zyn", nullptr},
+                      StartFileCase{"start.zyn", "one\r\n"}, StartFileCase{"start.zyn", ""},
+                      StartFileCase{"drive.zyn", ""}, StartFileCase{"drive.zyn", "\"b\r\n"}));
 
 // A return to the menu (start flag 1) on drive B, where one file is wrong.
 struct LoadErrorCase {

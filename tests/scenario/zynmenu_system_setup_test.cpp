@@ -1,0 +1,446 @@
+// SYSTEM SETUP: frame and choice list, the game and bonus questions with their
+// messages, the change to a different database, creating a new database
+// (nothing is destroyed before E writes it), the backup screen, and leaving
+// with E or ESC, with the exact bytes of every file written.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/console/glyphs.h"
+#include "tests/support/scenario.h"
+
+namespace quorvix {
+namespace {
+
+using testing::RunEnd;
+using testing::Scenario;
+
+constexpr std::string_view kEnterSetup = "<Down><Down><Down><Enter>";
+const std::string kDriveA = "\"A\",\"N\",\"0\",2,49\r\n";  // drive A's record after the load
+const std::string kDatabaseA =
+    "\"A\",\"N\",\"0\",0,49\r\n\"010190\",1,2,3,4,5,6,0,0\r\n\"010290\",1,2,3,4,5,7,0,0\r\n";
+const std::string kDatabaseB = "\"B\",\"N\",\"0\",1,44\r\n\"010190\",7,8,9,10,11,12,0,0\r\n";
+const std::string kSetupB = "\"B\",\"N\",\"0\",1,44\r\n";
+
+// The screen of the first pause at which `text` stood at (row, column).
+const Screen* screen_showing(const Scenario& s, int row, int column, std::string_view text) {
+  std::size_t pause = 0;
+  for (const ConsoleEvent& e : s.events()) {
+    if (e.kind != ConsoleEvent::Kind::Pause) continue;
+    const Screen& screen = s.screen_at_pause(pause++);
+    if (screen.row_text(row).substr(static_cast<std::size_t>(column - 1), text.size()) == text) {
+      return &screen;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<long> pauses_of(const Scenario& s) {
+  std::vector<long> pauses;
+  for (const ConsoleEvent& e : s.events()) {
+    if (e.kind == ConsoleEvent::Kind::Pause) pauses.push_back(e.steps);
+  }
+  return pauses;
+}
+
+Colours colours_on(const Screen& screen, int row, int column) {
+  const Cell& c = screen.at(row, column);
+  return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
+}
+
+// A return to the main menu on drive A (highest 49, two drawings); drive B
+// holds a database of its own.
+struct SystemSetup : ::testing::Test {
+  Scenario s;
+  void SetUp() override {
+    s.with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"A\"\r\n");
+    s.with_file("setupa.zyn", "\"A\",\"N\",\"0\",9,49\r\n").with_file("a/numbers.zyn", kDatabaseA);
+    s.with_file("setupb.zyn", kSetupB).with_file("b/numbers.zyn", kDatabaseB);
+    s.keep_pause_snapshots();
+  }
+  RunEnd run(std::string_view keys) {
+    s.keys(std::string(kEnterSetup) + std::string(keys));
+    return s.run(ProgramName::Zynmenu).end;
+  }
+  bool on_choice_list() const { return s.text_at(19, 27, 27) == "Enter SYSTEM SETUP Choice: "; }
+  bool on_main_menu() const { return s.text_at(3, 31, 18) == " M A I N  M E N U "; }
+  // The files of the drives as the fixture left them, after the load.
+  void expect_drive_b_untouched() const {
+    EXPECT_EQ(s.file("b/numbers.zyn"), kDatabaseB);
+    EXPECT_EQ(s.file("setupb.zyn"), kSetupB);
+  }
+};
+
+TEST_F(SystemSetup, FrameAndChoiceList) {
+  ASSERT_EQ(run(""), RunEnd::ScriptUsedUp);
+  using namespace glyph;
+  for (const auto& [row, column, glyph] :
+       std::vector<std::tuple<int, int, char>>{{2, 17, kBoxTopLeft},
+                                               {2, 18, kBoxHorizontal},
+                                               {2, 62, kBoxHorizontal},
+                                               {2, 63, kBoxTopRight},
+                                               {3, 17, kBoxVertical},
+                                               {3, 63, kBoxVertical},
+                                               {4, 17, kBoxBottomLeft},
+                                               {4, 40, kBoxHorizontal},
+                                               {4, 63, kBoxBottomRight}}) {
+    EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
+    EXPECT_EQ(s.colours(row, column), (Colours{15, 0}));
+  }
+  EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ");
+  EXPECT_EQ(s.text_at(3, 34, 12), "SYSTEM SETUP");
+  EXPECT_EQ(s.colours(3, 34), (Colours{14, 0}));
+  EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
+  EXPECT_EQ(s.colours(23, 19), (Colours{7, 0}));
+  struct Line {
+    int row;
+    std::string text;
+    std::vector<std::pair<int, int>> colour_starts;  // (column, fg) where a piece begins
+  };
+  const std::vector<Line> lines{
+      {7, " A   CREATE NEW Lottery Number Data Base", {{22, 10}, {29, 11}}},
+      {9, " B   CHANGE To DIFFERENT Lottery Data Base", {{22, 10}, {29, 11}, {32, 10}, {41, 11}}},
+      {11, " C   ADD/DELETE BONUS Number In Lottery Data Base", {{22, 10}, {33, 11}}},
+      {13, " D   HOW TO BACKUP Existing Lottery Data Base", {{22, 10}, {36, 11}}},
+      {15, " E   RETURN To MAIN MENU", {{22, 10}, {29, 11}}},
+  };
+  for (const Line& line : lines) {
+    EXPECT_EQ(s.row_trimmed(line.row), std::string(16, ' ') + line.text);
+    EXPECT_EQ(s.colours(line.row, 17), (Colours{0, 7}));
+    EXPECT_EQ(s.colours(line.row, 19), (Colours{0, 7}));
+    EXPECT_EQ(s.colours(line.row, 20), (Colours{15, 0}));
+    for (const auto& [column, fg] : line.colour_starts) {
+      EXPECT_EQ(s.colours(line.row, column), (Colours{fg, 0})) << line.row << "," << column;
+    }
+  }
+  EXPECT_TRUE(on_choice_list());
+  EXPECT_EQ(s.colours(19, 27), (Colours{14, 0}));
+  EXPECT_EQ(s.glyph(19, 54), '_');
+  EXPECT_EQ(s.colours(19, 54), (Colours{26, 0}));
+}
+
+TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {
+  ASSERT_EQ(run("cy2<Esc>"), RunEnd::ScriptUsedUp);  // a bonus change, kept in memory only
+  EXPECT_TRUE(on_main_menu());
+  EXPECT_EQ(s.colours(7, 27), (Colours{0, 7}));
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_EQ(s.file("setup.zyn"), kDriveA);
+}
+
+TEST_F(SystemSetup, AWrongChoiceIsAnsweredAndAskedAgain) {
+  ASSERT_EQ(run("x"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 3500}));
+  const Screen* message = screen_showing(s, 21, 28, "INVALID CHOICE - TRY AGAIN");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(colours_on(*message, 21, 28), (Colours{12, 0}));
+  EXPECT_EQ(s.beeps(), 1);
+  EXPECT_EQ(s.text_at(21, 28, 33), std::string(33, ' '));
+  EXPECT_TRUE(on_choice_list());
+  EXPECT_EQ(s.colours(19, 54), (Colours{26, 0})) << "the mark again over the echoed x";
+}
+
+TEST_F(SystemSetup, TheChangeFlowAsksTheGameQuestionsUnderTheBanner) {
+  ASSERT_EQ(run("b"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
+  EXPECT_EQ(s.colours(8, 19), (Colours{4, 7}));
+  EXPECT_EQ(s.colours(8, 61), (Colours{4, 7}));
+  EXPECT_EQ(s.row_trimmed(13),
+            "         How Many Numbers Do You CHOOSE FROM in Your LOTTERY Game? {_ }");
+  for (const auto& [column, fg] : std::vector<std::pair<int, int>>{
+           {10, 14}, {34, 10}, {46, 14}, {54, 10}, {62, 14}, {68, 14}, {71, 14}}) {
+    EXPECT_EQ(s.colours(13, column), (Colours{fg, 0})) << column;
+  }
+  EXPECT_EQ(s.colours(13, 69), (Colours{26, 0}));
+  EXPECT_EQ(s.row_trimmed(7), "") << "the choice list was blanked";
+}
+
+struct HighestCase {
+  const char* keys;
+  std::optional<int> accepted;  // else rejected
+  std::vector<long> pauses;     // from the choice on
+  const char* message;          // the rejection, or "OK!"
+  int row, column;
+  Colours colours;
+};
+
+class SystemSetupHighest : public SystemSetup, public ::testing::WithParamInterface<HighestCase> {};
+
+TEST_P(SystemSetupHighest, TwoDigitField) {
+  const HighestCase& c = GetParam();
+  ASSERT_EQ(run(std::string("b") + c.keys), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(pauses_of(s), c.pauses);
+  const Screen* shown = screen_showing(s, c.row, c.column, c.message);
+  ASSERT_NE(shown, nullptr) << s.dump();
+  EXPECT_EQ(colours_on(*shown, c.row, c.column), c.colours);
+  EXPECT_EQ(s.beeps(), 1);
+  if (c.accepted) {
+    EXPECT_EQ(s.text_at(12, 14, 33), "Does Your Lottery Game Include a ") << s.dump();
+    EXPECT_EQ(s.row_trimmed(13), "");
+    EXPECT_EQ(s.row_trimmed(15), "");
+  } else {
+    EXPECT_EQ(s.text_at(13, 62, 10), "Game? {_ }");
+    EXPECT_EQ(s.row_trimmed(12), "");
+    EXPECT_EQ(s.row_trimmed(15), "");
+  }
+}
+
+const Colours kWhite{15, 0};
+const Colours kRed{12, 0};
+const Colours kGreen{10, 0};
+constexpr const char* kRange = "Number To Choose From Must Be Between 29 and 70";
+constexpr const char* kInvalid = "INVALID ENTRY - TRY AGAIN";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SystemSetupHighest,
+    ::testing::Values(HighestCase{"49", 49, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
+                      HighestCase{"29", 29, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
+                      HighestCase{"70", 70, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
+                      HighestCase{"28", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
+                      HighestCase{"71", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
+                      HighestCase{"<Enter>9", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
+                      HighestCase{"4x", {}, {1500, 3500}, kInvalid, 15, 28, kGreen},
+                      HighestCase{"x", {}, {1500, 3500}, kInvalid, 15, 28, kGreen}));
+
+TEST_F(SystemSetup, AnAnswerOutOfRangeBlanksTheQuestionRow) {
+  ASSERT_EQ(run("b28"), RunEnd::ScriptUsedUp);
+  const Screen* shown = screen_showing(s, 12, 17, kRange);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->row_text(13).substr(4, 67), std::string(67, ' '));
+  EXPECT_EQ(shown->row_text(14).substr(34, 17), "Try Again........");
+  EXPECT_EQ(colours_on(*shown, 14, 35), kRed);
+}
+
+TEST_F(SystemSetup, TheChangeFlowSavesThenAsksForTheDriveUnderTheBanner) {
+  ASSERT_EQ(run("b49y1"), RunEnd::ScriptUsedUp);
+  for (const char* question : {"Does Your Lottery Game Include a ", "How Many "}) {
+    const Screen* shown = screen_showing(s, 12, question[0] == 'D' ? 14 : 19, question);
+    ASSERT_NE(shown, nullptr) << question;
+    EXPECT_EQ(shown->row_text(8).substr(18, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ")
+        << question;
+  }
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
+  EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
+  EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
+  EXPECT_EQ(s.text_at(13, 11, 27), "Enter DRIVE Designation for");
+}
+
+TEST_F(SystemSetup, TheDriveChosenAfterTheChangeIsLoaded) {
+  ASSERT_EQ(run("b49y1b"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_EQ(s.file("drive.zyn"), "\"b\"\r\n");
+  EXPECT_EQ(s.file("setup.zyn"), "\"B\",\"N\",\"0\",1,44\r\n");
+}
+
+TEST_F(SystemSetup, TheBonusChangeShowsNoBannerAndIsSavedByE) {
+  ASSERT_EQ(run("cy2e"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 1000, 500, 1000, 500, 1500}));
+  const Screen* count = screen_showing(s, 12, 19, "How Many BONUS NUMBERS Drawn (0,1, or 2)?");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->row_text(8), std::string(80, ' '));
+  EXPECT_EQ(colours_on(*count, 12, 28), kGreen);
+  EXPECT_EQ(colours_on(*count, 12, 41), (Colours{14, 0}));
+  const Screen* ok = screen_showing(s, 14, 38, "OK!");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(colours_on(*ok, 14, 38), kWhite);
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"y\",\"2\",2,49\r\n");
+  EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"y\",\"2\",2,49\r\n");
+  EXPECT_TRUE(on_main_menu()) << "E loads the active drive again";
+}
+
+TEST_F(SystemSetup, BonusAnswerNSetsTheCodeToZeroWithoutAskingTheCount) {
+  s.with_file("setupa.zyn", "\"A\",\"Y\",\"2\",0,49\r\n");
+  ASSERT_EQ(run("cne"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(screen_showing(s, 12, 19, "How Many "), nullptr);
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"n\",\"0\",2,49\r\n");
+}
+
+TEST_F(SystemSetup, AWrongBonusCountAsksTheYesNoQuestionAgain) {
+  ASSERT_EQ(run("cy3"), RunEnd::ScriptUsedUp);
+  const Screen* message = screen_showing(s, 16, 28, kInvalid);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(colours_on(*message, 16, 28), kRed);
+  EXPECT_EQ(s.text_at(16, 28, 26), std::string(26, ' '));
+  EXPECT_EQ(s.row_trimmed(12),
+            "             Does Your Lottery Game Include a BONUS Number (Y/N)? _");
+  EXPECT_EQ(s.beeps(), 2);  // the OK! of y and the message
+}
+
+TEST_F(SystemSetup, AWrongBonusFlagIsNeverStored) {
+  ASSERT_EQ(run("cq<Esc>e"), RunEnd::ScriptUsedUp);
+  ASSERT_NE(screen_showing(s, 16, 28, kInvalid), nullptr);
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+}
+
+TEST_F(SystemSetup, EscFromTheChangeFlowAbandonsTheChange) {
+  ASSERT_EQ(run("b<Esc>cn"), RunEnd::ScriptUsedUp);
+  const Screen* bonus = screen_showing(s, 12, 14, "Does Your Lottery Game Include a ");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->row_text(8), std::string(80, ' ')) << "choice C never shows the banner";
+  EXPECT_TRUE(on_choice_list());
+}
+
+TEST_F(SystemSetup, EAfterAnAbandonedChangeLoadsTheActiveDrive) {
+  ASSERT_EQ(run("b4<Esc>e"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+}
+
+TEST_F(SystemSetup, TheCreateWarning) {
+  ASSERT_EQ(run("a"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(8, 32, 16), "*** WARNING! ***");
+  EXPECT_EQ(s.colours(8, 32), kRed);
+  EXPECT_EQ(s.row_trimmed(12),
+            "            Lottery Data Base will be DESTROYED if you specify drive");
+  EXPECT_EQ(s.colours(12, 13), kGreen);
+  EXPECT_EQ(s.colours(12, 39), kRed);
+  EXPECT_EQ(s.colours(12, 48), kGreen);
+  EXPECT_EQ(s.row_trimmed(13),
+            "            with an EXISTING LOTTERY DATA Base.  If you require more");
+  EXPECT_EQ(s.colours(13, 20), (Colours{3, 0}));
+  EXPECT_EQ(s.colours(13, 30), kGreen);
+  EXPECT_EQ(s.row_trimmed(14), "            information, consult USER'S GUIDE.");
+  EXPECT_EQ(s.colours(14, 34), (Colours{14, 0}));
+  EXPECT_EQ(s.text_at(18, 26, 30), "Do you wish to continue (Y/N)?");
+  EXPECT_EQ(s.colours(18, 26), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(18, 57), (Colours{26, 0}));
+  EXPECT_EQ(s.row_trimmed(7), "");
+  EXPECT_EQ(s.beeps(), 1);
+}
+
+TEST_F(SystemSetup, AnythingButYesAtTheWarningCreatesNothing) {
+  ASSERT_EQ(run("anE"), RunEnd::ScriptUsedUp);
+  expect_drive_b_untouched();
+  EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_TRUE(on_main_menu());
+}
+
+TEST_F(SystemSetup, TheNewDriveQuestionAndItsWrongKey) {
+  ASSERT_EQ(run("ayx"), RunEnd::ScriptUsedUp);
+  const Screen* message = screen_showing(s, 15, 28, kInvalid);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(colours_on(*message, 15, 28), kRed);
+  EXPECT_EQ(s.text_at(15, 28, 34), std::string(34, ' '));
+  EXPECT_EQ(s.row_trimmed(13),
+            "              Enter Drive Location For NEW Data Base (A, B, or C): _");
+  EXPECT_EQ(s.colours(13, 15), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(13, 40), (Colours{3, 0}));
+  EXPECT_EQ(s.colours(13, 43), (Colours{14, 0}));
+  EXPECT_EQ(s.row_trimmed(8), "") << "the warning was blanked";
+}
+
+TEST_F(SystemSetup, ANewDriveIsAnnouncedButNothingIsWrittenBeforeE) {
+  ASSERT_EQ(run("ayb"), RunEnd::ScriptUsedUp);
+  const Screen* ok = screen_showing(s, 17, 39, "OK!");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->row_text(15).substr(24, 36), "Creating New Data Base for Drive 'B'");
+  EXPECT_EQ(colours_on(*ok, 15, 25), kGreen);
+  EXPECT_EQ(colours_on(*ok, 17, 39), kWhite);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 1000}));
+  EXPECT_EQ(s.text_at(13, 62, 10), "Game? {_ }") << "the game questions follow";
+  EXPECT_EQ(s.row_trimmed(8), "") << "no banner during a create";
+  expect_drive_b_untouched();
+  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+}
+
+TEST_F(SystemSetup, ECreatesTheNewDatabaseAndItsSetupThenLoadsTheActiveDrive) {
+  ASSERT_EQ(run("ayb49y1e"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("b/numbers.zyn"), "\"b\",\"y\",\"1\",0,49\r\n");
+  EXPECT_EQ(s.file("setupb.zyn"), "\"b\",\"y\",\"1\",0,49\r\n");
+  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+  EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_EQ(s.file("setup.zyn"), kDriveA) << "the load of the active drive";
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+}
+
+TEST_F(SystemSetup, EscAtTheNewDriveAbandonsTheCreate) {
+  ASSERT_EQ(run("ay<Esc>e"), RunEnd::ScriptUsedUp);
+  expect_drive_b_untouched();
+  EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_TRUE(on_main_menu());
+}
+
+TEST_F(SystemSetup, AnAbandonedCreateShowsTheBannerOnALaterChange) {
+  ASSERT_EQ(run("ay<Esc>b"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
+}
+
+TEST_F(SystemSetup, ACreateStaysPendingAcrossAVisitOfTheMainMenu) {
+  ASSERT_EQ(run(std::string("ayb<Esc><Esc>") + std::string(kEnterSetup) + "e"),
+            RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("b/numbers.zyn"), "\"b\",\"N\",\"0\",0,49\r\n");
+  EXPECT_EQ(s.file("setupb.zyn"), "\"b\",\"N\",\"0\",0,49\r\n");
+  EXPECT_TRUE(on_main_menu());
+}
+
+TEST_F(SystemSetup, APendingCreateNeverLeftWithEDestroysNothing) {
+  ASSERT_EQ(run("ayb4<Esc><Esc><Up><Enter>"), RunEnd::SuiteEnded);
+  expect_drive_b_untouched();
+  EXPECT_EQ(s.file("start.zyn"), "0\r\n");
+}
+
+TEST_F(SystemSetup, ALoadDropsAPendingCreate) {
+  // Item 2 with two drawings: the short-database screen, then a load.
+  ASSERT_EQ(run(std::string("ayb<Esc><Esc><Down><Enter><Space>") + std::string(kEnterSetup) + "e"),
+            RunEnd::ScriptUsedUp);
+  expect_drive_b_untouched();
+  EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
+  EXPECT_TRUE(on_main_menu());
+}
+
+TEST_F(SystemSetup, ACreateOnADriveThatIsNotReadyShowsTheLoadErrorScreen) {
+  s.without_file("c");
+  ASSERT_EQ(run("ayc"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(12, 14, 53), "Data File Not Found or Drive Specified Not Available!");
+  EXPECT_FALSE(s.exists("c"));
+  EXPECT_EQ(s.file("setupc.zyn"), "\"C\",\"N\",\"0\",0,0\r\n");
+  expect_drive_b_untouched();
+}
+
+TEST_F(SystemSetup, ACreateThatCannotBeWrittenShowsTheLoadErrorScreenAndKeepsTheSetups) {
+  // A folder where the new database would go: the drive is ready, the write fails.
+  s.without_file("b/numbers.zyn").with_file("b/numbers.zyn/keep", "");
+  ASSERT_EQ(run("ayb49ne"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(12, 14, 53), "Data File Not Found or Drive Specified Not Available!");
+  EXPECT_EQ(s.file("setupb.zyn"), kSetupB);
+  EXPECT_EQ(s.file("setup.zyn"), kDriveA);
+  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+}
+
+TEST_F(SystemSetup, TheBackupInstructions) {
+  ASSERT_EQ(run("d"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.text_at(6, 20, 40), "BACKING UP YOUR LOTTERY NUMBER DATA BASE");
+  EXPECT_EQ(s.colours(6, 20), (Colours{11, 0}));
+  EXPECT_EQ(s.text_at(8, 8, 66),
+            "The lottery data base is named: NUMBERS.ZYN  To protect your data,");
+  EXPECT_EQ(s.text_at(11, 8, 28), "ing these easy instructions:");
+  EXPECT_EQ(s.row_trimmed(12), "");
+  EXPECT_EQ(s.text_at(19, 8, 66),
+            "type COPY A:NUMBERS.ZYN C: to save your back-up lottery data base.");
+  for (int row : {8, 13, 19}) EXPECT_EQ(s.colours(row, 8), kGreen);
+  EXPECT_EQ(s.text_at(21, 26, 29), "< Press ANY Key To Continue >");
+  EXPECT_EQ(s.colours(21, 26), kGreen);
+  EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ") << "the frame stays";
+}
+
+TEST_F(SystemSetup, AKeyAfterTheBackupInstructionsListsTheChoicesAgain) {
+  ASSERT_EQ(run("d<Space>"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_choice_list());
+  EXPECT_EQ(s.row_trimmed(8), "");
+  EXPECT_EQ(s.row_trimmed(17), "");
+  EXPECT_EQ(s.text_at(7, 17, 3), " A ");
+}
+
+TEST_F(SystemSetup, EWritesTheSetupAndLoadsTheActiveDriveAgain) {
+  ASSERT_EQ(run("b55<Esc>e"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"N\",\"0\",2,55\r\n") << "an accepted answer is kept";
+  EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",2,55\r\n");
+  EXPECT_TRUE(on_main_menu());
+}
+
+}  // namespace
+}  // namespace quorvix
