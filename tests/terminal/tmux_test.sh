@@ -2,8 +2,9 @@
 # The terminal backend as a user sees it. terminal_probe and the real zynmenu
 # run in detached tmux sessions; keys are sent, the panes are captured and
 # checked: glyphs, colours, key notation, the highlight bar, the message for a
-# terminal that is too small, a resize while running, a stop by SIGTERM, and a
-# terminal given back in its normal modes after every way out.
+# terminal that is too small, a resize while running, a stop by SIGTERM, a
+# first start of the suite from its splash to the main menu and out through
+# EXIT, and a terminal given back in its normal modes after every way out.
 #
 # Usage: tmux_test.sh PROBE ZYNMENU INSTALLED_DATA_DIR
 # Exit codes: 0 passed, 1 failed, 125 skipped (no tmux).
@@ -219,27 +220,55 @@ kill -TERM $probe_pid
 expect_ended stop 130
 
 # --- The real zynmenu -----------------------------------------------------------
+# A first start on a fresh suite directory, pauses off: the splash, the drive
+# question, the setup warning, the main menu and its bar, and out through EXIT.
 
 start menu 80 25 "$zynmenu"
+wait_for menu "PRESS ANY KEY"
+row_of menu 8 | grep -qF "'We Want YOU To Be a WINNER!'" || fail "the slogan of the splash" menu
+row_of menu 12 | grep -qF "╔$(repeat '═' 31)╬$(repeat '═' 32)╝" || fail "the splash boxes" menu
+pass "splash"
+
+keys menu Space
+wait_for menu "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+keys menu a
+wait_for menu "< Press ANY Key To Continue >"
+screen_of menu | grep -qF "WARNING!  Lottery Date Base MUST Be Setup to Continue!...." ||
+  fail "the setup warning" menu
+keys menu Space
+wait_for menu "M A I N  M E N U"
+pass "drive question and setup warning"
+
+row_of menu 2 | grep -qF "╔═ (c) 2026 Kestrava, Inc. ═" || fail "top edge of the menu box" menu
+row_of menu 2 | grep -qE '═╗ *$' || fail "top right corner of the menu box" menu
+row_of menu 4 | grep -qF "╠$(repeat '═' 39)╣" || fail "title bar line of the menu box" menu
+row_of menu 18 | grep -qF "╚$(repeat '═' 39)╝" || fail "bottom edge of the menu box" menu
+row_of menu 6 | grep -qF "↕ ║" || fail "the arrow hint" menu
+items=(
+  "7 ◘  The WINNING NUMBERS BANK" "9 ◘  SEARCHING HIGH and LOW" "11 ◘  PLACE YOUR BETS"
+  "13 ◘  SYSTEM SETUP <-- DO THIS FIRST!" "15 ◘  EXIT"
+)
+for entry in "${items[@]}"; do
+  row_of menu "${entry%% *}" | grep -qF "║    ${entry#* }" || fail "menu item ${entry#* }" menu
+done
+pass "main menu box and items"
+
+sgr_bank=$(sgr_before menu " The WINNING NUMBERS BANK ")
+has_param "$sgr_bank" 30 && has_param "$sgr_bank" 47 || fail "the bar is not on item 1" menu
+keys menu Down
 for ((i = 0; i < 250; i++)); do
-  [ -f "$work/menu.status" ] && break
-  screen_of menu | grep -qF "PRESS ANY KEY" && break
+  sgr_search=$(sgr_before menu " SEARCHING HIGH and LOW ")
+  has_param "$sgr_search" 47 && break
   sleep 0.02
 done
-if [ -f "$work/menu.status" ]; then
-  # The menu program is not built yet: the runner's message on the restored terminal.
-  expect_ended menu 1
-  history_of menu | grep -qF "quorvix: The program ZYNMENU is not part of this build" ||
-    fail "no message about the missing program" menu
-else
-  # The splash, then out through the drive question's ESC or the main menu's EXIT.
-  keys menu Space
-  for ((i = 0; i < 250; i++)); do
-    screen_of menu | grep -qF "Enter DRIVE Designation" && { keys menu Escape; break; }
-    screen_of menu | grep -qF "M A I N  M E N U" && { keys menu Up Enter; break; }
-    sleep 0.02
-  done
-  expect_ended menu 0
-fi
-[ -f "$work/home-menu/drive.zyn" ] || fail "the suite directory was not filled from $data_dir"
-pass "zynmenu starts and ends cleanly"
+has_param "$sgr_search" 30 && has_param "$sgr_search" 47 || fail "Down did not move the bar" menu
+has_param "$(sgr_before menu " The WINNING NUMBERS BANK ")" 47 && fail "item 1 still selected" menu
+pass "Down moves the bar"
+
+keys menu Up Up Enter
+expect_ended menu 0
+[ "$(tr -d '\r\n' <"$work/home-menu/start.zyn")" = "0" ] || fail "start.zyn does not hold 0"
+[ "$(tr -d '\r\n' <"$work/home-menu/drive.zyn")" = '"a"' ] || fail "drive.zyn does not hold a"
+cmp -s "$data_dir/sys1.zyn" "$work/home-menu/sys1.zyn" ||
+  fail "the suite directory was not filled from $data_dir"
+pass "EXIT ends the suite with start flag 0"
