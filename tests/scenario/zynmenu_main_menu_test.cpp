@@ -182,6 +182,25 @@ INSTANTIATE_TEST_SUITE_P(Items, MainMenuHandOver,
                                            HandOverCase{"<Down><Down><Enter>",
                                                         ProgramName::Zynwheel, 0}));
 
+TEST(MainMenuHandOver, AProgramNotBuiltYetEndsTheSuiteWithTheRunnersMessage) {
+  const ProgramRegistry built = make_program_registry();
+  int missing = 0;
+  for (const HandOverCase& c : {HandOverCase{"<Enter>", ProgramName::Zynnew, 0},
+                                HandOverCase{"<Down><Enter>", ProgramName::Zynnew2, 10},
+                                HandOverCase{"<Down><Down><Enter>", ProgramName::Zynwheel, 0}}) {
+    if (built.find(c.program) != nullptr) continue;
+    ++missing;
+    Scenario s;
+    return_to_menu(s, 49, c.drawings);
+    s.keys(c.keys);
+    const auto outcome = s.run(ProgramName::Zynmenu);
+    EXPECT_EQ(outcome.end, RunEnd::ProgramMissing);
+    EXPECT_EQ(outcome.missing, c.program);
+    EXPECT_NE(outcome.error.find(program_title(c.program)), std::string::npos) << outcome.error;
+  }
+  if (missing == 0) GTEST_SKIP() << "every program the main menu starts is built";
+}
+
 class MainMenuUnsetGame : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MainMenuUnsetGame, LeavesTheSuiteInsteadOfHandingOver) {
