@@ -192,6 +192,15 @@ TEST(ZynnewAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStored
   EXPECT_EQ(s.text_at(5, 67, 4), "   2");
 }
 
+TEST(ZynnewAddExistingDate, PausesAndBeepsOfAReplacingEntry) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5});
+  s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("yn");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 3500, 1500, 1000, 1000}));
+  EXPECT_EQ(s.beeps(), 1);
+}
+
 TEST(ZynnewAddExistingDate, OnlyTheFirstDrawingOfTheDateIsReplaced) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});

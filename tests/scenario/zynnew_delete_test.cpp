@@ -51,6 +51,15 @@ TEST(ZynnewDelete, AWrongKeyInTheDateIsAnsweredInYellow) {
   EXPECT_EQ(s.text_at(7, 28, 10), "{_ /  /  }") << s.dump();
 }
 
+TEST(ZynnewDelete, PausesOfOneDeletion) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5});
+  s.keys(kDelete).keys("010589").keys("yn");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 750, 3500, 1500}));
+  EXPECT_EQ(s.beeps(), 0);
+}
+
 TEST(ZynnewDelete, DeletingTheOnlyDrawingLeavesTheHeaderOnly) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});

@@ -74,6 +74,15 @@ TEST(ZynnewUpdate, TheNewValuesAreShownBeforeTheSaveQuestion) {
   EXPECT_EQ(s.row_trimmed(21), "");
 }
 
+TEST(ZynnewUpdate, PausesOfAChangeOfDateAndNumbers) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5});
+  s.keys(kUpdate).keys("010589").keys("y040489y").keys("11121314151617").keys("yyn");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 750, 750, 750, 750, 750}));
+  EXPECT_EQ(s.beeps(), 0);
+}
+
 TEST(ZynnewUpdate, NoToSaveWritesTheDrawingBackAsRead) {
   Scenario s;
   set_up_bank(s, kNoBonus, {kJan5, kFeb2});
