@@ -72,10 +72,7 @@ class AddAction {
   }
 
   void prompt_date() {
-    console_.color(14, 1);
-    console_.put(7, 28, "   /  /  }");
-    console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
-    console_.put(7, 28, "{");
+    draw_date_prompt(console_, 7, {14, 1}, kDateLabel, {14, 1});
   }
 
   Key ask_correct() {

@@ -59,6 +59,16 @@ class DateField {
 
 }  // namespace
 
+void draw_date_prompt(Console& console, int row, Colours field, const char* label,
+                      Colours label_colours) {
+  console.color(field);
+  console.put(row, 28, "   /  /  }");
+  console.color(label_colours);
+  console.put(row, 3, label);
+  console.color(field);
+  console.put(row, 28, "{");
+}
+
 DateEntry enter_drawing_date(Console& console, const DateFieldStyle& style) {
   DateField field(console, style);
   std::array<int, 3> values{};

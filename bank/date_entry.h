@@ -9,6 +9,8 @@
 
 namespace quorvix {
 
+inline constexpr const char* kDateLabel = "Drawing Date (MM/DD/YY):   ";
+
 // Where the field is and how it looks for one use.
 struct DateFieldStyle {
   int row = 7;
@@ -33,6 +35,12 @@ struct DateEntry {
   Outcome outcome = Outcome::Invalid;
   EntryDate date;  // when Entered
 };
+
+// Draws the empty field "{  /  /  }" from column 28 of `row` in the field
+// colours, with its label at column 3 in the label colours (the field's end
+// first, then the label, then the "{" the label's trailing blanks reach).
+void draw_date_prompt(Console& console, int row, Colours field, const char* label,
+                      Colours label_colours);
 
 // Takes the three parts. A wrong key or a value out of range (month 1-12,
 // day 1-31 whatever the month, year 0-99) is answered with a beep and

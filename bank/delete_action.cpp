@@ -46,11 +46,7 @@ class DeleteAction {
       console_.put(22, 32, "(Press ESC To EXIT)");
       console_.pause(6000);
       console_.blanks(22, 32, 19);
-      console_.put(7, 28, "   /  /  }");
-      console_.color(15, 4);
-      console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
-      console_.color(14, 4);
-      console_.put(7, 28, "{");
+      draw_date_prompt(console_, 7, {14, 4}, kDateLabel, {15, 4});
       console_.color(11, 4);
       console_.put(7, 44, "<------  Enter DATE To Be DELETED");
       DateEntry entry = enter_drawing_date(console_, kDateStyle);

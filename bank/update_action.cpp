@@ -51,12 +51,7 @@ class UpdateAction {
   // The search date; none when the user leaves with ESC.
   std::optional<EntryDate> enter_search_date() {
     for (;;) {
-      console_.color(1, 3);
-      console_.put(7, 28, "   /  /  }");
-      console_.color(4, 3);
-      console_.put(7, 3, "Drawing Date (MM/DD/YY):   ");
-      console_.color(1, 3);
-      console_.put(7, 28, "{");
+      draw_date_prompt(console_, 7, {1, 3}, kDateLabel, {4, 3});
       console_.put(22, 32, "(Press ESC To EXIT)");
       console_.pause(6000);
       console_.blanks(22, 32, 19);
@@ -128,12 +123,7 @@ class UpdateAction {
   // The new date; none when the user abandons it with "X".
   std::optional<EntryDate> enter_new_date() {
     for (;;) {
-      console_.color(4, 3);
-      console_.put(10, 28, "   /  /  }");
-      console_.color(1, 10);
-      console_.put(10, 3, "Enter NEW Drawing Date:");
-      console_.color(4, 3);
-      console_.put(10, 28, "{");
+      draw_date_prompt(console_, 10, {4, 3}, "Enter NEW Drawing Date:", {1, 10});
       DateEntry entry = enter_drawing_date(console_, kNewDateStyle);
       if (entry.outcome == DateEntry::Outcome::Entered) return entry.date;
       if (entry.outcome == DateEntry::Outcome::Abandoned) {
