@@ -8,14 +8,12 @@
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
 #include "menu/drive_question.h"
+#include "menu/palette.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kYellow{14, 0};
-constexpr Colours kLightGreen{10, 0};
-constexpr Colours kLightRed{12, 0};
-constexpr Colours kCyan{3, 0};
+using namespace palette;
 
 void clear_create_area(Console& console) { blank_rows(console, 6, 22, 8, 67); }
 
@@ -75,8 +73,7 @@ CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuStat
     state.drop_pending_create();
     return CreateEnd::Abandoned;
   }
-  state.setup.drive = *drive;
-  state.create_drive_chosen = true;
+  state.choose_create_drive(*drive);
   const std::string shown(1,
                           static_cast<char>(std::toupper(static_cast<unsigned char>((*drive)[0]))));
   console.color(kLightGreen);

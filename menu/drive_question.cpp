@@ -2,12 +2,12 @@
 
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
+#include "menu/palette.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kYellow{14, 0};
-constexpr Colours kLightGreen{10, 0};
+using namespace palette;
 
 void show_question(Console& console) {
   put_pieces(console, 13, 11,

@@ -27,14 +27,36 @@ struct MenuState {
   // drive of `setup`). A create is only done when this is set, so a create
   // abandoned before a drive was chosen destroys nothing.
   bool create_drive_chosen = false;
+  // The record's drive letter before the new database's drive replaced it.
+  std::string drive_before_create;
 
   bool create_pending() const {
     return create_drive_chosen && (create_answer == "Y" || create_answer == "y");
   }
-  // Forgets a create that was confirmed but not yet written.
+  // The new database goes to drive `letter`, once E writes it.
+  void choose_create_drive(const std::string& letter) {
+    drive_before_create = setup.drive;
+    setup.drive = letter;
+    create_drive_chosen = true;
+  }
+  // Forgets a create that was confirmed but not yet written; the record gets
+  // its own drive letter back, so that no later save writes to the setup file
+  // of a drive the user did not create.
   void drop_pending_create() {
+    if (create_drive_chosen) setup.drive = drive_before_create;
+    forget_create();
+  }
+  // After E wrote the new database and its setup file.
+  void create_written() {
+    forget_create();
+    create_answer.assign(1, 'N');  // assign(): g++ 12 misreports = "N" (-Wrestrict)
+  }
+
+ private:
+  void forget_create() {
     create_answer.clear();
     create_drive_chosen = false;
+    drive_before_create.clear();
     creating = false;
   }
 };

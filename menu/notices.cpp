@@ -4,15 +4,11 @@
 
 #include "common/text/numtext.h"
 #include "common/ui/paint.h"
+#include "menu/palette.h"
 
 namespace quorvix {
-namespace {
 
-constexpr Colours kLightGreen{10, 0};
-constexpr Colours kLightRed{12, 0};
-constexpr Colours kYellow{14, 0};
-
-}  // namespace
+using namespace palette;
 
 void show_setup_warning(Console& console) {
   console.cls();

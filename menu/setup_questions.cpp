@@ -9,13 +9,13 @@
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
 #include "menu/drive_question.h"
+#include "menu/palette.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kYellow{14, 0};
-constexpr Colours kLightGreen{10, 0};
-constexpr Colours kLightRed{12, 0};
+using namespace palette;
+
 constexpr int kLowestHighest = 29;
 constexpr int kGreatestHighest = 70;
 

@@ -23,40 +23,38 @@ void put_glyph(Console& console, int row, int column, char glyph) {
   console.put(row, column, std::string(1, glyph));
 }
 
-// A horizontal run drawn from `from` to `to`, in that direction.
-void run_across(Console& console, int row, int from, int to, char glyph) {
-  const int step = from <= to ? 1 : -1;
-  for (int column = from; column != to + step; column += step)
+// A straight run of one glyph from (row, column) to (last_row, last_column),
+// drawn cell by cell in that direction.
+void draw_run_to(Console& console, int row, int column, int last_row, int last_column, char glyph) {
+  const int row_step = (last_row > row) - (last_row < row);
+  const int column_step = (last_column > column) - (last_column < column);
+  for (;; row += row_step, column += column_step) {
     put_glyph(console, row, column, glyph);
-}
-
-// A vertical run drawn from `from` to `to`, in that direction.
-void run_down(Console& console, int column, int from, int to, char glyph) {
-  const int step = from <= to ? 1 : -1;
-  for (int row = from; row != to + step; row += step) put_glyph(console, row, column, glyph);
+    if (row == last_row && column == last_column) return;
+  }
 }
 
 // Box 1 (rows 5-12, columns 40-73), from its shared corner round anticlockwise.
 void draw_first_box(Console& console) {
   put_glyph(console, 12, 40, glyph::kBoxCross);
-  run_across(console, 12, 41, 72, glyph::kBoxHorizontal);
+  draw_run_to(console, 12, 41, 12, 72, glyph::kBoxHorizontal);
   put_glyph(console, 12, 73, glyph::kBoxBottomRight);
-  run_down(console, 73, 11, 6, glyph::kBoxVertical);
+  draw_run_to(console, 11, 73, 6, 73, glyph::kBoxVertical);
   put_glyph(console, 5, 73, glyph::kBoxTopRight);
-  run_across(console, 5, 72, 41, glyph::kBoxHorizontal);
+  draw_run_to(console, 5, 72, 5, 41, glyph::kBoxHorizontal);
   put_glyph(console, 5, 40, glyph::kBoxTopLeft);
-  run_down(console, 40, 6, 11, glyph::kBoxVertical);
+  draw_run_to(console, 6, 40, 11, 40, glyph::kBoxVertical);
 }
 
 // Box 2 (rows 12-20, columns 8-40), from the shared corner round anticlockwise.
 void draw_second_box(Console& console) {
-  run_across(console, 12, 39, 9, glyph::kBoxHorizontal);
+  draw_run_to(console, 12, 39, 12, 9, glyph::kBoxHorizontal);
   put_glyph(console, 12, 8, glyph::kBoxTopLeft);
-  run_down(console, 8, 13, 19, glyph::kBoxVertical);
+  draw_run_to(console, 13, 8, 19, 8, glyph::kBoxVertical);
   put_glyph(console, 20, 8, glyph::kBoxBottomLeft);
-  run_across(console, 20, 9, 39, glyph::kBoxHorizontal);
+  draw_run_to(console, 20, 9, 20, 39, glyph::kBoxHorizontal);
   put_glyph(console, 20, 40, glyph::kBoxBottomRight);
-  run_down(console, 40, 19, 13, glyph::kBoxVertical);
+  draw_run_to(console, 19, 40, 13, 40, glyph::kBoxVertical);
 }
 
 void present(Console& console) {

@@ -12,14 +12,14 @@
 #include "menu/backup_screen.h"
 #include "menu/brand.h"
 #include "menu/create_database.h"
+#include "menu/palette.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kLightGreen{10, 0};
-constexpr Colours kLightCyan{11, 0};
-constexpr Colours kYellow{14, 0};
+using namespace palette;
+
 constexpr Colours kLetter{0, 7};
 
 // One line of the choice list: its letter on white, then its text in pieces.
@@ -144,8 +144,7 @@ void SystemSetup::write_new_database() {
   DrawingDatabase(suite_, fresh.drive).create(fresh);
   write_setup(suite_, setup_file_for_drive(fresh.drive), fresh);
   write_setup(suite_, kCurrentSetupFile, state_.setup);
-  state_.drop_pending_create();
-  state_.create_answer.assign(1, 'N');  // assign(): g++ 12 misreports "= \"N\"" (-Wrestrict)
+  state_.create_written();
 }
 
 }  // namespace quorvix

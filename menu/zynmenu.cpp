@@ -12,13 +12,15 @@
 #include "menu/main_menu.h"
 #include "menu/menu_state.h"
 #include "menu/notices.h"
+#include "menu/palette.h"
 #include "menu/splash.h"
 #include "menu/system_setup.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kYellow{14, 0};
+using namespace palette;
+
 constexpr int kLowestHighest = 29;
 constexpr int kFewestForAnalysis = 10;
 

@@ -96,14 +96,14 @@ bool is_box_glyph(unsigned char glyph) {
 
 using Cells = std::vector<std::tuple<int, int, unsigned char>>;
 
-void add_across(Cells& cells, int row, int from, int to, char glyph) {
-  const int step = from <= to ? 1 : -1;
-  for (int c = from; c != to + step; c += step) cells.emplace_back(row, c, glyph);
-}
-
-void add_down(Cells& cells, int column, int from, int to, char glyph) {
-  const int step = from <= to ? 1 : -1;
-  for (int r = from; r != to + step; r += step) cells.emplace_back(r, column, glyph);
+// The cells of a straight run from (row, column) to (last_row, last_column).
+void add_run(Cells& cells, int row, int column, int last_row, int last_column, char glyph) {
+  const int row_step = (last_row > row) - (last_row < row);
+  const int column_step = (last_column > column) - (last_column < column);
+  for (;; row += row_step, column += column_step) {
+    cells.emplace_back(row, column, glyph);
+    if (row == last_row && column == last_column) return;
+  }
 }
 
 // Both boxes as the user sees them drawn: box 1 from the crossing at (12, 40)
@@ -114,21 +114,21 @@ Cells expected_box_cells() {
   using namespace glyph;
   Cells cells;
   cells.emplace_back(12, 40, kBoxCross);
-  add_across(cells, 12, 41, 72, kBoxHorizontal);
+  add_run(cells, 12, 41, 12, 72, kBoxHorizontal);
   cells.emplace_back(12, 73, kBoxBottomRight);
-  add_down(cells, 73, 11, 6, kBoxVertical);
+  add_run(cells, 11, 73, 6, 73, kBoxVertical);
   cells.emplace_back(5, 73, kBoxTopRight);
-  add_across(cells, 5, 72, 41, kBoxHorizontal);
+  add_run(cells, 5, 72, 5, 41, kBoxHorizontal);
   cells.emplace_back(5, 40, kBoxTopLeft);
-  add_down(cells, 40, 6, 11, kBoxVertical);
+  add_run(cells, 6, 40, 11, 40, kBoxVertical);
   cells.emplace_back(0, 4000, 0);  // "PRESENTS:" blinks between the boxes
-  add_across(cells, 12, 39, 9, kBoxHorizontal);
+  add_run(cells, 12, 39, 12, 9, kBoxHorizontal);
   cells.emplace_back(12, 8, kBoxTopLeft);
-  add_down(cells, 8, 13, 19, kBoxVertical);
+  add_run(cells, 13, 8, 19, 8, kBoxVertical);
   cells.emplace_back(20, 8, kBoxBottomLeft);
-  add_across(cells, 20, 9, 39, kBoxHorizontal);
+  add_run(cells, 20, 9, 20, 39, kBoxHorizontal);
   cells.emplace_back(20, 40, kBoxBottomRight);
-  add_down(cells, 40, 19, 13, kBoxVertical);
+  add_run(cells, 19, 40, 13, 40, kBoxVertical);
   return cells;
 }
 

@@ -309,14 +309,6 @@ TEST_F(SystemSetup, TheCreateWarning) {
   EXPECT_EQ(s.beeps(), 1);
 }
 
-TEST_F(SystemSetup, AnythingButYesAtTheWarningCreatesNothing) {
-  ASSERT_EQ(run("anE"), RunEnd::ScriptUsedUp);
-  expect_drive_b_untouched();
-  EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
-  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
-  EXPECT_TRUE(on_main_menu());
-}
-
 TEST_F(SystemSetup, TheNewDriveQuestionAndItsWrongKey) {
   ASSERT_EQ(run("ayx"), RunEnd::ScriptUsedUp);
   const Screen* message = screen_showing(s, 15, 28, kInvalid);
@@ -356,13 +348,22 @@ TEST_F(SystemSetup, ECreatesTheNewDatabaseAndItsSetupThenLoadsTheActiveDrive) {
   EXPECT_TRUE(on_main_menu()) << s.dump();
 }
 
-TEST_F(SystemSetup, EscAtTheNewDriveAbandonsTheCreate) {
-  ASSERT_EQ(run("ay<Esc>e"), RunEnd::ScriptUsedUp);
+// A create not confirmed, or abandoned before its drive was chosen: E then
+// only saves the setup of the active drive.
+class SystemSetupNoCreate : public SystemSetup,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SystemSetupNoCreate, ELeavesEveryDatabaseAsItWas) {
+  ASSERT_EQ(run(GetParam()), RunEnd::ScriptUsedUp);
   expect_drive_b_untouched();
   EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
-  EXPECT_TRUE(on_main_menu());
+  EXPECT_TRUE(on_main_menu()) << s.dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, SystemSetupNoCreate,
+                         ::testing::Values("anE", "a<Esc>e", "a<Enter>e", "ay<Esc>e", "ayq<Esc>e",
+                                           "ayb<Esc>anE"));
 
 TEST_F(SystemSetup, AnAbandonedCreateShowsTheBannerOnALaterChange) {
   ASSERT_EQ(run("ay<Esc>b"), RunEnd::ScriptUsedUp);
