@@ -24,6 +24,12 @@ const std::string kDatabaseA =
 const std::string kDatabaseB = "\"B\",\"N\",\"0\",1,44\r\n\"010190\",7,8,9,10,11,12,0,0\r\n";
 const std::string kSetupB = "\"B\",\"N\",\"0\",1,44\r\n";
 
+const Colours kWhite{15, 0};
+const Colours kRed{12, 0};
+const Colours kGreen{10, 0};
+constexpr const char* kRange = "Number To Choose From Must Be Between 29 and 70";
+constexpr const char* kInvalid = "INVALID ENTRY - TRY AGAIN";
+
 // The screen of the first pause at which `text` stood at (row, column).
 const Screen* screen_showing(const Scenario& s, int row, int column, std::string_view text) {
   std::size_t pause = 0;
@@ -66,6 +72,14 @@ struct SystemSetup : ::testing::Test {
   }
   bool on_choice_list() const { return s.text_at(19, 27, 27) == "Enter SYSTEM SETUP Choice: "; }
   bool on_main_menu() const { return s.text_at(3, 31, 18) == " M A I N  M E N U "; }
+  // A timed message: shown in its colours during its pause, then blanked.
+  void expect_timed_message(int row, int column, std::string_view text, Colours colours,
+                            int blank_width) const {
+    const Screen* shown = screen_showing(s, row, column, text);
+    ASSERT_NE(shown, nullptr) << text;
+    EXPECT_EQ(colours_on(*shown, row, column), colours) << text;
+    EXPECT_EQ(s.text_at(row, column, blank_width), std::string(blank_width, ' ')) << text;
+  }
   // The files of the drives as the fixture left them, after the load.
   void expect_drive_b_untouched() const {
     EXPECT_EQ(s.file("b/numbers.zyn"), kDatabaseB);
@@ -132,11 +146,8 @@ TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {
 TEST_F(SystemSetup, AWrongChoiceIsAnsweredAndAskedAgain) {
   ASSERT_EQ(run("x"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 3500}));
-  const Screen* message = screen_showing(s, 21, 28, "INVALID CHOICE - TRY AGAIN");
-  ASSERT_NE(message, nullptr);
-  EXPECT_EQ(colours_on(*message, 21, 28), (Colours{12, 0}));
+  expect_timed_message(21, 28, "INVALID CHOICE - TRY AGAIN", Colours{12, 0}, 33);
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_EQ(s.text_at(21, 28, 33), std::string(33, ' '));
   EXPECT_TRUE(on_choice_list());
   EXPECT_EQ(s.colours(19, 54), (Colours{26, 0})) << "the mark again over the echoed x";
 }
@@ -185,12 +196,6 @@ TEST_P(SystemSetupHighest, TwoDigitField) {
     EXPECT_EQ(s.row_trimmed(15), "");
   }
 }
-
-const Colours kWhite{15, 0};
-const Colours kRed{12, 0};
-const Colours kGreen{10, 0};
-constexpr const char* kRange = "Number To Choose From Must Be Between 29 and 70";
-constexpr const char* kInvalid = "INVALID ENTRY - TRY AGAIN";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SystemSetupHighest,
@@ -258,10 +263,7 @@ TEST_F(SystemSetup, BonusAnswerNSetsTheCodeToZeroWithoutAskingTheCount) {
 
 TEST_F(SystemSetup, AWrongBonusCountAsksTheYesNoQuestionAgain) {
   ASSERT_EQ(run("cy3"), RunEnd::ScriptUsedUp);
-  const Screen* message = screen_showing(s, 16, 28, kInvalid);
-  ASSERT_NE(message, nullptr);
-  EXPECT_EQ(colours_on(*message, 16, 28), kRed);
-  EXPECT_EQ(s.text_at(16, 28, 26), std::string(26, ' '));
+  expect_timed_message(16, 28, kInvalid, kRed, 26);
   EXPECT_EQ(s.row_trimmed(12),
             "             Does Your Lottery Game Include a BONUS Number (Y/N)? _");
   EXPECT_EQ(s.beeps(), 2);  // the OK! of y and the message
@@ -311,10 +313,7 @@ TEST_F(SystemSetup, TheCreateWarning) {
 
 TEST_F(SystemSetup, TheNewDriveQuestionAndItsWrongKey) {
   ASSERT_EQ(run("ayx"), RunEnd::ScriptUsedUp);
-  const Screen* message = screen_showing(s, 15, 28, kInvalid);
-  ASSERT_NE(message, nullptr);
-  EXPECT_EQ(colours_on(*message, 15, 28), kRed);
-  EXPECT_EQ(s.text_at(15, 28, 34), std::string(34, ' '));
+  expect_timed_message(15, 28, kInvalid, kRed, 34);
   EXPECT_EQ(s.row_trimmed(13),
             "              Enter Drive Location For NEW Data Base (A, B, or C): _");
   EXPECT_EQ(s.colours(13, 15), (Colours{14, 0}));
