@@ -77,21 +77,16 @@ void SystemSetup::list_choices() {
 }
 
 std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
+  std::optional<SetupExit> exit;
   switch (lower(choice)) {
     case 'a':
-      if (std::optional<SetupExit> exit = create_database()) return exit;
+      exit = create_database();
       break;
     case 'b':
-      if (std::optional<SetupExit> exit =
-              after_questions(ask_game_questions(console_, state_) == QuestionsEnd::Answered)) {
-        return exit;
-      }
+      exit = after_questions(ask_game_questions(console_, state_));
       break;
     case 'c':
-      if (std::optional<SetupExit> exit =
-              after_questions(ask_bonus_questions(console_, state_) == QuestionsEnd::Answered)) {
-        return exit;
-      }
+      exit = after_questions(ask_bonus_questions(console_, state_));
       break;
     case 'd':
       show_backup_instructions(console_);
@@ -99,23 +94,23 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
     case 'e':
       return leave_and_save();
     default:
-      show_timed_message(console_, TimedMessage{21, 28, "INVALID CHOICE - TRY AGAIN",
-                                                Colours{12, 0}, kErrorPause, 33});
+      show_timed_message(
+          console_, TimedMessage{21, 28, "INVALID CHOICE - TRY AGAIN", kLightRed, kErrorPause, 33});
       return std::nullopt;
   }
-  blank_rows(console_, 6, 22, 1, 73);
-  return std::nullopt;
+  if (!exit) blank_rows(console_, 6, 22, 1, 73);
+  return exit;
 }
 
 std::optional<SetupExit> SystemSetup::create_database() {
   if (prepare_new_database(console_, suite_, state_) != CreateEnd::Pending) return std::nullopt;
-  return after_questions(ask_game_questions(console_, state_) == QuestionsEnd::Answered);
+  return after_questions(ask_game_questions(console_, state_));
 }
 
 // ESC at a question abandons a change to a different database; answering the
 // last question of one leaves SYSTEM SETUP to ask for its drive.
-std::optional<SetupExit> SystemSetup::after_questions(bool answered) {
-  if (!answered) {
+std::optional<SetupExit> SystemSetup::after_questions(QuestionsEnd end) {
+  if (end == QuestionsEnd::Escaped) {
     state_.change_drive = false;
     return std::nullopt;
   }

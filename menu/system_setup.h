@@ -9,6 +9,7 @@
 #include "common/console/console.h"
 #include "common/files/suite_dir.h"
 #include "menu/menu_state.h"
+#include "menu/setup_questions.h"
 
 namespace quorvix {
 
@@ -31,7 +32,7 @@ class SystemSetup {
   // What a dispatched choice leads to: back to the list, or out.
   std::optional<SetupExit> dispatch(const Key& choice);
   std::optional<SetupExit> create_database();
-  std::optional<SetupExit> after_questions(bool answered);
+  std::optional<SetupExit> after_questions(QuestionsEnd end);
   SetupExit leave_and_save();
   void write_new_database();
 
