@@ -26,13 +26,6 @@ void return_to_menu(Scenario& s, int highest, int drawings) {
   s.with_file("a/numbers.zyn", base);
 }
 
-std::vector<long> pauses_of(const Scenario& s) {
-  std::vector<long> pauses;
-  for (const ConsoleEvent& e : s.events()) {
-    if (e.kind == ConsoleEvent::Kind::Pause) pauses.push_back(e.steps);
-  }
-  return pauses;
-}
 
 constexpr const char* kItems[] = {" The WINNING NUMBERS BANK ", " SEARCHING HIGH and LOW ",
                                   " PLACE YOUR BETS ", " SYSTEM SETUP ", " EXIT "};
@@ -211,7 +204,7 @@ TEST_P(MainMenuUnsetGame, LeavesTheSuiteInsteadOfHandingOver) {
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu}));
   std::vector<long> farewell(16, 1250);
   farewell.push_back(1500);
-  EXPECT_EQ(pauses_of(s), farewell);
+  EXPECT_EQ(s.pauses(), farewell);
   EXPECT_EQ(s.file("start.zyn"), "0\r\n");
 }
 
@@ -256,7 +249,7 @@ TEST(MainMenuExit, PlaysSixteenFramesWritesStartFlagZeroAndEnds) {
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
   std::vector<long> expected(16, 1250);
   expected.push_back(1500);
-  ASSERT_EQ(pauses_of(s), expected);
+  ASSERT_EQ(s.pauses(), expected);
   for (int background = 0; background <= 3; ++background) {
     for (int foreground = 1; foreground <= 4; ++foreground) {
       const Screen& frame =

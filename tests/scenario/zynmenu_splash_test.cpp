@@ -35,13 +35,6 @@ Colours colours(const Screen& screen, int row, int column) {
   return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
 }
 
-std::vector<long> pauses_of(const Scenario& s) {
-  std::vector<long> pauses;
-  for (const ConsoleEvent& e : s.events()) {
-    if (e.kind == ConsoleEvent::Kind::Pause) pauses.push_back(e.steps);
-  }
-  return pauses;
-}
 
 std::vector<long> splash_pauses_before_the_loop() {
   std::vector<long> pauses{4000, 2500, 2500, 2500};
@@ -64,7 +57,7 @@ struct Splash : ::testing::Test {
 TEST_F(Splash, PausesComeInTheirOrderAndEndWithOneCycleOfDots) {
   std::vector<long> expected = splash_pauses_before_the_loop();
   expected.insert(expected.end(), 5, 600);
-  EXPECT_EQ(pauses_of(s), expected);
+  EXPECT_EQ(s.pauses(), expected);
   EXPECT_EQ(s.pause_steps(), 4000 + 3 * 2500 + 3000 + 26 * 500 + 5 * 600);
 }
 

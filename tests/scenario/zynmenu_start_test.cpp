@@ -40,13 +40,6 @@ Scenario& with_three_games(Scenario& s) {
 
 bool on_main_menu(const Scenario& s) { return s.text_at(3, 31, 18) == " M A I N  M E N U "; }
 
-std::vector<long> pauses_of(const Scenario& s) {
-  std::vector<long> pauses;
-  for (const ConsoleEvent& e : s.events()) {
-    if (e.kind == ConsoleEvent::Kind::Pause) pauses.push_back(e.steps);
-  }
-  return pauses;
-}
 
 TEST(ZynmenuDriveQuestion, FollowsTheSplashWhenNoDriveIsKnown) {
   Scenario s;
@@ -121,7 +114,7 @@ TEST(ZynmenuDriveQuestion, AWrongKeyIsAnsweredAndAskedAgain) {
   Scenario s;
   s.keep_pause_snapshots().keys("xq");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
-  const std::vector<long> pauses = pauses_of(s);
+  const std::vector<long> pauses = s.pauses();
   ASSERT_EQ(pauses.back(), 3000);
   const Screen& message = s.screen_at_pause(pauses.size() - 1);
   EXPECT_EQ(message.row_text(12).substr(16, 45), "Please Enter 'A' or 'B' or 'C' for Data Drive");
@@ -139,7 +132,7 @@ TEST(ZynmenuDriveQuestion, EscEndsTheSuiteAfterTheFinalPauseWritingNothing) {
   s.with_file("start.zyn", "2\r\n").keys("x<Esc>");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
   EXPECT_EQ(s.events().back(), (ConsoleEvent{ConsoleEvent::Kind::Pause, 1500, {}}));
-  for (long pause : pauses_of(s)) EXPECT_NE(pause, 1250) << "no farewell frames";
+  for (long pause : s.pauses()) EXPECT_NE(pause, 1250) << "no farewell frames";
   EXPECT_EQ(s.file("start.zyn"), "2\r\n");
   EXPECT_EQ(s.file("drive.zyn"), "\"\"\r\n");
 }
@@ -210,7 +203,7 @@ TEST_P(ZynmenuLoadError, EscThereEndsTheSuiteAfterTheFinalPause) {
   s.keys("<Esc>");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
   EXPECT_EQ(s.events().back(), (ConsoleEvent{ConsoleEvent::Kind::Pause, 1500, {}}));
-  EXPECT_EQ(pauses_of(s).size(), 1u);
+  EXPECT_EQ(s.pauses().size(), 1u);
   EXPECT_EQ(s.file("start.zyn"), "1\r\n");
 }
 

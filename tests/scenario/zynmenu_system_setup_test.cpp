@@ -43,13 +43,6 @@ const Screen* screen_showing(const Scenario& s, int row, int column, std::string
   return nullptr;
 }
 
-std::vector<long> pauses_of(const Scenario& s) {
-  std::vector<long> pauses;
-  for (const ConsoleEvent& e : s.events()) {
-    if (e.kind == ConsoleEvent::Kind::Pause) pauses.push_back(e.steps);
-  }
-  return pauses;
-}
 
 Colours colours_on(const Screen& screen, int row, int column) {
   const Cell& c = screen.at(row, column);
@@ -145,7 +138,7 @@ TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {
 
 TEST_F(SystemSetup, AWrongChoiceIsAnsweredAndAskedAgain) {
   ASSERT_EQ(run("x"), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 3500}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 3500}));
   expect_timed_message(21, 28, "INVALID CHOICE - TRY AGAIN", Colours{12, 0}, 33);
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_TRUE(on_choice_list());
@@ -181,7 +174,7 @@ class SystemSetupHighest : public SystemSetup, public ::testing::WithParamInterf
 TEST_P(SystemSetupHighest, TwoDigitField) {
   const HighestCase& c = GetParam();
   ASSERT_EQ(run(std::string("b") + c.keys), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(pauses_of(s), c.pauses);
+  EXPECT_EQ(s.pauses(), c.pauses);
   const Screen* shown = screen_showing(s, c.row, c.column, c.message);
   ASSERT_NE(shown, nullptr) << s.dump();
   EXPECT_EQ(colours_on(*shown, c.row, c.column), c.colours);
@@ -240,7 +233,7 @@ TEST_F(SystemSetup, TheDriveChosenAfterTheChangeIsLoaded) {
 
 TEST_F(SystemSetup, TheBonusChangeShowsNoBannerAndIsSavedByE) {
   ASSERT_EQ(run("cy2e"), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 1000, 500, 1000, 500, 1500}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 1000, 500, 1000, 500, 1500}));
   const Screen* count = screen_showing(s, 12, 19, "How Many BONUS NUMBERS Drawn (0,1, or 2)?");
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->row_text(8), std::string(80, ' '));
@@ -329,7 +322,7 @@ TEST_F(SystemSetup, ANewDriveIsAnnouncedButNothingIsWrittenBeforeE) {
   EXPECT_EQ(ok->row_text(15).substr(24, 36), "Creating New Data Base for Drive 'B'");
   EXPECT_EQ(colours_on(*ok, 15, 25), kGreen);
   EXPECT_EQ(colours_on(*ok, 17, 39), kWhite);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{1500, 1000}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 1000}));
   EXPECT_EQ(s.text_at(13, 62, 10), "Game? {_ }") << "the game questions follow";
   EXPECT_EQ(s.row_trimmed(8), "") << "no banner during a create";
   expect_drive_b_untouched();

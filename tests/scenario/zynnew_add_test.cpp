@@ -1,7 +1,7 @@
 // The add action: a drawing typed, confirmed and appended; the list of the
 // drawings added in one visit with its growing frame and its wrap; the check
 // for a date already recorded with its replace and another-date dialogues.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {
@@ -197,7 +197,7 @@ TEST(ZynnewAddExistingDate, PausesAndBeepsOfAReplacingEntry) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("yn");
   s.run(ProgramName::Zynnew);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 3500, 1500, 1000, 1000}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500, 1000, 1000}));
   EXPECT_EQ(s.beeps(), 1);
 }
 

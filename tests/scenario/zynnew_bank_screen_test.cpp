@@ -1,6 +1,6 @@
 // The bank's start-up and its bank screen: the flags it writes, the frame,
 // the summary band of the database, the menu and the return to the main menu.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 #include "common/console/glyphs.h"
 

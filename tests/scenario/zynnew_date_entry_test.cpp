@@ -2,7 +2,7 @@
 // part, month 1-12, day 1-31 whatever the month, any year; a refused entry
 // shows its message for a pause and asks the whole date again. Typed through
 // the add action of a game without bonus numbers.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {

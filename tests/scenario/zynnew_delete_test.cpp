@@ -1,6 +1,6 @@
 // The delete action: each drawing of the typed date shown and deleted or
 // kept; the file rewritten at the end of the pass; the "nothing found" path.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {
@@ -56,7 +56,7 @@ TEST(ZynnewDelete, PausesOfOneDeletion) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete).keys("010589").keys("yn");
   s.run(ProgramName::Zynnew);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 750, 3500, 1500}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 750, 3500, 1500}));
   EXPECT_EQ(s.beeps(), 0);
 }
 

@@ -2,7 +2,7 @@
 // configuration file, a missing drive, a flag file that cannot be written.
 // Each gets the bank's failure screen naming the problem and a key back to
 // the main menu; nothing is written.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {

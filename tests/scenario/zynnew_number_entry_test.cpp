@@ -2,7 +2,7 @@
 // duplicate and limit checks with their messages, bonus positions asked or
 // skipped by the bonus settings, redisplay with a leading zero. Typed through
 // the add action (date 01/05/89) and the update action.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {

@@ -1,7 +1,7 @@
 // The update action: the drawings of a searched date offered in turn in the
 // record box; a new date, new numbers or both; the changed drawing written
 // at its place, an unchanged one exactly as read; the "nothing found" path.
-#include "tests/scenario/zynnew_fixture_test.h"
+#include "tests/scenario/zynnew_fixture.h"
 
 namespace quorvix {
 namespace {
@@ -79,7 +79,7 @@ TEST(ZynnewUpdate, PausesOfAChangeOfDateAndNumbers) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y040489y").keys("11121314151617").keys("yyn");
   s.run(ProgramName::Zynnew);
-  EXPECT_EQ(pauses_of(s), (std::vector<long>{6000, 750, 750, 750, 750, 750}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 750, 750, 750, 750, 750}));
   EXPECT_EQ(s.beeps(), 0);
 }
 

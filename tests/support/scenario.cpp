@@ -112,6 +112,14 @@ RunOutcome Scenario::run(ProgramName start) {
   return outcome;
 }
 
+std::vector<long> Scenario::pauses() const {
+  std::vector<long> steps;
+  for (const ConsoleEvent& event : events()) {
+    if (event.kind == ConsoleEvent::Kind::Pause) steps.push_back(event.steps);
+  }
+  return steps;
+}
+
 std::string Scenario::row(int row) const { return screen().row_text(row); }
 
 std::string Scenario::row_trimmed(int row) const {

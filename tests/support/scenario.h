@@ -84,6 +84,8 @@ class Scenario {
   int buzzes() const { return backend_->buzzes(); }
   long pause_steps() const { return backend_->pause_steps(); }
   const std::vector<ConsoleEvent>& events() const { return backend_->events(); }
+  // The steps of every pause, in order.
+  std::vector<long> pauses() const;
   bool script_used_up() const { return backend_->script_used_up(); }
   // The screen when pause number `index` began (keep_pause_snapshots first).
   const Screen& screen_at_pause(std::size_t index) const { return backend_->screen_at_pause(index); }

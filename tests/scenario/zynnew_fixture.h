@@ -87,13 +87,5 @@ inline std::vector<std::string> texts_at_pauses(const Scenario& s, long steps, i
   return texts;
 }
 
-// The step counts of every pause of the run, in order.
-inline std::vector<long> pauses_of(const Scenario& s) {
-  std::vector<long> steps;
-  for (const ConsoleEvent& event : s.events()) {
-    if (event.kind == ConsoleEvent::Kind::Pause) steps.push_back(event.steps);
-  }
-  return steps;
-}
 
 }  // namespace quorvix::testing::bank
