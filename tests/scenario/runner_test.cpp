@@ -68,6 +68,29 @@ TEST(Runner, TheRunStopsWhereTheProgramWaitsAfterTheLastKey) {
   EXPECT_EQ(s.run(ProgramName::Zynnew).end, RunEnd::SuiteEnded);
 }
 
+TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
+  Scenario s;
+  s.with_program(ProgramName::Zynmenu, [](SuiteContext& c) {
+    struct Painter : Program {
+      explicit Painter(Console& console) : console_(console) {}
+      ProgramName run() override {
+        console_.color(14, 0);
+        console_.put(3, 31, "MENU");
+        console_.color(26, 1);
+        console_.put(3, 34, "U");
+        return ProgramName::End;
+      }
+      Console& console_;
+    };
+    return std::make_unique<Painter>(c.console);
+  });
+  s.run(ProgramName::Zynmenu);
+  EXPECT_TRUE(testing::shows(s.screen(), 3, 31, "MEN", {14, 0}));
+  EXPECT_TRUE(testing::shows(s.screen(), 3, 34, "U", {26, 1}));
+  EXPECT_FALSE(testing::shows(s.screen(), 3, 31, "MENU", {14, 0}));
+  EXPECT_FALSE(testing::shows(s.screen(), 3, 31, "MENX", {14, 0}));
+}
+
 TEST(ProgramNames, AreComparedWithoutRegardToCase) {
   EXPECT_EQ(program_from_name("zynstat2"), ProgramName::Zynstat2);
   EXPECT_EQ(program_from_name("ZynWheel"), ProgramName::Zynwheel);

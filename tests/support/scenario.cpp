@@ -1,5 +1,6 @@
 #include "tests/support/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -160,6 +161,27 @@ std::string Scenario::file(std::string_view relative) const {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
+                                 Colours colours) {
+  const std::string shown = screen.row_text(row).substr(
+      static_cast<std::size_t>(column - 1),
+      std::min<std::size_t>(text.size(), static_cast<std::size_t>(kColumns - column + 1)));
+  if (shown != text) {
+    return ::testing::AssertionFailure() << "row " << row << " column " << column << " shows \""
+                                         << shown << "\", not \"" << text << "\"";
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Cell& c = screen.at(row, column + static_cast<int>(i));
+    const Colours found{c.fg + (c.blink ? 16 : 0), c.bg};
+    if (!(found == colours)) {
+      return ::testing::AssertionFailure()
+             << "(" << row << ", " << column + static_cast<int>(i) << ") is in (" << found.fg
+             << ", " << found.bg << "), not (" << colours.fg << ", " << colours.bg << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string crlf_lines(std::initializer_list<std::string_view> lines) {

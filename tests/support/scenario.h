@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/programs.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
@@ -112,6 +114,13 @@ class Scenario {
   ProgramRegistry registry_;
   std::vector<ProgramName> trail_;
 };
+
+// Whether the screen shows `text` at (row, column) with every one of its cells
+// in `colours` (a blinking foreground as 16-31):
+//   EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", {14, 0}));
+// (the screen of a pause snapshot works the same way).
+::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
+                                 Colours colours);
 
 // Database text from its lines (CR LF added), for fixtures.
 std::string crlf_lines(std::initializer_list<std::string_view> lines);
