@@ -272,3 +272,31 @@ expect_ended menu 0
 cmp -s "$data_dir/sys1.zyn" "$work/home-menu/sys1.zyn" ||
   fail "the suite directory was not filled from $data_dir"
 pass "EXIT ends the suite with start flag 0"
+
+# --- A full visit --------------------------------------------------------------
+# A suite set up for a 6/49 game: the main menu, the bank, one drawing added,
+# back to the main menu (recounted) and out through EXIT.
+
+home="$work/home-visit"
+cp -r "$data_dir" "$home"
+printf '"A"\r\n' >"$home/drive.zyn"
+printf '1\r\n' >"$home/start.zyn"
+printf '"A","N","0",0,49\r\n' | tee "$home/setup.zyn" "$home/setupa.zyn" >"$home/a/numbers.zyn"
+start visit 80 25 "$zynmenu"
+wait_for visit "M A I N  M E N U"
+keys visit Enter
+wait_for visit "THE WINNING NUMBERS BANK"
+row_of visit 18 | grep -qF "PICK 6 FROM 49" || fail "the bank's summary band" visit
+keys visit Enter
+wait_for visit "Drawing Date (MM/DD/YY):"
+keys visit 0 3 0 3 8 9 0 5 1 2 2 3 3 4 4 0 4 1 y n
+wait_for visit " RETURN TO MAIN MENU "
+row_of visit 18 | grep -qF "DATA BASE SIZE:   1" || fail "the bank did not count the new drawing" visit
+keys visit Down Down Down Enter
+wait_for visit "M A I N  M E N U"
+keys visit Up Enter
+expect_ended visit 0
+expected=$(printf '"A","N","0",0,49\r\n"030389",5,12,23,34,40,41,0,0\r\n')
+[ "$(cat "$home/a/numbers.zyn")" = "$expected" ] || fail "the database after the visit: $(od -c "$home/a/numbers.zyn")"
+grep -qF '"A","N","0",1,49' "$home/setup.zyn" || fail "the recount did not reach setup.zyn"
+pass "a full visit: main menu, bank, one drawing added, back, EXIT"
