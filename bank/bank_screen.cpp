@@ -9,6 +9,7 @@
 #include "common/text/numtext.h"
 #include "common/ui/box.h"
 #include "common/ui/menu.h"
+#include "common/ui/paint.h"
 
 namespace quorvix {
 namespace {
@@ -69,7 +70,7 @@ void draw_bank_screen(Console& console, int database_size, const Drawing& last,
 
 BankItem run_bank_menu(Console& console) {
   console.color(0, 0);
-  for (int row = 7; row <= 15; ++row) console.blanks(row, 22, 37);
+  blank_rows(console, 7, 15, 22, 37);
   console.color(12, 0);
   console.put(7, 57, std::string(1, glyph::kUpDownArrow));
   MenuLayout layout;

@@ -10,6 +10,7 @@
 #include "bank/update_action.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/ui/paint.h"
 
 namespace quorvix {
 namespace {
@@ -36,9 +37,7 @@ class Zynnew final : public Program {
  private:
   void start_up() {
     Console& console = context_.console;
-    console.cls();
-    console.color(6, 6, 6);
-    console.cls();
+    repaint_screen(console, Colours{6, 6}, 6);
     console.color(15, 6);
     console.put(22, 2, "Loading Menu.....");
     drive_ = read_drive_letter(context_.suite);

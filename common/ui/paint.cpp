@@ -2,9 +2,9 @@
 
 namespace quorvix {
 
-void repaint_screen(Console& console, Colours colours) {
+void repaint_screen(Console& console, Colours colours, std::optional<int> border) {
   console.cls();
-  console.color(colours);
+  console.color(colours.fg, colours.bg, border);
   console.cls();
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <optional>
 #include <string_view>
 
 #include "common/console/console.h"
@@ -11,8 +13,8 @@
 namespace quorvix {
 
 // The suite's way of painting the whole screen in new colours: clear, set the
-// colours, clear again.
-void repaint_screen(Console& console, Colours colours);
+// colours (and the border, when given), clear again.
+void repaint_screen(Console& console, Colours colours, std::optional<int> border = std::nullopt);
 
 struct TextPiece {
   std::string_view text;
