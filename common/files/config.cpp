@@ -33,7 +33,7 @@ int read_flag(const SuiteDir& suite, std::string_view flag_file) {
 }
 
 void write_flag(const SuiteDir& suite, std::string_view flag_file, int value) {
-  replace_file(suite.file(flag_file), LineWriter().number(static_cast<float>(value)).finish());
+  replace_file(suite.file(flag_file), LineWriter().integer(value).finish());
 }
 
 std::string setup_line(const GameSetup& setup) {
@@ -41,8 +41,8 @@ std::string setup_line(const GameSetup& setup) {
       .text(setup.drive)
       .text(setup.bonus_flag)
       .text(setup.bonus_code)
-      .number(static_cast<float>(setup.drawings))
-      .number(static_cast<float>(setup.highest))
+      .integer(setup.drawings)
+      .integer(setup.highest)
       .finish();
 }
 

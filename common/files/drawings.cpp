@@ -36,8 +36,8 @@ std::string header_line(const GameSetup& header) { return setup_line(header); }
 std::string drawing_line(const Drawing& drawing) {
   LineWriter line;
   line.text(drawing.date);
-  for (int number : drawing.main) line.number(static_cast<float>(number));
-  line.number(static_cast<float>(drawing.bonus1)).number(static_cast<float>(drawing.bonus2));
+  for (int number : drawing.main) line.integer(number);
+  line.integer(drawing.bonus1).integer(drawing.bonus2);
   return line.finish();
 }
 

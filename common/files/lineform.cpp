@@ -181,6 +181,12 @@ LineWriter& LineWriter::number(float value) {
   return *this;
 }
 
+LineWriter& LineWriter::integer(long value) {
+  separate();
+  line_ += std::to_string(value);
+  return *this;
+}
+
 void LineWriter::separate() {
   if (!first_) line_ += ',';
   first_ = false;

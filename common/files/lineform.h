@@ -67,6 +67,9 @@ class LineWriter {
   // form cannot carry.
   LineWriter& text(std::string_view value);
   LineWriter& number(float value);
+  // A whole number in plain decimal: every count and number of the suite's
+  // files, exact at any size (never the exponent form a float may take).
+  LineWriter& integer(long value);
   // The line with its CR LF.
   std::string finish() const { return line_ + "\r\n"; }
 

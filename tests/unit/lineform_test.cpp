@@ -178,6 +178,8 @@ TEST(LineWriter, WritesTheFileFormExactly) {
             "\"A\",\"N\",\"0\",0,49\r\n");
   EXPECT_EQ(LineWriter().text("a,b").text("").finish(), "\"a,b\",\"\"\r\n");
   EXPECT_EQ(LineWriter().number(-3).number(0.25f).number(152).finish(), "-3,.25,152\r\n");
+  // Whole numbers stay plain decimal at any size; a float would turn 10000000 into "1E+07".
+  EXPECT_EQ(LineWriter().integer(10000000).integer(-7).integer(0).finish(), "10000000,-7,0\r\n");
   EXPECT_EQ(LineWriter().finish(), "\r\n");
 }
 
