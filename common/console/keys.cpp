@@ -7,8 +7,7 @@
 namespace quorvix {
 namespace {
 
-// "<" name ">", built by appending (the literal-plus-string form trips a false
-// -Wrestrict warning of g++ 12 at -O3).
+// "<" name ">".
 std::string bracketed(std::string_view name) {
   std::string text(1, '<');
   text.append(name);

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kMaxSignificantDigits = 7;
 
-// Joins two texts. (Used instead of "literal" + std::string, on which g++ 12
-// at -O3 gives a false -Wrestrict warning.)
-std::string joined(std::string_view first, std::string_view second) {
-  std::string text;
-  text.reserve(first.size() + second.size());
-  text.append(first).append(second);
-  return text;
-}
-
 // A finite positive value as significant digits d1 d2 ... dn (no trailing
 // zeros) and the decimal exponent of d1: value = d1.d2...dn x 10^exponent.
 struct Decimal {
@@ -182,11 +173,11 @@ std::string picture_digits(const Picture& picture, float value) {
 }  // namespace
 
 std::string number_digits(float value) {
-  return joined(shows_minus(value) ? "-" : "", magnitude_digits(value));
+  return (shows_minus(value) ? "-" : "") + magnitude_digits(value);
 }
 
 std::string str_text(float value) {
-  return joined(shows_minus(value) ? "-" : " ", magnitude_digits(value));
+  return (shows_minus(value) ? "-" : " ") + magnitude_digits(value);
 }
 
 std::string number_text(float value) { return str_text(value) + " "; }
@@ -228,8 +219,8 @@ float text_to_number(std::string_view text) {
 std::string picture_text(std::string_view picture, float value) {
   const Picture parsed = parse_picture(picture);
   const std::string digits = picture_digits(parsed, value);
-  if (digits.size() > parsed.width) return joined("%", digits);
-  return joined(std::string(parsed.width - digits.size(), ' '), digits);
+  if (digits.size() > parsed.width) return "%" + digits;
+  return std::string(parsed.width - digits.size(), ' ') + digits;
 }
 
 }  // namespace quorvix
