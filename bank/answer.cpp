@@ -12,7 +12,7 @@ Key answer_key(Console& console, const AnswerField& field) {
     console.color(field.echo, background);
     console.put(field.row, field.column, " ");
   }
-  console.pause(field.pause);
+  if (field.pause > 0) console.pause(field.pause);
   return key;
 }
 

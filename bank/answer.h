@@ -11,7 +11,7 @@ struct AnswerField {
   int column = 1;
   int mark = 26;  // the blinking mark, on the current background
   int echo = 10;  // the key is written in this colour, on the current background
-  long pause = 0; // steps after the key is written
+  long pause = 0; // steps after the key is written; 0: no pause at all
 };
 
 // Shows the mark, waits for a key and writes it in the echo colour (ESC and

@@ -201,6 +201,22 @@ TEST(ZynnewAddExistingDate, PausesAndBeepsOfAReplacingEntry) {
   EXPECT_EQ(s.beeps(), 1);
 }
 
+TEST(ZynnewAddExistingDate, PausesOfANotReplacedDate) {
+  // The another-date answer has no pause of its own; only a yes pauses before
+  // the row is blanked.
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5});
+  s.keys(kAdd).keys("010589nn");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500})) << s.dump();
+
+  Scenario again;
+  set_up_bank(again, kOneBonus, {kJan5});
+  again.keys(kAdd).keys("010589ny");
+  again.run(ProgramName::Zynnew);
+  EXPECT_EQ(again.pauses(), (std::vector<long>{6000, 3500, 1500, 1500}));
+}
+
 TEST(ZynnewAddExistingDate, OnlyTheFirstDrawingOfTheDateIsReplaced) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
