@@ -97,6 +97,15 @@ void confirm_highest(Console& console) {
   console.blanks(15, 39, 3);
 }
 
+// An accepted bonus answer: "OK!" stands on the screen before its beep (the
+// other confirmations of SYSTEM SETUP beep first).
+void confirm_bonus_answer(Console& console) {
+  console.color(kBrightWhite);
+  console.put(14, 38, "OK!");
+  console.beep();
+  console.pause(500);
+}
+
 // One answer key of a bonus question: the pause, then "OK!" for an accepted
 // key or the invalid-entry message for any other. ESC is returned as is.
 struct BonusAnswer {
@@ -113,7 +122,7 @@ BonusAnswer read_bonus_key(Console& console, int column, std::string_view accept
     reject_bonus_key(console);
     return {false, false, key};
   }
-  show_ok(console, 14, 38, 500);
+  confirm_bonus_answer(console);
   return {false, true, key};
 }
 

@@ -1,8 +1,10 @@
 // The order in which ZYNMENU paints cells where the order is part of what the
-// user sees: the splash boxes drawn edge by edge from their shared corner, and
-// "Loading Menu....." written before the load on a return to the menu.
+// user sees: the splash boxes drawn edge by edge from their shared corner,
+// "Loading Menu....." written before the load on a return to the menu, and
+// whether each message stands on the screen before or after its beep.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -33,7 +35,7 @@ class ScreenRecorder final : public Backend {
   void screen_changed(const Screen& screen) override { frames_.push_back({screen, 0}); }
   Key poll_key(const Screen& screen) override { return keys_.poll_key(screen); }
   Key wait_key(const Screen& screen) override { return keys_.wait_key(screen); }
-  void beep() override {}
+  void beep() override { at_beep_.push_back(frames_.empty() ? Screen{} : frames_.back().first); }
   void buzz() override {}
   void pause(const Screen& screen, long steps) override { frames_.push_back({screen, steps}); }
 
@@ -64,6 +66,10 @@ class ScreenRecorder final : public Backend {
     }
     return -1;
   }
+  // The screen as it stood when beep number `index` (from 0) sounded.
+  const Screen* screen_at_beep(std::size_t index) const {
+    return index < at_beep_.size() ? &at_beep_[index] : nullptr;
+  }
   // The number of the first pause; -1 when there was none.
   int first_pause() const {
     for (std::size_t i = 0; i < frames_.size(); ++i) {
@@ -75,6 +81,7 @@ class ScreenRecorder final : public Backend {
  private:
   ScriptedBackend keys_;
   std::vector<std::pair<Screen, long>> frames_;
+  std::vector<Screen> at_beep_;
 };
 
 // Runs ZYNMENU on the recorder until its script is used up.
@@ -157,6 +164,49 @@ TEST(ZynmenuPaintOrder, AReturnToTheMenuShowsLoadingBeforeTheMenuWithoutSplash) 
   EXPECT_EQ(recorder.first_pause(), -1) << "no splash";
   EXPECT_EQ(recorder.first_showing(13, 11, "Enter DRIVE"), -1) << "no drive question";
 }
+
+// A message and the beep that goes with it: `shown` when the text is written
+// before the beep, else the beep comes first.
+struct BeepCase {
+  const char* keys;  // from the choice of SYSTEM SETUP on
+  std::size_t beep;  // which beep of the run, from 0
+  int row, column;
+  const char* text;
+  bool shown;
+};
+
+class ZynmenuBeepOrder : public ::testing::TestWithParam<BeepCase> {};
+
+TEST_P(ZynmenuBeepOrder, TheMessageAndItsBeepComeInTheirOrder) {
+  const BeepCase& c = GetParam();
+  Scenario s;
+  s.with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"A\"\r\n");
+  s.with_file("setupa.zyn", "\"A\",\"N\",\"0\",0,49\r\n");
+  ScreenRecorder recorder(std::string("<Down><Down><Down><Enter>") + c.keys);
+  run_until_script_ends(s, recorder);
+  const Screen* screen = recorder.screen_at_beep(c.beep);
+  ASSERT_NE(screen, nullptr) << "beep " << c.beep;
+  const std::string cells = screen->row_text(c.row).substr(static_cast<std::size_t>(c.column - 1),
+                                                          std::string_view(c.text).size());
+  EXPECT_EQ(cells, c.shown ? std::string(c.text) : std::string(cells.size(), ' '))
+      << "keys " << c.keys << ", beep " << c.beep;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemSetup, ZynmenuBeepOrder,
+    ::testing::Values(BeepCase{"x", 0, 21, 28, "INVALID CHOICE - TRY AGAIN", false},
+                      BeepCase{"b49", 0, 15, 39, "OK!", false},
+                      BeepCase{"b28", 0, 12, 17, "Number To Choose From Must Be Between 29 and 70",
+                               true},
+                      BeepCase{"b28", 0, 14, 35, "Try Again........", false},
+                      BeepCase{"bx", 0, 15, 28, "INVALID ENTRY - TRY AGAIN", false},
+                      BeepCase{"cy", 0, 14, 38, "OK!", true},
+                      BeepCase{"cn", 0, 14, 38, "OK!", true},
+                      BeepCase{"cy1", 1, 14, 38, "OK!", true},
+                      BeepCase{"cq", 0, 16, 28, "INVALID ENTRY - TRY AGAIN", false},
+                      BeepCase{"a", 0, 8, 32, "*** WARNING! ***", false},
+                      BeepCase{"ayx", 1, 15, 28, "INVALID ENTRY - TRY AGAIN", false},
+                      BeepCase{"ayb", 1, 17, 39, "OK!", false}));
 
 }  // namespace
 }  // namespace quorvix
