@@ -1,17 +1,20 @@
 #include "bank/answer.h"
 
-#include "common/ui/fields.h"
-
 namespace quorvix {
 
-Key answer_key(Console& console, const AnswerField& field) {
+Key echoed_key(Console& console, int row, int column, FieldColours colours) {
   const int background = console.colours().bg;
-  Key key = single_key_field(console, field.row, field.column, {field.mark, field.echo});
+  Key key = single_key_field(console, row, column, colours);
   if (is_esc(key)) {
-    // The field does not echo ESC; here it is an answer like any other.
-    console.color(field.echo, background);
-    console.put(field.row, field.column, " ");
+    // The field does not echo ESC; here it is a key like any other.
+    console.color(colours.echo, background);
+    console.put(row, column, " ");
   }
+  return key;
+}
+
+Key answer_key(Console& console, const AnswerField& field) {
+  Key key = echoed_key(console, field.row, field.column, {field.mark, field.echo});
   if (field.pause > 0) console.pause(field.pause);
   return key;
 }

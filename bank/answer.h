@@ -1,8 +1,10 @@
-// The answer to a question of the bank: one key in a single-key field.
-// Every key but "Y"/"y" (and, where a question says so, "X"/"x") means no.
+// The bank's single-key fields: a key where ESC is a key like any other, and
+// the answer to a question. Every answer but "Y"/"y" (and, where a question
+// says so, "X"/"x") means no.
 #pragma once
 
 #include "common/console/console.h"
+#include "common/ui/fields.h"
 
 namespace quorvix {
 
@@ -14,9 +16,14 @@ struct AnswerField {
   long pause = 0; // steps after the key is written; 0: no pause at all
 };
 
-// Shows the mark, waits for a key and writes it in the echo colour (ESC and
-// other keys without a glyph as a blank, so every answer looks alike), then
-// pauses. The echo colour stays current.
+// The single-key field for a key where ESC has no meaning of its own: every
+// key is written in the echo colour, ESC too (as a blank, like the other keys
+// without a glyph), so it stays visible like any wrong key. The echo colour
+// stays current.
+Key echoed_key(Console& console, int row, int column, FieldColours colours);
+
+// Shows the mark, waits for a key and writes it in the echo colour (as
+// echoed_key), then pauses.
 Key answer_key(Console& console, const AnswerField& field);
 
 bool is_yes(const Key& key);

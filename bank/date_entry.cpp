@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bank/answer.h"
 #include "bank/digit_keys.h"
 #include "bank/drawing_text.h"
 #include "common/ui/fields.h"
@@ -49,7 +50,10 @@ class DateField {
  private:
   Key read_key(int column) {
     console_.color(style_.cursor, style_.background);
-    return single_key_field(console_, style_.row, column, {style_.cursor, style_.echo});
+    const FieldColours colours{style_.cursor, style_.echo};
+    // ESC that leaves is not written; where it is a wrong key it is shown like one.
+    return style_.escape_leaves ? single_key_field(console_, style_.row, column, colours)
+                                : echoed_key(console_, style_.row, column, colours);
   }
   bool leaves(const Key& key) const { return style_.escape_leaves && is_esc(key); }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "bank/answer.h"
 #include "bank/digit_keys.h"
 #include "bank/game_rules.h"
 #include "common/text/numtext.h"
-#include "common/ui/fields.h"
 #include "common/ui/messages.h"
 
 namespace quorvix {
@@ -100,7 +100,7 @@ class NumberEntry {
 
   Key read_key(int k, int column) {
     const int echo = k <= 6 ? style_.echo_main : style_.echo_bonus;
-    return single_key_field(console_, row_of(k), column, {style_.cursor, echo});
+    return echoed_key(console_, row_of(k), column, {style_.cursor, echo});
   }
 
   Check read_value(int k, int& value) {

@@ -84,6 +84,20 @@ TEST(ZynnewNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   EXPECT_EQ(s.colours(16, 32), (Colours{10, 1}));
 }
 
+TEST(ZynnewNumberEntry, EscIsEchoedAsABlankAndRefusedLikeAnyWrongKey) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {});
+  s.keep_pause_snapshots().keys(kAdd).keys("010589").keys("<Esc>");
+  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(texts_at_pauses(s, 3500, 17, 1), std::vector<std::string>{std::string(kInvalid)})
+      << s.dump();
+  // Pauses: the hint, then the message.
+  const Cell& echo = s.screen_at_pause(1).at(9, 32);
+  EXPECT_EQ(echo.glyph, ' ');
+  EXPECT_EQ((Colours{echo.fg + (echo.blink ? 16 : 0), echo.bg}), (Colours{15, 1}));
+  EXPECT_EQ(s.text_at(9, 31, 4), "{_ }");
+}
+
 TEST(ZynnewNumberEntry, AOneBonusGameAsksOnlyPositionSeven) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});

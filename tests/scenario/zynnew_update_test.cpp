@@ -248,6 +248,11 @@ TEST(ZynnewUpdate, EscIsAWrongKeyInTheNewDate) {
   s.run(ProgramName::Zynnew);
   EXPECT_EQ(texts_at_pauses(s, 3500, 11, 1),
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
+  // Pauses: the hint, the date question, then the message; ESC was written
+  // as a blank in the echo colour like any wrong key.
+  const Cell& echo = s.screen_at_pause(2).at(10, 29);
+  EXPECT_EQ(echo.glyph, ' ');
+  EXPECT_EQ((Colours{echo.fg + (echo.blink ? 16 : 0), echo.bg}), (Colours{15, 3}));
   EXPECT_EQ(s.row_trimmed(10), "  Enter NEW Drawing Date:  {_ /  /  }") << s.dump();
   EXPECT_EQ(s.colours(10, 3), (Colours{1, 10}));
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
