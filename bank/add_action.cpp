@@ -28,7 +28,7 @@ Drawing drawing_of(const EntryDate& date, const EntryNumbers& numbers) {
 class AddAction {
  public:
   explicit AddAction(const BankContext& bank)
-      : bank_(bank), console_(bank.console), list_(console_, game_bonus_positions(bank.setup)) {}
+      : bank_(bank), console_(bank.console), list_(console_, listed_bonus_positions(bank.setup)) {}
 
   void run() {
     draw_title();

@@ -12,9 +12,17 @@ bool game_has_bonus_numbers(const GameSetup& setup) {
 
 bool game_has_second_bonus(const GameSetup& setup) { return setup.bonus_code == "2"; }
 
-BonusPositions game_bonus_positions(const GameSetup& setup) {
-  const bool bonus = game_has_bonus_numbers(setup);
+BonusPositions positions_of_code(const GameSetup& setup, bool flag_allows) {
+  const bool bonus = flag_allows && setup.bonus_code != "0";
   return {bonus, bonus && game_has_second_bonus(setup)};
+}
+
+BonusPositions game_bonus_positions(const GameSetup& setup) {
+  return positions_of_code(setup, game_has_bonus_numbers(setup));
+}
+
+BonusPositions listed_bonus_positions(const GameSetup& setup) {
+  return positions_of_code(setup, bonus_flag_yes(setup));
 }
 
 Drawing with_bonus_positions(Drawing drawing, BonusPositions positions) {

@@ -19,8 +19,14 @@ struct BonusPositions {
   bool first = false;
   bool second = false;
 };
-// The positions of the game: none without bonus numbers, the second only with code "2".
+// The positions the bonus code provides where `flag_allows` lets the game have
+// bonus numbers at all: none with code "0", the second only with code "2".
+BonusPositions positions_of_code(const GameSetup& setup, bool flag_allows);
+// The positions of the game as the number entry asks them and the delete
+// screen keeps them: the flag is not "N" or "n".
 BonusPositions game_bonus_positions(const GameSetup& setup);
+// The positions the list of added drawings shows: the flag reads "Y" or "y".
+BonusPositions listed_bonus_positions(const GameSetup& setup);
 // The drawing with 0 in each bonus position not provided.
 Drawing with_bonus_positions(Drawing drawing, BonusPositions positions);
 

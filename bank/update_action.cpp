@@ -18,12 +18,6 @@ constexpr DateFieldStyle kSearchDateStyle{7, 8, 3, 31, 15, 12, true, false};
 // abandons the change of the drawing.
 constexpr DateFieldStyle kNewDateStyle{10, 11, 3, 31, 15, 12, false, true};
 
-// The bonus positions of a drawing as this screen shows and keeps them: by
-// the bonus code alone.
-BonusPositions update_bonus_positions(const GameSetup& setup) {
-  return {setup.bonus_code != "0", setup.bonus_code == "2"};
-}
-
 class UpdateAction {
  public:
   explicit UpdateAction(const BankContext& bank) : bank_(bank), console_(bank.console) {}
@@ -101,7 +95,8 @@ class UpdateAction {
   // Shows the drawing in the record box; returns it with 0 in the bonus
   // positions the bonus code does not provide.
   Drawing show(const Drawing& drawing) {
-    const BonusPositions positions = update_bonus_positions(bank_.setup);
+    // This screen shows and keeps the bonus positions by the bonus code alone.
+    const BonusPositions positions = positions_of_code(bank_.setup, true);
     Drawing shown = with_bonus_positions(drawing, positions);
     console_.color(4, 3);
     console_.put(5, 46, "UPDATE/CHANGE FILE RECORD");

@@ -67,6 +67,33 @@ TEST(ZynnewAdd, AppendsTheDrawingAndListsItInTheFrame) {
   EXPECT_EQ(s.text_at(21, 16, 50), "Do You Want To ADD Another WINNING Number (Y/N)? _");
 }
 
+struct ListedBonusCase {
+  const char* name;
+  std::string_view setup;
+  std::string_view numbers;  // the keys of every position asked
+  std::string_view listed;   // columns 70-74 of the list row
+};
+
+class ZynnewAddListedBonus : public ::testing::TestWithParam<ListedBonusCase> {};
+
+TEST_P(ZynnewAddListedBonus, ShowsTheBonusNumbersOnlyWhenTheFlagReadsYes) {
+  Scenario s;
+  set_up_bank(s, GetParam().setup, {});
+  s.keys(kAdd).keys("030389").keys(GetParam().numbers).keys("y");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(s.text_at(7, 70, 5), GetParam().listed) << s.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setups, ZynnewAddListedBonus,
+    ::testing::Values(ListedBonusCase{"NoBonus", kNoBonus, "010203040506", "     "},
+                      ListedBonusCase{"OneBonus", kOneBonus, "01020304050607", "07   "},
+                      ListedBonusCase{"TwoBonus", kTwoBonus, "0102030405060709", "07 09"},
+                      // A flag neither yes nor no: the number is asked, not listed.
+                      ListedBonusCase{"FlagNeitherYesNorNo", R"("A","X","1",7,49)",
+                                      "01020304050607", "     "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ZynnewAdd, NoToAddAnotherReturnsToTheBankScreenWhichRecounts) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {kJan5});
