@@ -65,7 +65,6 @@ CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuStat
   // A new answer replaces any create still waiting for E.
   state.drop_pending_create();
   if (answer != "Y" && answer != "y") return CreateEnd::Declined;
-  state.create_answer = answer;
   clear_create_area(console);
   state.creating = true;
   const std::optional<std::string> drive = ask_new_drive(console);

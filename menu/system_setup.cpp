@@ -125,7 +125,6 @@ SetupExit SystemSetup::leave_and_save() {
     write_setup(suite_, setup_file_for_drive(state_.setup.drive), state_.setup);
     write_setup(suite_, kCurrentSetupFile, state_.setup);
     console_.cls();
-    state_.create_answer.clear();
   }
   console_.color(kYellow);
   return SetupExit::DriveCheck;
