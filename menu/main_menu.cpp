@@ -11,8 +11,6 @@
 namespace quorvix {
 namespace {
 
-constexpr int kLowestHighest = 29;
-
 void paint_panel(Console& console) {
   console.color(15, 1);
   console.cls();
@@ -27,7 +25,7 @@ void paint_box(Console& console) {
   console.put(2, 22, brand::kBoxNotice);
 }
 
-void paint_texts(Console& console, int highest) {
+void paint_texts(Console& console, bool game_set_up) {
   console.color(14, 0);
   console.put(3, 31, " M A I N  M E N U ");
   console.color(15, 0);
@@ -38,7 +36,7 @@ void paint_texts(Console& console, int highest) {
   console.put(6, 58, std::string(1, glyph::kUpDownArrow));
   console.color(10, 0);
   console.put(17, 26, brand::kVersion);
-  if (highest < kLowestHighest) {
+  if (!game_set_up) {
     console.color(11, 0);
     console.put(13, 41, "<-- DO THIS FIRST!");
   }
@@ -62,10 +60,10 @@ HighlightMenu make_menu(Console& console) {
 
 }  // namespace
 
-MainMenuItem choose_from_main_menu(Console& console, int highest) {
+MainMenuItem choose_from_main_menu(Console& console, bool game_set_up) {
   paint_panel(console);
   paint_box(console);
-  paint_texts(console, highest);
+  paint_texts(console, game_set_up);
   console.color(14, 0);
   HighlightMenu menu = make_menu(console);
   return static_cast<MainMenuItem>(menu.run());

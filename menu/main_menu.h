@@ -8,8 +8,8 @@ namespace quorvix {
 
 enum class MainMenuItem { Bank = 1, Analysis, Bets, SystemSetup, Exit };
 
-// Paints the screen and lets the user choose; `highest` below 29 marks SYSTEM
+// Paints the screen and lets the user choose; a game not set up marks SYSTEM
 // SETUP with "<-- DO THIS FIRST!". Returns with the menu's exit colours set.
-MainMenuItem choose_from_main_menu(Console& console, int highest);
+MainMenuItem choose_from_main_menu(Console& console, bool game_set_up);
 
 }  // namespace quorvix

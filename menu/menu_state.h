@@ -8,6 +8,10 @@
 
 namespace quorvix {
 
+// A game's highest number lies in this range; below it the game is not set up.
+inline constexpr int kLowestHighest = 29;
+inline constexpr int kGreatestHighest = 70;
+
 struct MenuState {
   // The drive letter read from drive.zyn, replaced by the key typed at the
   // drive question.
@@ -27,6 +31,8 @@ struct MenuState {
   // create is only written when this is set, so a create abandoned before a
   // drive was chosen destroys nothing.
   std::optional<std::string> drive_before_create;
+
+  bool game_set_up() const { return setup.highest >= kLowestHighest; }
 
   bool create_pending() const { return drive_before_create.has_value(); }
   // The new database goes to drive `letter`, once E writes it.

@@ -16,9 +16,6 @@ namespace {
 
 using namespace palette;
 
-constexpr int kLowestHighest = 29;
-constexpr int kGreatestHighest = 70;
-
 bool is_digit_key(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
 bool is_one_of(const Key& key, std::string_view keys) {

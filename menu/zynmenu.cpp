@@ -21,7 +21,6 @@ namespace {
 
 using namespace palette;
 
-constexpr int kLowestHighest = 29;
 constexpr int kFewestForAnalysis = 10;
 
 class Zynmenu final : public Program {
@@ -59,7 +58,6 @@ class Zynmenu final : public Program {
   SuiteContext& context_;
   Console& console_;
   MenuState state_;
-  int start_flag_ = 0;
   // Set by the first load: from then on every error shows the load error screen.
   bool error_screen_armed_ = false;
   ProgramName hand_over_ = ProgramName::End;
@@ -89,8 +87,7 @@ Zynmenu::Step Zynmenu::start() {
   repaint_screen(console_, kYellow);
   state_.active_drive = read_drive_letter(context_.suite);
   state_.setup.drive = state_.active_drive;
-  start_flag_ = read_flag(context_.suite, kStartFlagFile);
-  return start_flag_ == 1 ? Step::Load : Step::Splash;
+  return read_flag(context_.suite, kStartFlagFile) == 1 ? Step::Load : Step::Splash;
 }
 
 Zynmenu::Step Zynmenu::perform(Step step) {
@@ -156,7 +153,7 @@ Zynmenu::Step Zynmenu::load() {
 
 Zynmenu::Step Zynmenu::main_menu() {
   state_.creating = false;
-  switch (choose_from_main_menu(console_, state_.setup.highest)) {
+  switch (choose_from_main_menu(console_, state_.game_set_up())) {
     case MainMenuItem::Bank:
       return hand_over_unless_unset(ProgramName::Zynnew);
     case MainMenuItem::Analysis:
@@ -177,7 +174,7 @@ Zynmenu::Step Zynmenu::main_menu() {
 // A game that is not set up cannot be worked with: the suite is left instead.
 Zynmenu::Step Zynmenu::hand_over_unless_unset(ProgramName program) {
   console_.color(1, 1);
-  if (state_.setup.highest < kLowestHighest) return Step::Leave;
+  if (!state_.game_set_up()) return Step::Leave;
   hand_over_ = program;
   return Step::HandOver;
 }
