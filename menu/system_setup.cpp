@@ -13,6 +13,7 @@
 #include "menu/brand.h"
 #include "menu/create_database.h"
 #include "menu/palette.h"
+#include "menu/setup_files.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {
@@ -122,8 +123,7 @@ SetupExit SystemSetup::leave_and_save() {
   if (state_.create_pending()) {
     write_new_database();
   } else {
-    write_setup(suite_, setup_file_for_drive(state_.setup.drive), state_.setup);
-    write_setup(suite_, kCurrentSetupFile, state_.setup);
+    save_setup(suite_, state_.setup);
     console_.cls();
   }
   console_.color(kYellow);

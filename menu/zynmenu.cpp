@@ -13,6 +13,7 @@
 #include "menu/menu_state.h"
 #include "menu/notices.h"
 #include "menu/palette.h"
+#include "menu/setup_files.h"
 #include "menu/splash.h"
 #include "menu/system_setup.h"
 
@@ -145,8 +146,7 @@ Zynmenu::Step Zynmenu::load() {
   console_.put(22, 2, "Loading Menu.....");
   state_.setup = read_setup(context_.suite, setup_file_for_drive(state_.active_drive));
   state_.setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
-  write_setup(context_.suite, setup_file_for_drive(state_.setup.drive), state_.setup);
-  write_setup(context_.suite, kCurrentSetupFile, state_.setup);
+  save_setup(context_.suite, state_.setup);
   if (state_.setup.highest == 0) show_setup_warning(console_);
   return Step::MainMenu;
 }
