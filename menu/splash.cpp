@@ -78,10 +78,15 @@ void show_title(Console& console) {
   console.put(18, 14, brand::kSplashTitle3);
 }
 
+// Slogan letter `i` (from 0) in its own cell.
+void put_letter(Console& console, std::size_t i) {
+  console.put(kSloganRow, kSloganColumn + static_cast<int>(i), kSlogan.substr(i, 1));
+}
+
 // Slogan letters [first, last) typed out, each followed by a pause.
 void type_letters(Console& console, std::size_t first, std::size_t last) {
   for (std::size_t i = first; i < last; ++i) {
-    console.put(kSloganRow, kSloganColumn + static_cast<int>(i), kSlogan.substr(i, 1));
+    put_letter(console, i);
     console.pause(kLetterPause);
   }
 }
@@ -91,9 +96,7 @@ void show_slogan(Console& console) {
   console.pause(kTitlePause);
   type_letters(console, 0, kYouFirst);
   console.color(26, 0);
-  for (std::size_t i = kYouFirst; i < kYouFirst + kYouLength; ++i) {
-    console.put(kSloganRow, kSloganColumn + static_cast<int>(i), kSlogan.substr(i, 1));
-  }
+  for (std::size_t i = kYouFirst; i < kYouFirst + kYouLength; ++i) put_letter(console, i);
   console.pause(3000);
   console.color(14, 0);
   console.put(kSloganRow, kSloganColumn + static_cast<int>(kYouFirst), "YOU");
