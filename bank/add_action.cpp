@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "bank/added_list.h"
 #include "bank/answer.h"
@@ -16,9 +17,9 @@ namespace {
 
 constexpr DateFieldStyle kDateStyle{7, 8, 1, 31, 15, 12, true, false};
 
-Drawing drawing_of(const EntryDate& date, const EntryNumbers& numbers) {
+Drawing drawing_of(const std::string& date, const EntryNumbers& numbers) {
   Drawing drawing;
-  drawing.date = date.text;
+  drawing.date = date;
   std::copy(numbers.begin(), numbers.begin() + 6, drawing.main.begin());
   drawing.bonus1 = numbers[6];
   drawing.bonus2 = numbers[7];
@@ -33,16 +34,15 @@ class AddAction {
   void run() {
     draw_title();
     for (;;) {
-      prompt_date();
-      DateEntry date = enter_drawing_date(console_, kDateStyle);
-      if (date.outcome == DateEntry::Outcome::Escaped) return;
-      if (date.outcome != DateEntry::Outcome::Entered) continue;
-      ExistingDate existing = check_existing_date(bank_, header(), date.date.text);
+      std::optional<std::string> date =
+          ask_drawing_date(console_, kDateStyle, [this] { prompt_date(); });
+      if (!date) return;
+      ExistingDate existing = check_existing_date(bank_, header(), *date);
       if (existing.exists && !existing.replace) {
         if (existing.another_date) continue;
         return;
       }
-      Drawing drawing = drawing_of(date.date, enter_winning_numbers(console_, bank_.setup,
+      Drawing drawing = drawing_of(*date, enter_winning_numbers(console_, bank_.setup,
                                                                     EntryMode::Add));
       Key confirm = ask_correct();
       if (is_x(confirm)) return;

@@ -19,26 +19,19 @@ struct DatePart {
 
 constexpr std::array<DatePart, 3> kParts{{{29, 1, 12}, {32, 1, 31}, {35, 0, 99}}};
 
-enum class PartOutcome { Accepted, Invalid, Escaped, Abandoned };
+// Left: ESC where it leaves, or "X" where it abandons the date.
+enum class PartOutcome { Accepted, Invalid, Left };
 
 class DateField {
  public:
   DateField(Console& console, const DateFieldStyle& style) : console_(console), style_(style) {}
 
-  // One part: its value in `value` when Accepted.
-  PartOutcome enter_part(const DatePart& part, bool last, int& value) {
-    Key first = read_key(part.column);
-    if (leaves(first)) return PartOutcome::Escaped;
-    if (!is_digit_key(first)) return PartOutcome::Invalid;
-    Key second = read_key(part.column + 1);
-    if (leaves(second)) return PartOutcome::Escaped;
-    if (last && style_.x_abandons_last && (second == "X" || second == "x")) {
-      return PartOutcome::Abandoned;
+  // Month, day and year into `values`, up to the first part not accepted.
+  PartOutcome enter_parts(std::array<int, 3>& values) {
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+      PartOutcome outcome = enter_part(kParts[i], i + 1 == kParts.size(), values[i]);
+      if (outcome != PartOutcome::Accepted) return outcome;
     }
-    if (!is_digit_key(second) && !is_enter(second)) return PartOutcome::Invalid;
-    value = two_key_value(first, second);
-    if (value < part.lowest || value > part.highest) return PartOutcome::Invalid;
-    console_.put(style_.row, part.column, redisplayed(value, first, second));
     return PartOutcome::Accepted;
   }
 
@@ -48,6 +41,21 @@ class DateField {
   }
 
  private:
+  // One part: its value in `value` when Accepted.
+  PartOutcome enter_part(const DatePart& part, bool last, int& value) {
+    Key first = read_key(part.column);
+    if (leaves(first)) return PartOutcome::Left;
+    if (!is_digit_key(first)) return PartOutcome::Invalid;
+    Key second = read_key(part.column + 1);
+    if (leaves(second)) return PartOutcome::Left;
+    if (last && style_.x_abandons_last && is_x(second)) return PartOutcome::Left;
+    if (!is_digit_key(second) && !is_enter(second)) return PartOutcome::Invalid;
+    value = two_key_value(first, second);
+    if (value < part.lowest || value > part.highest) return PartOutcome::Invalid;
+    console_.put(style_.row, part.column, redisplayed(value, first, second));
+    return PartOutcome::Accepted;
+  }
+
   Key read_key(int column) {
     console_.color(style_.cursor, style_.background);
     const FieldColours colours{style_.cursor, style_.echo};
@@ -73,28 +81,25 @@ void draw_date_prompt(Console& console, int row, Colours field, const char* labe
   console.put(row, 28, "{");
 }
 
-DateEntry enter_drawing_date(Console& console, const DateFieldStyle& style) {
+std::optional<std::string> ask_drawing_date(Console& console, const DateFieldStyle& style,
+                                            const std::function<void()>& draw_prompt) {
   DateField field(console, style);
-  std::array<int, 3> values{};
-  for (std::size_t i = 0; i < kParts.size(); ++i) {
-    switch (field.enter_part(kParts[i], i + 1 == kParts.size(), values[i])) {
-      case PartOutcome::Accepted:
-        break;
+  for (;;) {
+    draw_prompt();
+    std::array<int, 3> values{};
+    switch (field.enter_parts(values)) {
+      case PartOutcome::Accepted: {
+        std::string date;
+        for (int value : values) date += two_digits(value);
+        return date;
+      }
       case PartOutcome::Invalid:
         field.report_invalid();
-        return {DateEntry::Outcome::Invalid, {}};
-      case PartOutcome::Escaped:
-        return {DateEntry::Outcome::Escaped, {}};
-      case PartOutcome::Abandoned:
-        return {DateEntry::Outcome::Abandoned, {}};
+        break;
+      case PartOutcome::Left:
+        return std::nullopt;
     }
   }
-  EntryDate date;
-  for (int value : values) date.text += two_digits(value);
-  date.month = values[0];
-  date.day = values[1];
-  date.year = values[2];
-  return {DateEntry::Outcome::Entered, date};
 }
 
 }  // namespace quorvix

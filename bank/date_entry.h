@@ -3,6 +3,8 @@
 // Enter, checked as they come.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/console/console.h"
@@ -23,29 +25,19 @@ struct DateFieldStyle {
   bool x_abandons_last = false; // "X" or "x" as the last digit of the year abandons
 };
 
-struct EntryDate {
-  std::string text;  // MMDDYY
-  int month = 0;
-  int day = 0;
-  int year = 0;
-};
-
-struct DateEntry {
-  enum class Outcome { Entered, Invalid, Escaped, Abandoned };
-  Outcome outcome = Outcome::Invalid;
-  EntryDate date;  // when Entered
-};
-
 // Draws the empty field "{  /  /  }" from column 28 of `row` in the field
 // colours, with its label at column 3 in the label colours (the field's end
 // first, then the label, then the "{" the label's trailing blanks reach).
 void draw_date_prompt(Console& console, int row, Colours field, const char* label,
                       Colours label_colours);
 
-// Takes the three parts. A wrong key or a value out of range (month 1-12,
-// day 1-31 whatever the month, year 0-99) is answered with a beep and
-// "INVALID ENTRY - TRY AGAIN" for a pause, and the outcome Invalid: the
-// caller redraws the field and asks again.
-DateEntry enter_drawing_date(Console& console, const DateFieldStyle& style);
+// Draws the prompt (`draw_prompt`) and takes the three parts. A wrong key or
+// a value out of range (month 1-12, day 1-31 whatever the month, year 0-99)
+// is answered with a beep and "INVALID ENTRY - TRY AGAIN" for a pause; then
+// the prompt is drawn again and the whole date asked again. Returns the date
+// text MMDDYY, or none when the user leaves (ESC where it leaves, "X" where it
+// abandons).
+std::optional<std::string> ask_drawing_date(Console& console, const DateFieldStyle& style,
+                                            const std::function<void()>& draw_prompt);
 
 }  // namespace quorvix

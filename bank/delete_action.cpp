@@ -41,7 +41,7 @@ class DeleteAction {
 
   // The date to delete; none when the user leaves with ESC.
   std::optional<std::string> enter_search_date() {
-    for (;;) {
+    return ask_drawing_date(console_, kDateStyle, [this] {
       console_.color(14, 4);
       console_.put(22, 32, "(Press ESC To EXIT)");
       console_.pause(6000);
@@ -49,10 +49,7 @@ class DeleteAction {
       draw_date_prompt(console_, 7, {14, 4}, kDateLabel, {15, 4});
       console_.color(11, 4);
       console_.put(7, 44, "<------  Enter DATE To Be DELETED");
-      DateEntry entry = enter_drawing_date(console_, kDateStyle);
-      if (entry.outcome == DateEntry::Outcome::Escaped) return std::nullopt;
-      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date.text;
-    }
+    });
   }
 
   RewriteDecision visit(const Drawing& drawing) {

@@ -25,9 +25,9 @@ class UpdateAction {
   // One round of the action: true when the user wants it to start anew.
   bool run() {
     draw_screen();
-    std::optional<EntryDate> search = enter_search_date();
+    std::optional<std::string> search = enter_search_date();
     if (!search) return false;
-    search_ = search->text;
+    search_ = *search;
     bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
     if (another_date_) return true;
     if (found_) return false;
@@ -43,16 +43,13 @@ class UpdateAction {
   }
 
   // The search date; none when the user leaves with ESC.
-  std::optional<EntryDate> enter_search_date() {
-    for (;;) {
+  std::optional<std::string> enter_search_date() {
+    return ask_drawing_date(console_, kSearchDateStyle, [this] {
       draw_date_prompt(console_, 7, {1, 3}, kDateLabel, {4, 3});
       console_.put(22, 32, "(Press ESC To EXIT)");
       console_.pause(6000);
       console_.blanks(22, 32, 19);
-      DateEntry entry = enter_drawing_date(console_, kSearchDateStyle);
-      if (entry.outcome == DateEntry::Outcome::Escaped) return std::nullopt;
-      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date;
-    }
+    });
   }
 
   RewriteDecision visit(const Drawing& drawing) {
@@ -70,9 +67,9 @@ class UpdateAction {
       current = show(current);
       if (edited) return ask_save() ? saved_change(current) : no_change();
       if (!ask(9, 44, "UPDATE/CHANGE THIS DATE (Y/N)? ", 75, 34)) return no_change();
-      std::optional<EntryDate> date = enter_new_date();
+      std::optional<std::string> date = enter_new_date();
       if (!date) return no_change();
-      current.date = date->text;
+      current.date = *date;
       if (!ask(10, 41, "UPDATE/CHANGE NUMBERS DRAWN (Y/N)?", 76, 39)) {
         edited = true;
         continue;
@@ -116,17 +113,15 @@ class UpdateAction {
   }
 
   // The new date; none when the user abandons it with "X".
-  std::optional<EntryDate> enter_new_date() {
-    for (;;) {
+  std::optional<std::string> enter_new_date() {
+    std::optional<std::string> date = ask_drawing_date(console_, kNewDateStyle, [this] {
       draw_date_prompt(console_, 10, {4, 3}, "Enter NEW Drawing Date:", {1, 10});
-      DateEntry entry = enter_drawing_date(console_, kNewDateStyle);
-      if (entry.outcome == DateEntry::Outcome::Entered) return entry.date;
-      if (entry.outcome == DateEntry::Outcome::Abandoned) {
-        console_.color(4, 3);
-        console_.put(10, 28, "{  /  /  }");
-        return std::nullopt;
-      }
+    });
+    if (!date) {
+      console_.color(4, 3);
+      console_.put(10, 28, "{  /  /  }");
     }
+    return date;
   }
 
   bool ask_correct() {
