@@ -72,6 +72,23 @@ TEST_F(Splash, PresentsBlinksLightBlueThenStandsInBrightWhite) {
   EXPECT_EQ(colours(at(1), 9, 61), (Colours{15, 0}));
 }
 
+TEST_F(Splash, BothBoxesStandInYellowOnBlack) {
+  const Screen& done = at(kFirstDotPause);
+  struct Box {
+    int top, left, bottom, right;
+  };
+  for (const Box& box : {Box{5, 40, 12, 73}, Box{12, 8, 20, 40}}) {
+    for (int row = box.top; row <= box.bottom; ++row) {
+      for (int column = box.left; column <= box.right; ++column) {
+        const bool edge = row == box.top || row == box.bottom || column == box.left ||
+                          column == box.right;
+        if (!edge) continue;
+        EXPECT_EQ(colours(done, row, column), (Colours{14, 0})) << row << "," << column;
+      }
+    }
+  }
+}
+
 TEST_F(Splash, TheTitleComesLineByLineInsideTheSecondBox) {
   EXPECT_EQ(text(at(1), 14, 17, 13), "Q U O R V I X");
   EXPECT_EQ(colours(at(1), 14, 17), (Colours{11, 0}));

@@ -97,6 +97,7 @@ TEST_F(SystemSetup, FrameAndChoiceList) {
     EXPECT_EQ(s.colours(row, column), (Colours{15, 0}));
   }
   EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ");
+  EXPECT_EQ(s.colours(2, 22), (Colours{15, 0})) << "in the colours of the box";
   EXPECT_EQ(s.text_at(3, 34, 12), "SYSTEM SETUP");
   EXPECT_EQ(s.colours(3, 34), (Colours{14, 0}));
   EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
@@ -221,7 +222,11 @@ TEST_F(SystemSetup, TheChangeFlowSavesThenAsksForTheDriveUnderTheBanner) {
   EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
   EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
+  EXPECT_EQ(s.colours(8, 19), (Colours{4, 7}));
+  EXPECT_EQ(s.colours(8, 61), (Colours{4, 7}));
   EXPECT_EQ(s.text_at(13, 11, 27), "Enter DRIVE Designation for");
+  EXPECT_EQ(s.colours(13, 11), (Colours{14, 0})) << "yellow again after the banner";
+  EXPECT_EQ(s.colours(1, 1), (Colours{14, 0}));
 }
 
 TEST_F(SystemSetup, TheDriveChosenAfterTheChangeIsLoaded) {
