@@ -63,15 +63,11 @@ class DeleteAction {
   // Shows the drawing in the record box; returns it with 0 in the bonus
   // positions the game does not have.
   Drawing show(const Drawing& drawing) {
-    const BonusPositions positions = game_bonus_positions(bank_.setup);
-    Drawing shown = with_bonus_positions(drawing, positions);
     console_.color(14, 4);
     console_.blanks(7, 44, 34);
     console_.put(5, 48, "FILE RECORD TO DELETE:");
     found_ = true;
-    draw_record_box(console_, {10, 9});
-    show_drawing_row(console_, 7, shown, {12, 0}, positions);
-    return shown;
+    return show_in_record_box(console_, drawing, {10, 9}, game_bonus_positions(bank_.setup));
   }
 
   RewriteDecision ask_delete(const Drawing& current) {

@@ -22,10 +22,14 @@ void draw_action_frame(Console& console, Colours colours, int border) {
   console.put(23, 19, kProductTitle);
 }
 
-void draw_record_box(Console& console, Colours colours) {
-  console.color(colours);
+Drawing show_in_record_box(Console& console, const Drawing& drawing, Colours box,
+                           BonusPositions shown) {
+  console.color(box);
   draw_box(console, 6, 41, 8, 76);
   console.blanks(7, 42, 34);
+  Drawing kept = with_bonus_positions(drawing, shown);
+  show_drawing_row(console, 7, kept, {12, 0}, shown);
+  return kept;
 }
 
 void show_drawing_row(Console& console, int row, const Drawing& drawing, Colours date_colours,

@@ -18,8 +18,11 @@ inline constexpr const char* kNotice = " Quorvix (tm) Lottery Tracking ";
 // title at (23,19).
 void draw_action_frame(Console& console, Colours colours, int border);
 
-// The record box from (6,41) to (8,76) in `colours`, its inner row blanked.
-void draw_record_box(Console& console, Colours colours);
+// The record box from (6,41) to (8,76) in `box` colours, its inner row
+// blanked and the drawing shown there with its date in 12 on 0. Returns the
+// drawing as the screen keeps it: 0 in each bonus position not `shown`.
+Drawing show_in_record_box(Console& console, const Drawing& drawing, Colours box,
+                           BonusPositions shown);
 
 // The drawing on `row`: its date in `date_colours`, the main numbers in 15 on
 // 0, the bonus positions shown in 10 on 0.

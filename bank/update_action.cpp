@@ -92,15 +92,11 @@ class UpdateAction {
   // Shows the drawing in the record box; returns it with 0 in the bonus
   // positions the bonus code does not provide.
   Drawing show(const Drawing& drawing) {
-    // This screen shows and keeps the bonus positions by the bonus code alone.
-    const BonusPositions positions = positions_of_code(bank_.setup, true);
-    Drawing shown = with_bonus_positions(drawing, positions);
     console_.color(4, 3);
     console_.put(5, 46, "UPDATE/CHANGE FILE RECORD");
     found_ = true;
-    draw_record_box(console_, {10, 1});
-    show_drawing_row(console_, 7, shown, {12, 0}, positions);
-    return shown;
+    // This screen shows and keeps the bonus positions by the bonus code alone.
+    return show_in_record_box(console_, drawing, {10, 1}, positions_of_code(bank_.setup, true));
   }
 
   // A yes/no question in 4 on 3; the question is blanked after the answer.
