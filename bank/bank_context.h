@@ -1,5 +1,6 @@
-// What the actions of the bank share: the console, the suite directory and
-// the configuration as last read from setup.zyn.
+// What the actions of the bank share: the console, the suite directory, the
+// configuration as last read from setup.zyn, and the way an action that can
+// start itself anew is run.
 #pragma once
 
 #include "common/console/console.h"
@@ -17,5 +18,14 @@ struct BankContext {
   // The drawing database on the drive of the configuration.
   DrawingDatabase database() const { return DrawingDatabase(suite, setup.drive); }
 };
+
+// Runs an action round after round, each round a fresh `Round` (so its
+// dialogue state starts clear), while a round's run() asks for the action to
+// start anew.
+template <typename Round>
+void run_rounds(const BankContext& bank) {
+  while (Round(bank).run()) {
+  }
+}
 
 }  // namespace quorvix

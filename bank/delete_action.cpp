@@ -91,9 +91,6 @@ class DeleteAction {
 
 }  // namespace
 
-void run_delete_action(const BankContext& bank) {
-  while (DeleteAction(bank).run()) {
-  }
-}
+void run_delete_action(const BankContext& bank) { run_rounds<DeleteAction>(bank); }
 
 }  // namespace quorvix

@@ -193,9 +193,6 @@ class UpdateAction {
 
 }  // namespace
 
-void run_update_action(const BankContext& bank) {
-  while (UpdateAction(bank).run()) {
-  }
-}
+void run_update_action(const BankContext& bank) { run_rounds<UpdateAction>(bank); }
 
 }  // namespace quorvix
