@@ -29,7 +29,7 @@ class UpdateAction {
     if (!search) return false;
     search_ = *search;
     bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
-    if (another_date_) return true;
+    if (is_yes(other_dates_)) return true;  // another date wanted
     if (found_) return false;
     return ask_other_dates_after_no_match();
   }
@@ -53,7 +53,7 @@ class UpdateAction {
   }
 
   RewriteDecision visit(const Drawing& drawing) {
-    if (!search_ || is_no(other_dates_) || drawing.date != *search_) return RewriteDecision::keep();
+    if (!offers_more() || drawing.date != search_) return RewriteDecision::keep();
     RewriteDecision decision = edit(drawing);
     ask_other_dates();
     return decision;
@@ -161,16 +161,15 @@ class UpdateAction {
     return RewriteDecision::keep();
   }
 
+  // Further drawings of the search date are offered until the user answers
+  // yes (another date: the action starts anew) or no at "Any Other Dates".
+  bool offers_more() const { return !is_yes(other_dates_) && !is_no(other_dates_); }
+
   void ask_other_dates() {
     console_.color(4, 3);
     console_.blanks(12, 40, 40);
     console_.put(12, 42, "UPDATE/CHANGE Any Other Dates (Y/N)?");
     other_dates_ = answer_key(console_, {12, 79, 20, 4, 750});
-    if (is_yes(other_dates_)) {
-      // No further drawing of this pass is offered; the action starts anew.
-      another_date_ = true;
-      search_.reset();
-    }
   }
 
   bool ask_other_dates_after_no_match() {
@@ -185,10 +184,9 @@ class UpdateAction {
 
   const BankContext& bank_;
   Console& console_;
-  std::optional<std::string> search_;  // none once the user wants another date
+  std::string search_;
   bool found_ = false;
-  bool another_date_ = false;
-  Key other_dates_;
+  Key other_dates_;  // the last answer at "Any Other Dates"
 };
 
 }  // namespace
