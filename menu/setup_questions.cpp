@@ -96,12 +96,7 @@ void confirm_highest(Console& console) {
 
 // An accepted bonus answer: "OK!" stands on the screen before its beep (the
 // other confirmations of SYSTEM SETUP beep first).
-void confirm_bonus_answer(Console& console) {
-  console.color(kBrightWhite);
-  console.put(14, 38, "OK!");
-  console.beep();
-  console.pause(500);
-}
+void confirm_bonus_answer(Console& console) { show_ok(console, 14, 38, 500, BeepOrder::TextFirst); }
 
 // One answer key of a bonus question: the pause, then "OK!" for an accepted
 // key or the invalid-entry message for any other. ESC is returned as is.
@@ -154,7 +149,7 @@ QuestionsEnd ask_bonus_questions(Console& console, MenuState& state) {
     if (!flag.accepted) continue;
     state.setup.bonus_flag = flag.key;
     if (is_one_of(flag.key, "Nn")) {
-      state.setup.bonus_code.assign(1, '0');  // assign(): g++ 12 misreports "= \"0\"" (-Wrestrict)
+      state.setup.bonus_code = "0";
       return QuestionsEnd::Answered;
     }
     clear_question_area(console, state, 64);

@@ -12,10 +12,12 @@ void show_timed_message(Console& console, const TimedMessage& message) {
   console.blanks(message.row, message.column, width);
 }
 
-void show_ok(Console& console, int row, int column, long pause) {
-  console.color(15, 0);
-  console.beep();
+void show_ok(Console& console, int row, int column, long pause, BeepOrder order,
+             Colours colours) {
+  console.color(colours);
+  if (order == BeepOrder::BeepFirst) console.beep();
   console.put(row, column, "OK!");
+  if (order == BeepOrder::TextFirst) console.beep();
   console.pause(pause);
 }
 

@@ -22,8 +22,14 @@ struct TimedMessage {
 // blanks over it in the same colours.
 void show_timed_message(Console& console, const TimedMessage& message);
 
-// The confirmation "OK!" at (row, column) in bright white on black with a beep,
-// then a pause of `pause` steps. It stays on the screen; the caller blanks it.
-void show_ok(Console& console, int row, int column, long pause);
+// Whether a confirmation beeps before its text is written or after it; the
+// screens differ.
+enum class BeepOrder { BeepFirst, TextFirst };
+
+// The confirmation "OK!" at (row, column) in its colours (bright white on black
+// unless given) with a beep in the given order, then a pause of `pause` steps.
+// It stays on the screen; the caller blanks it.
+void show_ok(Console& console, int row, int column, long pause,
+             BeepOrder order = BeepOrder::BeepFirst, Colours colours = {15, 0});
 
 }  // namespace quorvix

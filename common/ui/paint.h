@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <optional>
 #include <string_view>
 
 #include "common/console/console.h"
