@@ -17,15 +17,6 @@ namespace {
 
 constexpr DateFieldStyle kDateStyle{7, 8, 1, 31, 15, 12, true, false};
 
-Drawing drawing_of(const std::string& date, const EntryNumbers& numbers) {
-  Drawing drawing;
-  drawing.date = date;
-  std::copy(numbers.begin(), numbers.begin() + 6, drawing.main.begin());
-  drawing.bonus1 = numbers[6];
-  drawing.bonus2 = numbers[7];
-  return drawing;
-}
-
 class AddAction {
  public:
   explicit AddAction(const BankContext& bank)
@@ -42,8 +33,8 @@ class AddAction {
         if (existing.another_date) continue;
         return;
       }
-      Drawing drawing = drawing_of(*date, enter_winning_numbers(console_, bank_.setup,
-                                                                    EntryMode::Add));
+      EntryNumbers numbers = enter_winning_numbers(console_, bank_.setup, EntryMode::Add);
+      Drawing drawing = with_numbers(Drawing{*date}, numbers);
       Key confirm = ask_correct();
       if (is_x(confirm)) return;
       if (!is_yes(confirm)) {

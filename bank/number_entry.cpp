@@ -1,5 +1,6 @@
 #include "bank/number_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bank/answer.h"
@@ -168,6 +169,13 @@ class NumberEntry {
 
 EntryNumbers enter_winning_numbers(Console& console, const GameSetup& setup, EntryMode mode) {
   return NumberEntry(console, setup, mode).run();
+}
+
+Drawing with_numbers(Drawing drawing, const EntryNumbers& numbers) {
+  std::copy(numbers.begin(), numbers.begin() + 6, drawing.main.begin());
+  drawing.bonus1 = numbers[6];
+  drawing.bonus2 = numbers[7];
+  return drawing;
 }
 
 int number_field_row(EntryMode mode, int position) { return style_of(mode).row_base + position; }

@@ -8,6 +8,7 @@
 
 #include "common/console/console.h"
 #include "common/files/config.h"
+#include "common/files/drawings.h"
 
 namespace quorvix {
 
@@ -20,6 +21,9 @@ using EntryNumbers = std::array<int, 8>;
 // Asks positions 1 to 8 on the rows and in the colours of the mode (field row
 // of position k: 8 + k when adding, 11 + k when updating).
 EntryNumbers enter_winning_numbers(Console& console, const GameSetup& setup, EntryMode mode);
+
+// The drawing with the entered numbers as its main and bonus numbers.
+Drawing with_numbers(Drawing drawing, const EntryNumbers& numbers);
 
 // The field row of position k in a mode.
 int number_field_row(EntryMode mode, int position);

@@ -1,6 +1,5 @@
 #include "bank/update_action.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -75,9 +74,7 @@ class UpdateAction {
         continue;
       }
       EntryNumbers numbers = enter_winning_numbers(console_, bank_.setup, EntryMode::Update);
-      std::copy(numbers.begin(), numbers.begin() + 6, current.main.begin());
-      current.bonus1 = numbers[6];
-      current.bonus2 = numbers[7];
+      current = with_numbers(current, numbers);
       if (ask_correct()) {
         edited = true;
         continue;
