@@ -42,7 +42,7 @@ class AddAction {
         continue;
       }
       store(drawing, existing.replace);
-      list_.add(drawing, existing.replace, database_size_);
+      list_.add(drawing, existing.replace, *stored_count_);
       if (!ask_another()) {
         console_.cls();
         return;
@@ -94,7 +94,7 @@ class AddAction {
   // The header a rewrite writes: the recorded drawings of setup.zyn until
   // this visit has stored a drawing, then the count it holds.
   GameSetup header() const {
-    return rewrite_header(bank_.setup, stored_ ? database_size_ : bank_.setup.drawings);
+    return rewrite_header(bank_.setup, stored_count_.value_or(bank_.setup.drawings));
   }
 
   // A new date is appended. A drawing replacing the first one of its date is
@@ -110,20 +110,19 @@ class AddAction {
       if (old != drawings.end()) drawings.erase(old);
       drawings.push_back(drawing);
       database.write_all(new_header, drawings);
-      database_size_ = static_cast<int>(drawings.size());
+      stored_count_ = static_cast<int>(drawings.size());
     } else {
       const int count = database.count().count;
       database.append(drawing);
-      database_size_ = count + 1;
+      stored_count_ = count + 1;
     }
-    stored_ = true;
   }
 
   const BankContext& bank_;
   Console& console_;
   AddedList list_;
-  int database_size_ = 0;
-  bool stored_ = false;
+  // The drawings of the database once this visit has stored one.
+  std::optional<int> stored_count_;
 };
 
 }  // namespace
