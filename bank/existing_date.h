@@ -16,8 +16,8 @@ struct ExistingDate {
 };
 
 // Every drawing is kept by this pass, the one of the date too: a drawing the
-// user lets the new one replace leaves the file only when the new one is
-// stored (store_replacing), so abandoning the entry loses nothing.
+// user lets the new one replace leaves the file only when the add action
+// stores the new one, so abandoning the entry loses nothing.
 ExistingDate check_existing_date(const BankContext& bank, const GameSetup& header,
                                  const std::string& date);
 

@@ -40,9 +40,10 @@ class Zynnew final : public Program {
     repaint_screen(console, Colours{6, 6}, 6);
     console.color(15, 6);
     console.put(22, 2, "Loading Menu.....");
-    drive_ = read_drive_letter(context_.suite);
+    // drive.zyn is read (it must be readable), but the drive letter of
+    // setup.zyn replaces the one it holds.
+    read_drive_letter(context_.suite);
     setup_ = read_setup(context_.suite, kCurrentSetupFile);
-    drive_ = setup_.drive;
     write_flag(context_.suite, kStartFlagFile, 1);
   }
 
@@ -71,7 +72,6 @@ class Zynnew final : public Program {
   }
 
   SuiteContext& context_;
-  std::string drive_;  // the drive letter of drive.zyn, replaced by the one of setup.zyn
   GameSetup setup_;
 };
 
