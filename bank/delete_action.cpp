@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bank/answer.h"
+#include "bank/date_pass.h"
 #include "bank/date_entry.h"
 #include "bank/game_rules.h"
 #include "bank/record_view.h"
@@ -22,9 +23,10 @@ class DeleteAction {
     draw_screen();
     std::optional<std::string> search = enter_search_date();
     if (!search) return false;
-    search_ = *search;
-    bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
-    if (found_) return is_yes(more_);
+    if (offer_drawings_of(bank_, bank_.setup, *search,
+                          [this](const Drawing& drawing) { return visit(drawing); })) {
+      return is_yes(more_);
+    }
     console_.color(14, 4);
     console_.put(12, 25, "NO DATE MATCH FOUND IN DATA BASE....");
     console_.beep();
@@ -53,7 +55,6 @@ class DeleteAction {
   }
 
   RewriteDecision visit(const Drawing& drawing) {
-    if (drawing.date != search_) return RewriteDecision::keep();
     RewriteDecision decision = ask_delete(show(drawing));
     console_.put(12, 16, "Do You Want To Make Any OTHER DELETIONS (Y/N)?");
     more_ = answer_key(console_, {12, 63, 30, 14, 1500});
@@ -66,7 +67,6 @@ class DeleteAction {
     console_.color(14, 4);
     console_.blanks(7, 44, 34);
     console_.put(5, 48, "FILE RECORD TO DELETE:");
-    found_ = true;
     return show_in_record_box(console_, drawing, {10, 9}, game_bonus_positions(bank_.setup));
   }
 
@@ -84,9 +84,7 @@ class DeleteAction {
 
   const BankContext& bank_;
   Console& console_;
-  std::string search_;
-  bool found_ = false;
-  Key more_;
+  Key more_;  // the last answer at "Any OTHER DELETIONS"
 };
 
 }  // namespace

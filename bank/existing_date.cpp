@@ -1,6 +1,7 @@
 #include "bank/existing_date.h"
 
 #include "bank/answer.h"
+#include "bank/date_pass.h"
 
 namespace quorvix {
 namespace {
@@ -38,8 +39,8 @@ ExistingDate ask_about_existing(Console& console) {
 ExistingDate check_existing_date(const BankContext& bank, const GameSetup& header,
                                  const std::string& date) {
   ExistingDate result;
-  bank.database().rewrite(header, [&](const Drawing& drawing) {
-    if (!result.exists && drawing.date == date) result = ask_about_existing(bank.console);
+  offer_drawings_of(bank, header, date, [&](const Drawing&) {
+    if (!result.exists) result = ask_about_existing(bank.console);
     return RewriteDecision::keep();
   });
   return result;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bank/answer.h"
+#include "bank/date_pass.h"
 #include "bank/date_entry.h"
 #include "bank/game_rules.h"
 #include "bank/number_entry.h"
@@ -26,10 +27,10 @@ class UpdateAction {
     draw_screen();
     std::optional<std::string> search = enter_search_date();
     if (!search) return false;
-    search_ = *search;
-    bank_.database().rewrite(bank_.setup, [this](const Drawing& drawing) { return visit(drawing); });
+    const bool found = offer_drawings_of(bank_, bank_.setup, *search,
+                                         [this](const Drawing& drawing) { return visit(drawing); });
     if (is_yes(other_dates_)) return true;  // another date wanted
-    if (found_) return false;
+    if (found) return false;
     return ask_other_dates_after_no_match();
   }
 
@@ -52,7 +53,7 @@ class UpdateAction {
   }
 
   RewriteDecision visit(const Drawing& drawing) {
-    if (!offers_more() || drawing.date != search_) return RewriteDecision::keep();
+    if (!offers_more()) return RewriteDecision::keep();
     RewriteDecision decision = edit(drawing);
     ask_other_dates();
     return decision;
@@ -91,7 +92,6 @@ class UpdateAction {
   Drawing show(const Drawing& drawing) {
     console_.color(4, 3);
     console_.put(5, 46, "UPDATE/CHANGE FILE RECORD");
-    found_ = true;
     // This screen shows and keeps the bonus positions by the bonus code alone.
     return show_in_record_box(console_, drawing, {10, 1}, positions_of_code(bank_.setup, true));
   }
@@ -181,8 +181,6 @@ class UpdateAction {
 
   const BankContext& bank_;
   Console& console_;
-  std::string search_;
-  bool found_ = false;
   Key other_dates_;  // the last answer at "Any Other Dates"
 };
 
