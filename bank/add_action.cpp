@@ -57,9 +57,7 @@ class AddAction {
     console_.color(15, 1);
     console_.put(3, 27, "ADD WINNING LOTTERY NUMBERS");
     console_.put(5, 9, "ENTER DATE AND NUMBERS");
-    console_.put(22, 32, "(Press ESC To EXIT)");
-    console_.pause(6000);
-    console_.blanks(22, 32, 19);
+    show_exit_hint(console_);
   }
 
   void prompt_date() {

@@ -45,9 +45,7 @@ class DeleteAction {
   std::optional<std::string> enter_search_date() {
     return ask_drawing_date(console_, kDateStyle, [this] {
       console_.color(14, 4);
-      console_.put(22, 32, "(Press ESC To EXIT)");
-      console_.pause(6000);
-      console_.blanks(22, 32, 19);
+      show_exit_hint(console_);
       draw_date_prompt(console_, 7, {14, 4}, kDateLabel, {15, 4});
       console_.color(11, 4);
       console_.put(7, 44, "<------  Enter DATE To Be DELETED");

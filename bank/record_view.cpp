@@ -22,6 +22,12 @@ void draw_action_frame(Console& console, Colours colours, int border) {
   console.put(23, 19, kProductTitle);
 }
 
+void show_exit_hint(Console& console) {
+  console.put(22, 32, "(Press ESC To EXIT)");
+  console.pause(6000);
+  console.blanks(22, 32, 19);
+}
+
 Drawing show_in_record_box(Console& console, const Drawing& drawing, Colours box,
                            BonusPositions shown) {
   console.color(box);

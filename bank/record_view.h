@@ -1,5 +1,5 @@
 // The parts the action screens of the bank share: the title frame, the
-// record box and one drawing shown on a row in the record layout (date in
+// ESC hint, the record box and one drawing shown on a row in the record layout (date in
 // columns 43-50, main numbers from column 52 every three columns, bonus
 // numbers in columns 70 and 73).
 #pragma once
@@ -17,6 +17,10 @@ inline constexpr const char* kNotice = " Quorvix (tm) Lottery Tracking ";
 // from (2,17) to (4,63) with the notice over its top edge and the product
 // title at (23,19).
 void draw_action_frame(Console& console, Colours colours, int border);
+
+// "(Press ESC To EXIT)" at (22,32) in the current colours for a pause of
+// 6000 steps, then blanked.
+void show_exit_hint(Console& console);
 
 // The record box from (6,41) to (8,76) in `box` colours, its inner row
 // blanked and the drawing shown there with its date in 12 on 0. Returns the

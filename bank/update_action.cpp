@@ -46,9 +46,7 @@ class UpdateAction {
   std::optional<std::string> enter_search_date() {
     return ask_drawing_date(console_, kSearchDateStyle, [this] {
       draw_date_prompt(console_, 7, {1, 3}, kDateLabel, {4, 3});
-      console_.put(22, 32, "(Press ESC To EXIT)");
-      console_.pause(6000);
-      console_.blanks(22, 32, 19);
+      show_exit_hint(console_);
     });
   }
 
