@@ -153,6 +153,24 @@ TEST(ZynnewUpdate, TwoDrawingsOfOneDateAreOfferedInTurn) {
             rewritten(kOneBonus, {kJan5, kFeb2, R"("040489",10,20,30,40,45,49,11,0)"}));
 }
 
+TEST(ZynnewUpdate, AfterASavedChangeTheNextDrawingOfTheDateIsOfferedForChangeAgain) {
+  // The edit of one drawing does not carry over: the next drawing of the
+  // date starts at the date question, not at the save question.
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
+  s.keys(kUpdate).keys("010589").keys("y030389n").keys("y").keys("x");
+  s.run(ProgramName::Zynnew);
+  EXPECT_EQ(s.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << s.dump();
+  EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
+
+  Scenario done;
+  set_up_bank(done, kOneBonus, {kJan5, kFeb2, kJan5Again});
+  done.keys(kUpdate).keys("010589").keys("y030389n").keys("yx").keys("y040489n").keys("yn");
+  done.run(ProgramName::Zynnew);
+  EXPECT_EQ(done.file("a/numbers.zyn"),
+            rewritten(kOneBonus, {kJan5Moved, kFeb2, R"("040489",10,20,30,40,45,49,11,0)"}));
+}
+
 TEST(ZynnewUpdate, NoToOtherDatesCopiesTheRestWithoutOfferingMore) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
