@@ -90,7 +90,8 @@ class NumberEntry {
   void label_main(int k) {
     console_.put(row_of(k), kFirstDigitColumn, "  }");
     console_.color(style_.label);
-    console_.put(row_of(k), 3, "Lottery Winning Number" + number_text(static_cast<float>(k)) + ": ");
+    const std::string label = "Lottery Winning Number" + number_text(static_cast<float>(k)) + ": ";
+    console_.put(row_of(k), 3, label);
   }
 
   void draw_braces(int k) {

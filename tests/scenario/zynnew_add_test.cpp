@@ -100,7 +100,8 @@ TEST(ZynnewAdd, NoToAddAnotherReturnsToTheBankScreenWhichRecounts) {
   s.with_file("sort.zyn", "0\r\n");
   s.keys(kAdd).keys("030389").keys("0512233440417<Enter>09").keys("yn");
   s.run(ProgramName::Zynnew);
-  EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kTwoBonus, {kJan5, R"("030389",5,12,23,34,40,41,7,9)"}));
+  EXPECT_EQ(s.file("a/numbers.zyn"),
+            rewritten(kTwoBonus, {kJan5, R"("030389",5,12,23,34,40,41,7,9)"}));
   EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   2") << s.dump();
   EXPECT_EQ(s.text_at(19, 35, 32), "03/03/89 05-12-23-34-40-41-07-09");
   EXPECT_EQ(s.file("sort.zyn"), "1\r\n");

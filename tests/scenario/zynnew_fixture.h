@@ -43,7 +43,8 @@ class MenuStandIn final : public Program {
 };
 
 inline void with_menu_stand_in(Scenario& s) {
-  s.with_program(ProgramName::Zynmenu, [](SuiteContext&) { return std::make_unique<MenuStandIn>(); });
+  s.with_program(ProgramName::Zynmenu,
+                 [](SuiteContext&) { return std::make_unique<MenuStandIn>(); });
 }
 
 // drive.zyn, setup.zyn and a/numbers.zyn (the stale header, then the lines).
@@ -57,7 +58,8 @@ inline void set_up_bank(Scenario& s, std::string_view setup,
 }
 
 // The database file a setup's rewrite leaves: its header, then the lines.
-inline std::string rewritten(std::string_view setup, std::initializer_list<std::string_view> lines) {
+inline std::string rewritten(std::string_view setup,
+                             std::initializer_list<std::string_view> lines) {
   std::string content = std::string(setup) + "\r\n";
   for (std::string_view line : lines) content += std::string(line) + "\r\n";
   return content;
