@@ -1,0 +1,65 @@
+#include "common/game/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quorvix {
+namespace {
+
+TEST(CenturyWindow, PutsTwoDigitYearsBetween1950And2049) {
+  EXPECT_EQ(full_year(0), 2000);
+  EXPECT_EQ(full_year(24), 2024);
+  EXPECT_EQ(full_year(49), 2049);
+  EXPECT_EQ(full_year(50), 1950);
+  EXPECT_EQ(full_year(82), 1982);
+  EXPECT_EQ(full_year(99), 1999);
+}
+
+struct DateCase {
+  const char* text;
+  bool calendar;
+};
+
+class CalendarDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(CalendarDates, AreTheDaysTheMonthHas) {
+  EXPECT_EQ(is_calendar_date(GetParam().text), GetParam().calendar) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalendarDates,
+    ::testing::Values(DateCase{"010589", true}, DateCase{"123199", true},
+                      DateCase{"013182", true}, DateCase{"043082", true},
+                      DateCase{"043182", false},  // April has 30 days
+                      DateCase{"023189", false}, DateCase{"022889", true},
+                      DateCase{"022988", true},   // 1988 is a leap year
+                      DateCase{"022989", false}, DateCase{"022900", true},  // 2000 is one
+                      DateCase{"022950", false},  // 1950 is not
+                      DateCase{"000189", false}, DateCase{"130189", false},
+                      DateCase{"010089", false}, DateCase{"01058", false},
+                      DateCase{"0105890", false}, DateCase{"01a589", false},
+                      DateCase{"", false}));
+
+TEST(CalendarDates, RoundTripThroughTheirParts) {
+  const auto date = parse_mmddyy("062703");
+  ASSERT_TRUE(date.has_value());
+  EXPECT_EQ(*date, (CalendarDate{2003, 6, 27}));
+  EXPECT_EQ(mmddyy_text(*date), "062703");
+  EXPECT_EQ(mmddyy_text({1950, 1, 2}), "010250");
+}
+
+TEST(DateOrder, PutsAHistoryAcrossTheCenturyInTimeOrder) {
+  std::vector<std::string> dates{"010203", "123199", "061150", "071598", "010100", "123149"};
+  std::stable_sort(dates.begin(), dates.end(), [](const std::string& a, const std::string& b) {
+    return date_order_key(a) < date_order_key(b);
+  });
+  EXPECT_EQ(dates, (std::vector<std::string>{"061150", "071598", "123199", "010100", "010203",
+                                             "123149"}));
+  EXPECT_EQ(date_order_key("010589"), 19890105);
+}
+
+}  // namespace
+}  // namespace quorvix
