@@ -1,0 +1,21 @@
+# The program folders of the suite, relative to the project root: one folder
+# per program library, and under charts/ one folder per chart program. The top
+# level builds every one of them that holds a CMakeLists.txt; the include check
+# (tests/boundaries/check_includes.cmake) keeps each one to its own headers and
+# common/. A pattern ending in /* stands for every folder below it.
+set(QUORVIX_PROGRAM_FOLDER_PATTERNS menu bank analysis sort wheel charts/*)
+
+# The program folders that exist below `root`, relative to it, sorted.
+function(quorvix_program_folders root out_var)
+  set(folders)
+  foreach(pattern IN LISTS QUORVIX_PROGRAM_FOLDER_PATTERNS)
+    file(GLOB matches LIST_DIRECTORIES true RELATIVE ${root} ${root}/${pattern})
+    foreach(match IN LISTS matches)
+      if(IS_DIRECTORY ${root}/${match})
+        list(APPEND folders ${match})
+      endif()
+    endforeach()
+  endforeach()
+  list(SORT folders)
+  set(${out_var} ${folders} PARENT_SCOPE)
+endfunction()
