@@ -22,7 +22,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/files/suite_dir.h"
-#include "common/printer/printer.h"
+#include "common/printer/recording_print_device.h"
 #include "common/suite/runner.h"
 
 namespace quorvix::testing {

@@ -1,11 +1,15 @@
 #include "common/printer/printer.h"
 
+#include "common/printer/file_print_device.h"
+#include "common/printer/recording_print_device.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,11 +223,48 @@ TEST_F(FilePrintDeviceTest, WritesEachJobToANewFileWithCrLfAndFormFeed) {
   EXPECT_EQ(contents(device.job_path()), "a  b\r\n\f\r\n");
 }
 
-TEST_F(FilePrintDeviceTest, LinesSentAreInTheFileBeforeTheJobEnds) {
+TEST_F(FilePrintDeviceTest, APageIsWrittenWhenItsFormFeedIsSent) {
   FilePrintDevice device(root_, fixed_clock(kTime));
   Printer printer(device, "chart");
   printer.line("first");
-  EXPECT_EQ(contents(device.job_path()), "first\r\n");
+  EXPECT_EQ(contents(device.job_path()), "");
+  printer.form_feed();
+  EXPECT_EQ(contents(device.job_path()), "first\r\n\f\r\n");
+  printer.line("second");
+  printer.end();
+  EXPECT_EQ(contents(device.job_path()), "first\r\n\f\r\nsecond\r\n");
+}
+
+TEST_F(FilePrintDeviceTest, APageWithoutFormFeedsIsWrittenOnceItGrowsLarge) {
+  FilePrintDevice device(root_, fixed_clock(kTime));
+  Printer printer(device, "chart");
+  const std::string line(78, 'x');  // 80 bytes with CR LF
+  for (int i = 0; i < 1000; ++i) printer.line(line);
+  EXPECT_GE(contents(device.job_path()).size(), 64u * 1024u);
+  EXPECT_EQ(contents(device.job_path()).size() % 80, 0u);  // whole lines only
+}
+
+TEST_F(FilePrintDeviceTest, AProgramFailingWhilePrintingKeepsTheLinesItSent) {
+  FilePrintDevice device(root_, fixed_clock(kTime));
+  try {
+    Printer printer(device, "chart");
+    printer.line("first");
+    printer.text("half");
+    throw std::runtime_error("the database cannot be read");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(contents(device.job_path()), "first\r\nhalf\r\n");
+}
+
+TEST_F(FilePrintDeviceTest, ADeviceDroppedWithAJobOpenWritesWhatItHolds) {
+  fs::path path;
+  {
+    FilePrintDevice device(root_, fixed_clock(kTime));
+    device.begin_job("chart");
+    device.write_line("held");
+    path = device.job_path();
+  }
+  EXPECT_EQ(contents(path), "held\r\n");
 }
 
 TEST_F(FilePrintDeviceTest, NamesCarryDateTimeAndChart) {
