@@ -12,7 +12,7 @@
 #include "common/console/console.h"
 #include "common/console/terminal_backend.h"
 #include "common/files/suite_dir.h"
-#include "common/printer/printer.h"
+#include "common/printer/file_print_device.h"
 
 namespace quorvix {
 namespace {
