@@ -12,6 +12,7 @@
 #include "common/files/suite_dir.h"
 #include "common/printer/printer.h"
 #include "common/suite/clock.h"
+#include "common/suite/random.h"
 
 namespace quorvix {
 
@@ -34,13 +35,17 @@ std::string_view program_title(ProgramName name);
 // The program a name stands for, compared without regard to case.
 std::optional<ProgramName> program_from_name(std::string_view name);
 
-// What every program is given: the console, the suite directory, the printer
-// and the clock. Owned by the caller of the runner; outlives every program.
+// What every program is given: the console, the suite directory, the printer,
+// the clock and the maker of its random numbers. Owned by the caller of the
+// runner; outlives every program.
 struct SuiteContext {
   Console& console;
   const SuiteDir& suite;
   PrintDevice& printer;
   Clock clock;
+  // A program that draws random numbers makes its generator once, at its
+  // start, and keeps it for its run: each start begins from the same state.
+  RandomFactory make_random = make_suite_random;
 };
 
 class Program {

@@ -1,6 +1,14 @@
 // The hand-over: programs built fresh on every start, the screen and the files
-// surviving, a missing program reported by name.
+// surviving, a missing program reported by name; the registry of the build, the
+// random source each program makes, and the harness's own checks.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "common/files/config.h"
 #include "tests/support/scenario.h"
@@ -43,18 +51,17 @@ Scenario& with_counting_programs(Scenario& s) {
 TEST(Runner, EachStartBuildsTheProgramAfreshAndTheScreenSurvivesTheHandOver) {
   Scenario s;
   with_counting_programs(s).keys("nmnq");
-  EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
+  EXPECT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu, ProgramName::Zynnew,
                                                  ProgramName::Zynmenu, ProgramName::Zynnew}));
-  EXPECT_EQ(s.row_trimmed(1), "runs 1");
-  EXPECT_EQ(s.row_trimmed(2), "runs 1");
+  EXPECT_TRUE(s.shows_rows(1, 2, {"runs 1", "runs 1"}));
 }
 
 TEST(Runner, AProgramNotInTheBuildEndsTheSuiteWithItsName) {
   Scenario s;
   with_counting_programs(s).keys("w");
   auto outcome = s.run(ProgramName::Zynmenu);
-  EXPECT_EQ(outcome.end, RunEnd::ProgramMissing);
+  EXPECT_EQ(outcome, RunEnd::ProgramMissing);
   EXPECT_EQ(outcome.missing, ProgramName::Zynwheel);
   EXPECT_NE(outcome.error.find("ZYNWHEEL"), std::string::npos);
 }
@@ -62,10 +69,76 @@ TEST(Runner, AProgramNotInTheBuildEndsTheSuiteWithItsName) {
 TEST(Runner, TheRunStopsWhereTheProgramWaitsAfterTheLastKey) {
   Scenario s;
   with_counting_programs(s).keys("n");
-  EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail().back(), ProgramName::Zynnew);
   s.keys("q");
-  EXPECT_EQ(s.run(ProgramName::Zynnew).end, RunEnd::SuiteEnded);
+  EXPECT_EQ(s.run(ProgramName::Zynnew), RunEnd::SuiteEnded);
+}
+
+TEST(Registry, HoldsTheProgramsTheFoldersRegistered) {
+  const ProgramRegistry registry = make_program_registry();
+  for (const ProgramName name : {ProgramName::Zynmenu, ProgramName::Zynnew}) {
+    EXPECT_NE(registry.find(name), nullptr) << program_title(name);
+  }
+  EXPECT_EQ(registry.find(ProgramName::End), nullptr);
+}
+
+// A test program that makes its random source at its start, as a program
+// drawing random numbers does, and writes its first `draws` numbers on row 1.
+class DrawingProgram : public Program {
+ public:
+  DrawingProgram(SuiteContext& context, int draws)
+      : context_(context), random_(context.make_random()), draws_(draws) {}
+  ProgramName run() override {
+    std::string numbers;
+    for (int i = 0; i < draws_; ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%.4f ", random_->uniform());
+      numbers += text;
+    }
+    context_.console.put(1, 1, numbers);
+    return ProgramName::End;
+  }
+
+ private:
+  SuiteContext& context_;
+  std::unique_ptr<RandomSource> random_;
+  int draws_;
+};
+
+Scenario& with_drawing_program(Scenario& s, int draws) {
+  return s.with_program(ProgramName::Zynwheel, [draws](SuiteContext& c) {
+    return std::make_unique<DrawingProgram>(c, draws);
+  });
+}
+
+TEST(RandomSource, EveryStartOfAProgramDrawsTheSameFixedSequence) {
+  Scenario s;
+  with_drawing_program(s, 3);
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);
+  const std::string first = s.row_trimmed(1);
+  // SplitMix64 from state 0: 0xE220A8397B1DCDAF / 2^64, ...
+  EXPECT_EQ(first, "0.8833 0.4315 0.0264");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.row_trimmed(1), first);
+}
+
+TEST(RandomSource, ATestGivesTheProgramItsOwnNumbers) {
+  Scenario s;
+  with_drawing_program(s, 2).random_numbers({0.25, 0.5});
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);
+  EXPECT_TRUE(s.shows(1, 1, "0.2500 0.5000 "));
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);  // from the first number again
+  EXPECT_TRUE(s.shows(1, 1, "0.2500 0.5000 "));
+}
+
+TEST(RandomSource, AProgramDrawingMoreThanTheTestGaveEndsTheRun) {
+  Scenario s;
+  with_drawing_program(s, 3).random_numbers({0.25, 0.5});
+  const auto outcome = s.run(ProgramName::Zynwheel);
+  EXPECT_EQ(outcome, RunEnd::Error);
+  EXPECT_EQ(outcome.error, "the program drew more than the 2 scripted random numbers");
+  EXPECT_THROW(s.random_numbers({0.5, 1.0}), std::invalid_argument);
 }
 
 TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
@@ -84,11 +157,87 @@ TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
     };
     return std::make_unique<Painter>(c.console);
   });
-  s.run(ProgramName::Zynmenu);
-  EXPECT_TRUE(testing::shows(s.screen(), 3, 31, "MEN", {14, 0}));
-  EXPECT_TRUE(testing::shows(s.screen(), 3, 34, "U", {26, 1}));
-  EXPECT_FALSE(testing::shows(s.screen(), 3, 31, "MENU", {14, 0}));
-  EXPECT_FALSE(testing::shows(s.screen(), 3, 31, "MENX", {14, 0}));
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
+  EXPECT_TRUE(s.shows(3, 31, "MEN", {14, 0}));
+  EXPECT_TRUE(s.shows(3, 34, "U", {26, 1}));
+  EXPECT_TRUE(s.shows(3, 31, "MENU"));
+  EXPECT_FALSE(s.shows(3, 31, "MENU", {14, 0}));
+  EXPECT_FALSE(s.shows(3, 31, "MENX", {14, 0}));
+  EXPECT_FALSE(s.shows(3, 31, "MENX"));
+
+  // A failure names the place and prints the whole screen with its colours.
+  const std::string message = s.shows(3, 31, "MENU", {14, 0}).message();
+  EXPECT_NE(message.find("(3, 34) of \"MENU\" is in (26,1), not (14,0)"), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("  3 |                              MENU "), std::string::npos) << message;
+  EXPECT_NE(message.find("[1-30 7,0] [31-33 14,0] [34-34 26,1] [35-80 7,0]"), std::string::npos)
+      << message;
+}
+
+TEST(Harness, ShowsRowsComparesABlockOfRowsWithoutTheirTrailingBlanks) {
+  Scenario s;
+  s.with_program(ProgramName::Zynmenu, [](SuiteContext& c) {
+    struct Rows : Program {
+      explicit Rows(Console& console) : console_(console) {}
+      ProgramName run() override {
+        console_.put(5, 3, "first");
+        console_.put(7, 1, "third  ");
+        return ProgramName::End;
+      }
+      Console& console_;
+    };
+    return std::make_unique<Rows>(c.console);
+  });
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
+  EXPECT_TRUE(s.shows_rows(5, 7, {"  first", "", "third"}));
+  EXPECT_TRUE(s.shows_rows(5, 7, {"  first   ", "  ", "third"}));
+  const auto wrong = s.shows_rows(5, 7, {"first", "", "third"});
+  EXPECT_FALSE(wrong);
+  EXPECT_NE(std::string(wrong.message()).find("row 5 shows \"  first\"\n   expected \"first\""),
+            std::string::npos)
+      << wrong.message();
+  EXPECT_FALSE(s.shows_rows(5, 6, {"  first"}));  // two rows, one text
+  EXPECT_TRUE(s.shows_in_row(7, "ird"));
+  EXPECT_FALSE(s.shows_in_row(6, "ird"));
+}
+
+TEST(Harness, PrintoutsCompareLineByLineAndMarkTheFirstDifference) {
+  using testing::same_lines;
+  EXPECT_TRUE(same_lines({"a", "\f"}, {"a", "\f"}));
+  const auto differs = same_lines({"1", "2", "3", "4 ", "5", "\f"}, {"1", "2", "3", "4", "5", "\f"});
+  ASSERT_FALSE(differs);
+  EXPECT_EQ(std::string(differs.message()),
+            "expected 6 lines, printed 6; the first difference is at line 4 (- expected, + printed):\n"
+            "      1  \"1\"\n"
+            "      2  \"2\"\n"
+            "      3  \"3\"\n"
+            "-     4  \"4 \"\n"
+            "-     5  \"5\"\n"
+            "-     6  <FF>\n"
+            "+     4  \"4\"\n"
+            "+     5  \"5\"\n"
+            "+     6  <FF>\n");
+  const auto shorter = same_lines({"a", "b"}, {"a"});
+  EXPECT_NE(std::string(shorter.message()).find("+        (no more lines)"), std::string::npos)
+      << shorter.message();
+}
+
+TEST(Harness, GoldenPrintoutsAreReadAsThePrinterWritesThem) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("quorvix-golden-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(file, std::ios::binary) << "  Quorvix (tm)\r\n\r\nlast\r\n\f\r\n";
+  EXPECT_EQ(testing::golden_lines(file), (testing::Lines{"  Quorvix (tm)", "", "last", "\f"}));
+  std::filesystem::remove(file);
+  EXPECT_THROW(testing::golden_lines(file), std::runtime_error);
+}
+
+TEST(Harness, ARunOutcomePrintsItsEndItsErrorAndTheScreen) {
+  testing::RunOutcome outcome{RunEnd::Error, "a/numbers.zyn: cannot be read", std::nullopt,
+                              "  1 |screen|\n"};
+  EXPECT_TRUE(outcome == RunEnd::Error);
+  EXPECT_FALSE(outcome == RunEnd::ScriptUsedUp);
+  EXPECT_EQ(::testing::PrintToString(outcome),
+            "Error (a/numbers.zyn: cannot be read), the screen then:\n  1 |screen|\n");
 }
 
 TEST(ProgramNames, AreComparedWithoutRegardToCase) {

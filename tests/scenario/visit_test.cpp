@@ -10,7 +10,6 @@ namespace {
 using testing::crlf_lines;
 using testing::RunEnd;
 using testing::Scenario;
-using testing::shows;
 
 // A suite set up for a 6/49 game without bonus numbers, coming back to the menu.
 void set_up_six_from_49(Scenario& s) {
@@ -28,10 +27,10 @@ TEST(Visit, MainMenuToTheBankAndBackRecountsTheDrawingAdded) {
   // Main menu: the bank. Bank: add 03/03/89 5 12 23 34 40 41, confirm, no other,
   // then RETURN TO MAIN MENU; the main menu again, then EXIT.
   s.keys("<Enter>").keys("<Enter>030389051223344041yn").keys("<Down><Down><Down><Enter>");
-  ASSERT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp) << s.dump();
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu, ProgramName::Zynnew,
                                                  ProgramName::Zynmenu}));
-  EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", {14, 0})) << s.dump();
+  EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", {14, 0}));
   EXPECT_EQ(s.file("a/numbers.zyn"),
             crlf_lines({R"("A","N","0",0,49)", R"("030389",5,12,23,34,40,41,0,0)"}));
   EXPECT_EQ(read_setup(s.suite(), kCurrentSetupFile), (GameSetup{"A", "N", "0", 1, 49}));
@@ -40,7 +39,7 @@ TEST(Visit, MainMenuToTheBankAndBackRecountsTheDrawingAdded) {
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), 1);
 
   s.keys("<Up><Enter>");
-  EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
+  EXPECT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
   EXPECT_EQ(read_flag(s.suite(), kStartFlagFile), 0);
 }
 
@@ -53,12 +52,12 @@ TEST(Visit, AFirstStartSetsUpTheGameThenTheBankShowsIt) {
   s.keys("<Down><Down><Down><Enter>");       // SYSTEM SETUP
   s.keys("Ay").keys("a").keys("49").keys("y1").keys("E");
   s.keys("<Enter>");                         // main menu: the bank
-  ASSERT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp) << s.dump();
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail().back(), ProgramName::Zynnew);
   EXPECT_EQ(s.file("a/numbers.zyn"), crlf_lines({R"("a","y","1",0,49)"}));
   EXPECT_EQ(s.file("setupa.zyn"), crlf_lines({R"("a","y","1",0,49)"}));
-  EXPECT_NE(s.row(18).find("PICK 6 FROM 49"), std::string::npos) << s.dump();
-  EXPECT_NE(s.row(19).find("00-00-00-00-00-00-00"), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_row(18, "PICK 6 FROM 49"));
+  EXPECT_TRUE(s.shows_in_row(19, "00-00-00-00-00-00-00"));
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ Scenario& Scenario::clock(LocalTime time) {
   return *this;
 }
 
+Scenario& Scenario::random_numbers(std::vector<double> numbers) {
+  make_random_ = scripted_random(std::move(numbers));
+  return *this;
+}
+
 Scenario& Scenario::keep_pause_snapshots() {
   backend_->keep_pause_snapshots(true);
   return *this;
@@ -94,7 +99,7 @@ Scenario& Scenario::keep_pause_snapshots() {
 
 RunOutcome Scenario::run(ProgramName start) {
   const LocalTime time = time_;
-  SuiteContext context{console_, suite_, printer_, [time] { return time; }};
+  SuiteContext context{console_, suite_, printer_, [time] { return time; }, make_random_};
   Runner runner(context, registry_);
   RunOutcome outcome;
   try {
@@ -106,10 +111,15 @@ RunOutcome Scenario::run(ProgramName start) {
     outcome.end = RunEnd::ProgramMissing;
     outcome.missing = missing.program;
     outcome.error = missing.what();
+  } catch (const RandomScriptUsedUp& used_up) {
+    outcome.end = RunEnd::Error;
+    outcome.error = "the program drew more than the " + std::to_string(used_up.given) +
+                    " scripted random numbers";
   } catch (const std::exception& error) {
     outcome.end = RunEnd::Error;
     outcome.error = error.what();
   }
+  outcome.screen = dump();
   return outcome;
 }
 
@@ -139,12 +149,27 @@ Colours Scenario::colours(int row, int column) const {
   return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
 }
 
-std::string Scenario::dump() const {
-  std::ostringstream out;
-  for (int r = 1; r <= kRows; ++r) {
-    out << (r < 10 ? " " : "") << r << "|" << row_trimmed(r) << "\n";
-  }
-  return out.str();
+std::string Scenario::dump() const { return screen_dump(screen()); }
+
+::testing::AssertionResult Scenario::shows(int row, int column, std::string_view text) const {
+  return testing::shows(screen(), row, column, text);
+}
+
+::testing::AssertionResult Scenario::shows(int row, int column, std::string_view text,
+                                           Colours colours) const {
+  return testing::shows(screen(), row, column, text, colours);
+}
+
+::testing::AssertionResult Scenario::shows_in_row(int row, std::string_view text) const {
+  return testing::shows_in_row(screen(), row, text);
+}
+
+::testing::AssertionResult Scenario::shows_rows(int first, int last, const Lines& rows) const {
+  return testing::shows_rows(screen(), first, last, rows);
+}
+
+::testing::AssertionResult Scenario::printout_is(const Lines& expected) const {
+  return same_lines(expected, printout_lines());
 }
 
 std::filesystem::path Scenario::path(std::string_view relative) const {
@@ -163,27 +188,6 @@ std::string Scenario::file(std::string_view relative) const {
   return content.str();
 }
 
-::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
-                                 Colours colours) {
-  const std::string shown = screen.row_text(row).substr(
-      static_cast<std::size_t>(column - 1),
-      std::min<std::size_t>(text.size(), static_cast<std::size_t>(kColumns - column + 1)));
-  if (shown != text) {
-    return ::testing::AssertionFailure() << "row " << row << " column " << column << " shows \""
-                                         << shown << "\", not \"" << text << "\"";
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const Cell& c = screen.at(row, column + static_cast<int>(i));
-    const Colours found{c.fg + (c.blink ? 16 : 0), c.bg};
-    if (!(found == colours)) {
-      return ::testing::AssertionFailure()
-             << "(" << row << ", " << column + static_cast<int>(i) << ") is in (" << found.fg
-             << ", " << found.bg << "), not (" << colours.fg << ", " << colours.bg << ")";
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
 std::string crlf_lines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (std::string_view line : lines) {
@@ -191,6 +195,29 @@ std::string crlf_lines(std::initializer_list<std::string_view> lines) {
     text += "\r\n";
   }
   return text;
+}
+
+void PrintTo(RunEnd end, std::ostream* out) {
+  switch (end) {
+    case RunEnd::ScriptUsedUp:
+      *out << "ScriptUsedUp";
+      return;
+    case RunEnd::SuiteEnded:
+      *out << "SuiteEnded";
+      return;
+    case RunEnd::ProgramMissing:
+      *out << "ProgramMissing";
+      return;
+    case RunEnd::Error:
+      *out << "Error";
+      return;
+  }
+}
+
+void PrintTo(const RunOutcome& outcome, std::ostream* out) {
+  PrintTo(outcome.end, out);
+  if (!outcome.error.empty()) *out << " (" << outcome.error << ")";
+  *out << ", the screen then:\n" << outcome.screen;
 }
 
 }  // namespace quorvix::testing

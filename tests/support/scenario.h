@@ -2,14 +2,26 @@
 // script, the runner started at any program, and one-line looks at what came
 // out: screen rows and cells, sounds, pauses, files and printout lines.
 //
-//   Scenario s;                                   // a first start: the installed data
-//   s.with_file("b/numbers.zyn", header + lines)  // fixture files, inline
-//    .keys("49<Enter><Down><Esc>");
-//   s.run(ProgramName::Zynmenu);                  // until the keys are used up
-//   EXPECT_EQ(s.row(13), "...");
+//   Scenario s;                                      // a first start: the installed data
+//   s.with_file("b/numbers.zyn", header + lines)     // fixture files, inline
+//    .keys("49<Enter><Down><Esc>");                  // keys, in parse_key_script's notation
+//   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);  // until the keys are used up
+//   EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", {14, 0}));    // text and colours
+//   EXPECT_TRUE(s.shows_rows(7, 9, {"  ONE", "", "  TWO"}));       // rows as text
+//   EXPECT_TRUE(s.printout_is({"line 1", "line 2", "\f"}));          // the printed lines
+//
+// run() tells how the run ended; it is [[nodiscard]]: compare it with the end
+// the test expects (a failing comparison prints the end, the error and the
+// screen). The checks return gtest AssertionResults and print, on failure, the
+// whole screen with its colours (shows, shows_rows) or the printout's first
+// difference with the lines around it (printout_is, same_lines), so no test
+// dumps anything by hand. The same checks work on any Screen (a pause
+// snapshot) and any lines (checks.h); golden_lines() reads a golden printout
+// file. random_numbers() gives the programs' random source a fixed sequence.
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +36,8 @@
 #include "common/files/suite_dir.h"
 #include "common/printer/recording_print_device.h"
 #include "common/suite/runner.h"
+#include "tests/support/checks.h"
+#include "tests/support/scripted_random.h"
 
 namespace quorvix::testing {
 
@@ -39,7 +53,14 @@ struct RunOutcome {
   RunEnd end = RunEnd::ScriptUsedUp;
   std::string error;  // ProgramMissing and Error
   std::optional<ProgramName> missing;
+  std::string screen;  // the screen as the run ended (screen_dump), for failure messages
+
+  // ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp)
+  friend bool operator==(const RunOutcome& outcome, RunEnd end) { return outcome.end == end; }
 };
+
+void PrintTo(RunEnd end, std::ostream* out);
+void PrintTo(const RunOutcome& outcome, std::ostream* out);
 
 class Scenario {
  public:
@@ -61,11 +82,14 @@ class Scenario {
   Scenario& with_program(ProgramName name, ProgramFactory factory);
   Scenario& printer_fails_at_line(long k);
   Scenario& clock(LocalTime time);
+  // The programs' random numbers: each generator made starts again from the
+  // first of these (a program drawing more ends the run with RunEnd::Error).
+  Scenario& random_numbers(std::vector<double> numbers);
   Scenario& keep_pause_snapshots();
 
   // Runs the runner from `start` until the script is used up or the suite ends.
   // May be called again: files and the screen stay, as across a hand-over.
-  RunOutcome run(ProgramName start);
+  [[nodiscard]] RunOutcome run(ProgramName start);
 
   // The screen now.
   const Screen& screen() const { return console_.screen(); }
@@ -79,8 +103,15 @@ class Scenario {
   unsigned char glyph(int row, int column) const { return cell(row, column).glyph; }
   // The cell's colours with a blinking foreground as 16-31, as the programs set them.
   Colours colours(int row, int column) const;
-  // All 25 rows, numbered, for failure messages.
+  // The whole screen, text and colours (screen_dump), for failure messages.
   std::string dump() const;
+
+  // The checks of checks.h on the screen now.
+  ::testing::AssertionResult shows(int row, int column, std::string_view text) const;
+  ::testing::AssertionResult shows(int row, int column, std::string_view text,
+                                   Colours colours) const;
+  ::testing::AssertionResult shows_in_row(int row, std::string_view text) const;
+  ::testing::AssertionResult shows_rows(int first, int last, const Lines& rows) const;
 
   int beeps() const { return backend_->beeps(); }
   int buzzes() const { return backend_->buzzes(); }
@@ -103,6 +134,8 @@ class Scenario {
 
   const RecordingPrintDevice& printer() const { return printer_; }
   std::vector<std::string> printout_lines() const { return printer_.all_lines(); }
+  // Whether every line printed, over all jobs, is `expected` (same_lines).
+  ::testing::AssertionResult printout_is(const Lines& expected) const;
 
  private:
   std::filesystem::path root_;
@@ -111,16 +144,10 @@ class Scenario {
   Console console_;
   RecordingPrintDevice printer_;
   LocalTime time_{2026, 12, 22, 10, 30, 0};
+  RandomFactory make_random_ = make_suite_random;
   ProgramRegistry registry_;
   std::vector<ProgramName> trail_;
 };
-
-// Whether the screen shows `text` at (row, column) with every one of its cells
-// in `colours` (a blinking foreground as 16-31):
-//   EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", {14, 0}));
-// (the screen of a pause snapshot works the same way).
-::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
-                                 Colours colours);
 
 // Database text from its lines (CR LF added), for fixtures.
 std::string crlf_lines(std::initializer_list<std::string_view> lines);

@@ -4,20 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "common/console/scripted_backend.h"
+#include "tests/support/checks.h"
 
 namespace quorvix {
 namespace {
 
+using testing::shows;
+
 struct ConsoleFixture : ::testing::Test {
   ScriptedBackend backend;
   Console console{backend};
-  std::string row(int r) const { return console.screen().row_text(r); }
+  const Screen& screen() const { return console.screen(); }
 };
 
 TEST_F(ConsoleFixture, PutWritesAtRowAndColumnFromOneAndKeepsTheCursorAfterTheText) {
   console.put(3, 10, "HELLO");
-  EXPECT_EQ(row(3).substr(9, 5), "HELLO");
-  EXPECT_EQ(row(3)[8], ' ');
+  EXPECT_TRUE(shows(screen(), 3, 9, " HELLO "));
   EXPECT_EQ(console.screen().cursor_row(), 3);
   EXPECT_EQ(console.screen().cursor_column(), 15);
 }
@@ -26,39 +28,39 @@ TEST_F(ConsoleFixture, PrintWithoutContinueMovesToColumnOneOfTheNextRow) {
   console.locate(5, 20);
   console.print("AB");
   console.print("CD", true);
-  EXPECT_EQ(row(5).substr(19, 2), "AB");
-  EXPECT_EQ(row(6).substr(0, 2), "CD");
+  EXPECT_TRUE(shows(screen(), 5, 20, "AB"));
+  EXPECT_TRUE(shows(screen(), 6, 1, "CD"));
 }
 
 TEST_F(ConsoleFixture, TextPastColumnEightyRunsOnToTheNextRow) {
   console.put(1, 79, "XYZ");
-  EXPECT_EQ(row(1).substr(78, 2), "XY");
-  EXPECT_EQ(row(2)[0], 'Z');
+  EXPECT_TRUE(shows(screen(), 1, 79, "XY"));
+  EXPECT_TRUE(shows(screen(), 2, 1, "Z"));
 }
 
 TEST_F(ConsoleFixture, ALineFillingRowEightyThenEndedMovesDownOneRowOnly) {
   console.locate(1, 1);
   console.print(std::string(80, '#'));
   console.print("next", true);
-  EXPECT_EQ(row(2).substr(0, 4), "next");
+  EXPECT_TRUE(shows(screen(), 2, 1, "next"));
 }
 
 TEST_F(ConsoleFixture, EndingALineOnRowTwentyFiveScrollsTheScreenUp) {
   console.put(2, 1, "second");
   console.locate(25, 1);
   console.print("bottom");
-  EXPECT_EQ(row(1).substr(0, 6), "second");
-  EXPECT_EQ(row(24).substr(0, 6), "bottom");
+  EXPECT_TRUE(shows(screen(), 1, 1, "second"));
+  EXPECT_TRUE(shows(screen(), 24, 1, "bottom"));
   EXPECT_EQ(console.screen().cursor_row(), 25);
 }
 
 TEST_F(ConsoleFixture, TextCarriesTheCurrentColoursAndBlinkingForegrounds) {
   console.color(26, 1);
   console.put(4, 4, "_");
+  EXPECT_TRUE(shows(screen(), 4, 4, "_", {26, 1}));
   const Cell& cell = console.screen().at(4, 4);
   EXPECT_EQ(cell.fg, 10);
   EXPECT_TRUE(cell.blink);
-  EXPECT_EQ(cell.bg, 1);
 }
 
 TEST_F(ConsoleFixture, ClearFillsEveryCellWithBlanksInTheBackgroundAndHomesTheCursor) {

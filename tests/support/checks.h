@@ -1,0 +1,52 @@
+// Assertions on screens and printouts that explain themselves: on failure they
+// print the whole screen (text and colours) or a line-by-line difference of
+// the printout, so no test has to dump anything by hand. Each returns a gtest
+// AssertionResult, used as EXPECT_TRUE(shows(...)) or ASSERT_TRUE(...).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/console/screen.h"
+
+namespace quorvix::testing {
+
+using Lines = std::vector<std::string>;
+
+// The screen as text and colours, readable: a column ruler, then each row as
+// its 80 characters between bars (CP437 glyphs as their Unicode pictures),
+// followed by its runs of colours as [first-last fg,bg] (a blinking
+// foreground as 16-31, as the programs set it); the border and the cursor.
+std::string screen_dump(const Screen& screen);
+
+// Whether the screen shows `text` at (row, column).
+::testing::AssertionResult shows(const Screen& screen, int row, int column,
+                                 std::string_view text);
+// ... and every one of its cells in `colours` (a blinking foreground as 16-31):
+//   EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", {14, 0}));
+::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
+                                 Colours colours);
+
+// Whether row `row` shows `text` anywhere.
+::testing::AssertionResult shows_in_row(const Screen& screen, int row, std::string_view text);
+
+// Whether rows `first` to `last` read `rows`, one text per row, each compared
+// without its trailing blanks:
+//   EXPECT_TRUE(shows_rows(s.screen(), 7, 9, {"  ONE", "", "  TWO"}));
+::testing::AssertionResult shows_rows(const Screen& screen, int first, int last,
+                                      const Lines& rows);
+
+// Whether `printed` holds exactly the `expected` lines. On failure: the line
+// counts and the first line that differs, marked, with the lines around it
+// (a form feed shows as <FF>, every line in quotes so trailing blanks show).
+::testing::AssertionResult same_lines(const Lines& expected, const Lines& printed);
+
+// The lines of a golden printout file: CR LF (or LF) line ends, a form feed
+// on a line of its own, as the printer writes it. Throws when it cannot be read.
+Lines golden_lines(const std::filesystem::path& file);
+
+}  // namespace quorvix::testing
