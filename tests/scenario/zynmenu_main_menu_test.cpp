@@ -106,7 +106,7 @@ TEST_F(MainMenu, DownMovesTheBarAndUpWrapsToExit) {
   Scenario up;
   return_to_menu(up, 49, 0);
   up.keys("<Up>");
-  up.run(ProgramName::Zynmenu);
+  ASSERT_EQ(up.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
   EXPECT_EQ(up.colours(15, 27), (Colours{0, 7}));
   EXPECT_EQ(up.colours(7, 27), (Colours{14, 0}));
 }

@@ -24,7 +24,7 @@ TEST(ZynnewAdd, TitleScreenWithHintForAPauseAndTheDateField) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.keep_pause_snapshots().keys(kAdd);
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(3, 27, 27), "ADD WINNING LOTTERY NUMBERS") << s.dump();
   EXPECT_EQ(s.colours(3, 27), (Colours{15, 1}));
   EXPECT_EQ(s.text_at(5, 9, 22), "ENTER DATE AND NUMBERS");
@@ -47,7 +47,7 @@ TEST(ZynnewAdd, AppendsTheDrawingAndListsItInTheFrame) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   // Stopped at "ADD Another": the drawing is already on disk, appended at the end.
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kNewLine}));
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? y") << s.dump();
@@ -80,7 +80,7 @@ TEST_P(ZynnewAddListedBonus, ShowsTheBonusNumbersOnlyWhenTheFlagReadsYes) {
   Scenario s;
   set_up_bank(s, GetParam().setup, {});
   s.keys(kAdd).keys("030389").keys(GetParam().numbers).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 70, 5), GetParam().listed) << s.dump();
 }
 
@@ -99,7 +99,7 @@ TEST(ZynnewAdd, NoToAddAnotherReturnsToTheBankScreenWhichRecounts) {
   set_up_bank(s, kTwoBonus, {kJan5});
   s.with_file("sort.zyn", "0\r\n");
   s.keys(kAdd).keys("030389").keys("0512233440417<Enter>09").keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kTwoBonus, {kJan5, R"("030389",5,12,23,34,40,41,7,9)"}));
   EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   2") << s.dump();
@@ -111,7 +111,7 @@ TEST(ZynnewAdd, SecondDrawingGrowsTheFrameByARow) {
   Scenario s;
   set_up_bank(s, kNoBonus, {});
   s.keys(kAdd).keys("030389051223344041yy").keys("040489010203040506y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(R"("A","N","0",1,49)",
                                                 {R"("030389",5,12,23,34,40,41,0,0)",
                                                  R"("040489",1,2,3,4,5,6,0,0)"}));
@@ -135,7 +135,7 @@ TEST(ZynnewAdd, TheFourteenthDrawingOfAVisitIsListedOnRowSevenAgain) {
     if (i < 14) s.keys("y");
     expected += "\"" + two_digit_date(i) + "\",1,2,3,4,5,6,0,0\r\n";
   }
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), expected);
   EXPECT_EQ(s.text_at(7, 43, 8), "01/14/90") << s.dump();
   EXPECT_EQ(s.text_at(8, 43, 8), "01/02/90");
@@ -150,7 +150,7 @@ TEST(ZynnewAdd, EscAtTheDateReturnsToTheBankScreenAndWritesNothing) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("01<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
   EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
 }
@@ -159,7 +159,7 @@ TEST(ZynnewAdd, AnyKeyButYesAtCorrectEmptiesTheFieldsAndAsksTheDateAgain) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("n");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
   EXPECT_EQ(s.row_trimmed(18), "") << s.dump();
   EXPECT_EQ(s.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
@@ -171,7 +171,7 @@ TEST(ZynnewAdd, XAtCorrectReturnsToTheBankScreenWithoutWriting) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("X");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
   EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   1") << s.dump();
 }
@@ -185,7 +185,7 @@ TEST(ZynnewAddExistingDate, AsksWhetherToOverrideAndKeepsTheOldDrawingWhileTheNe
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keep_pause_snapshots().keys(kAdd).keys("010589y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   auto messages = texts_at_pauses(s, 3500, 21, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "             This DATE Already Exists....");
@@ -200,7 +200,7 @@ TEST(ZynnewAddExistingDate, TheOverrideQuestionWaitsAtColumn69) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(21, 14, 56),
             "This DATE Already Exists.... .....OVERRIDE DATE (Y/N)? _") << s.dump();
   EXPECT_EQ(s.colours(21, 69), (Colours{30, 1}));
@@ -211,7 +211,7 @@ TEST(ZynnewAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStored
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2, kReplacing}));
   EXPECT_FALSE(s.exists("a/tempfile.zyn"));
   EXPECT_EQ(s.text_at(7, 43, 32), "01/05/89 10 20 30 40 45 49 11   ") << s.dump();
@@ -224,7 +224,7 @@ TEST(ZynnewAddExistingDate, PausesAndBeepsOfAReplacingEntry) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500, 1000, 1000}));
   EXPECT_EQ(s.beeps(), 1);
 }
@@ -235,13 +235,13 @@ TEST(ZynnewAddExistingDate, PausesOfANotReplacedDate) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589nn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500})) << s.dump();
 
   Scenario again;
   set_up_bank(again, kOneBonus, {kJan5});
   again.keys(kAdd).keys("010589ny");
-  again.run(ProgramName::Zynnew);
+  ASSERT_EQ(again.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(again.pauses(), (std::vector<long>{6000, 3500, 1500, 1500}));
 }
 
@@ -249,7 +249,7 @@ TEST(ZynnewAddExistingDate, OnlyTheFirstDrawingOfTheDateIsReplaced) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2, kJan5Again, kReplacing}));
 }
 
@@ -264,7 +264,7 @@ TEST_P(ZynnewAddAbandonedReplace, LeavesTheOldDrawingInPlace) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys(GetParam().keys);
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2})) << s.dump();
 }
 
@@ -278,7 +278,7 @@ TEST(ZynnewAddExistingDate, AbandoningThenAnotherDateAppendsOnlyTheOtherDrawing)
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("n030389").keys(kJan5Numbers).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kNewLine}));
 }
 
@@ -286,7 +286,7 @@ TEST(ZynnewAddExistingDate, NotReplacedThenAnotherDateAsksTheDateAgain) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589n");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(21, 10, 64),
             "Ok, DATE Remains Unchanged..... .....Enter ANOTHER DATE (Y/N)? _") << s.dump();
   EXPECT_EQ(s.colours(21, 10), (Colours{10, 1}));
@@ -296,7 +296,7 @@ TEST(ZynnewAddExistingDate, NotReplacedThenAnotherDateAsksTheDateAgain) {
   Scenario again;
   set_up_bank(again, kOneBonus, {kJan5, kFeb2});
   again.keys(kAdd).keys("010589ny");
-  again.run(ProgramName::Zynnew);
+  ASSERT_EQ(again.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(again.row_trimmed(21), "");
   EXPECT_EQ(again.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
   EXPECT_EQ(again.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
@@ -306,7 +306,7 @@ TEST(ZynnewAddExistingDate, NotReplacedAndNoOtherDateReturnsToTheBankScreen) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589nn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
 }
@@ -316,7 +316,7 @@ TEST(ZynnewAddExistingDate, AfterAnAppendTheRewriteHeaderCarriesTheVisitsOwnCoun
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("yy");
   s.keys("010589y").keys(kReplacingKeys).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(R"("A","Y","1",3,49)", {kFeb2, kNewLine, kReplacing}));
   EXPECT_EQ(s.text_at(8, 43, 8), "01/05/89") << s.dump();

@@ -40,14 +40,14 @@ TEST(ZynnewStart, TakesTheDriveFromTheSetupNotFromTheDriveFile) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.with_file("drive.zyn", "\"C\"\r\n").without_file("c");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(18, 31, 3), "  1") << s.dump();
 }
 
 TEST(ZynnewBankScreen, SummaryBandShowsSizeGameAndTheLastDrawingOfTheFile) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {kFeb2, kJan5});
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(18, 14, 53), " DATA BASE SIZE:   2 LOTTERY PLAYED: PICK 6 FROM 49  ");
   EXPECT_EQ(s.text_at(19, 14, 53), " LAST RECORDED DATE: 01/05/89 05-12-23-34-40-41-07-00");
   EXPECT_EQ(s.colours(18, 14), (Colours{0, 7}));
@@ -63,7 +63,7 @@ TEST(ZynnewBankScreen, SummaryBandShowsSizeGameAndTheLastDrawingOfTheFile) {
 
 TEST(ZynnewBankScreen, AnEmptyDatabaseShowsSizeZeroTwoSlashesAndSixZeroGroups) {
   Scenario s;  // the installed data: a database holding only its header
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(18, 14, 53), " DATA BASE SIZE:   0 LOTTERY PLAYED: PICK 6 FROM  0  ");
   EXPECT_EQ(s.text_at(19, 14, 53), " LAST RECORDED DATE: //       00-00-00-00-00-00      ");
 }
@@ -78,7 +78,7 @@ class ZynnewBonusPart : public ::testing::TestWithParam<BonusPartCase> {};
 TEST_P(ZynnewBonusPart, FollowsTheBonusFlagAndCode) {
   Scenario s;
   set_up_bank(s, GetParam().setup, {kFeb2});
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(19, 61, 6), GetParam().expected);
 }
 
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Setups, ZynnewBonusPart,
 TEST(ZynnewBankScreen, MenuPanelWithArrowHintAndTheBarOnTheFirstItem) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   const char* items[] = {" ADD Winning Lottery Numbers ", " UPDATE/CHANGE Lottery Numbers ",
                          " DELETE Lottery Numbers ", " RETURN TO MAIN MENU "};
   for (int i = 0; i < 4; ++i) {
@@ -113,7 +113,7 @@ TEST(ZynnewBankScreen, UpFromTheFirstItemWrapsToReturnAndOtherKeysBuzz) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.keys("<Up>x<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.colours(14, 26), (Colours{0, 7}));
   EXPECT_EQ(s.colours(8, 26), (Colours{15, 0}));
   EXPECT_EQ(s.buzzes(), 2);

@@ -8,6 +8,7 @@ namespace quorvix {
 namespace {
 
 using namespace testing::bank;
+using testing::RunEnd;
 using testing::Scenario;
 
 struct AcceptedDate {
@@ -22,7 +23,7 @@ TEST_P(ZynnewDateAccepted, IsStoredAsSixDigitsAndRedisplayedWithLeadingZeros) {
   Scenario s;
   set_up_bank(s, kNoBonus, {});
   s.keys(kAdd).keys(GetParam().keys).keys("010203040506y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kNoBonus, {"\"" + GetParam().stored + "\",1,2,3,4,5,6,0,0"}));
   EXPECT_EQ(s.text_at(7, 28, 10), GetParam().shown) << s.dump();
@@ -59,7 +60,7 @@ TEST_P(ZynnewDateRefused, ShowsTheMessageForAPauseAndAsksTheWholeDateAgain) {
   Scenario s;
   set_up_bank(s, kNoBonus, {});
   s.keep_pause_snapshots().keys(kAdd).keys(GetParam().keys);
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.beeps(), 1);
   ASSERT_EQ(texts_at_pauses(s, 3500, 8, 1),
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"}) << s.dump();

@@ -6,13 +6,14 @@ namespace quorvix {
 namespace {
 
 using namespace testing::bank;
+using testing::RunEnd;
 using testing::Scenario;
 
 TEST(ZynnewDelete, ScreenAndTheDrawingShownInTheRecordBox) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {kFeb2, kJan5});
   s.keys(kDelete).keys("010589");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), 4);
   EXPECT_EQ(s.text_at(3, 29, 22), "DELETE LOTTERY NUMBERS") << s.dump();
   EXPECT_EQ(s.colours(3, 29), (Colours{14, 4}));
@@ -29,7 +30,7 @@ TEST(ZynnewDelete, TheDatePromptWithItsHint) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete);
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.row_trimmed(7),
             "  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED")
       << s.dump();
@@ -42,7 +43,7 @@ TEST(ZynnewDelete, AWrongKeyInTheDateIsAnsweredInYellow) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keep_pause_snapshots().keys(kDelete).keys("13");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   ASSERT_EQ(texts_at_pauses(s, 3500, 8, 1),
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
   EXPECT_EQ(s.screen_at_pause(1).at(8, 5).fg, 14);
@@ -55,7 +56,7 @@ TEST(ZynnewDelete, PausesOfOneDeletion) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete).keys("010589").keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 750, 3500, 1500}));
   EXPECT_EQ(s.beeps(), 0);
 }
@@ -64,7 +65,7 @@ TEST(ZynnewDelete, DeletingTheOnlyDrawingLeavesTheHeaderOnly) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keep_pause_snapshots().keys(kDelete).keys("010589").keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {}));
   EXPECT_EQ(texts_at_pauses(s, 3500, 14, 24),
             std::vector<std::string>{"Ok, Record has been DELETED....."});
@@ -76,7 +77,7 @@ TEST(ZynnewDelete, OneOfTwoDrawingsOfADateIsDeletedTheOtherKeptWithoutMissingBon
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5Again, kFeb2, kJan5});
   s.keep_pause_snapshots().keys(kDelete).keys("010589").keys("nn").keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   // The kept drawing loses the second bonus number a one-bonus game does not have.
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kOneBonus, {R"("010589",10,20,30,40,45,49,11,0)", kFeb2}));
@@ -90,14 +91,14 @@ TEST(ZynnewDelete, TheSecondDrawingOfTheDateIsOfferedAfterTheMoreQuestion) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kDelete).keys("010589").keys("n");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(12, 16, 48), "Do You Want To Make Any OTHER DELETIONS (Y/N)? _") << s.dump();
   EXPECT_EQ(s.row_trimmed(14), "");
 
   Scenario next;
   set_up_bank(next, kOneBonus, {kJan5, kFeb2, kJan5Again});
   next.keys(kDelete).keys("010589").keys("nx");
-  next.run(ProgramName::Zynnew);
+  ASSERT_EQ(next.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(next.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << next.dump();
 }
 
@@ -105,7 +106,7 @@ TEST(ZynnewDelete, AKeptDrawingInAGameWithoutBonusNumbersIsWrittenWithZeros) {
   Scenario s;
   set_up_bank(s, kNoBonus, {kFeb2});
   s.keys(kDelete).keys("020289").keys("nn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kNoBonus, {R"("020289",1,2,3,4,5,6,0,0)"}));
 }
 
@@ -113,7 +114,7 @@ TEST(ZynnewDelete, YesToMoreDeletionsStartsTheActionAnew) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kDelete).keys("010589").keys("yy");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2}));
   EXPECT_EQ(s.text_at(7, 28, 10), "{_ /  /  }") << s.dump();
   EXPECT_EQ(s.row_trimmed(5), "");
@@ -123,7 +124,7 @@ TEST(ZynnewDelete, NothingFoundSaysSoAndAsksForMoreDeletions) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kDelete).keys("070789");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(12, 25, 36), "NO DATE MATCH FOUND IN DATA BASE....") << s.dump();
   EXPECT_EQ(s.text_at(14, 20, 48), "Do You Want To Make Any OTHER DELETIONS (Y/N)? _");
   EXPECT_EQ(s.colours(14, 67), (Colours{30, 4}));
@@ -133,7 +134,7 @@ TEST(ZynnewDelete, NothingFoundSaysSoAndAsksForMoreDeletions) {
   Scenario back;
   set_up_bank(back, kOneBonus, {kJan5});
   back.keys(kDelete).keys("070789n");
-  back.run(ProgramName::Zynnew);
+  ASSERT_EQ(back.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(back.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << back.dump();
 }
 
@@ -141,7 +142,7 @@ TEST(ZynnewDelete, EscAtTheDateReturnsWithoutARewrite) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete).keys("0<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
   EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
 }

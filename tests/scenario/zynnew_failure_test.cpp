@@ -94,7 +94,7 @@ TEST(ZynnewFailure, AnInterruptedRewriteIsFinishedBeforeTheBankCounts) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.without_file("a/numbers.zyn").with_file("a/tempfile.zyn", rewritten(kOneBonus, {kJan5}));
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   1") << s.dump();
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
   EXPECT_FALSE(s.exists("a/tempfile.zyn"));
@@ -104,7 +104,7 @@ TEST(ZynnewFailure, ALongMessageIsWrappedAtBlanksWithinTheBand) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.without_file("a/numbers.zyn");  // the message names the full path
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   const std::string first = s.text_at(11, 8, 66);
   const std::string second = s.text_at(12, 8, 66);
   ASSERT_NE(second, std::string(66, ' ')) << s.dump();

@@ -8,6 +8,7 @@ namespace quorvix {
 namespace {
 
 using namespace testing::bank;
+using testing::RunEnd;
 using testing::Scenario;
 
 constexpr std::string_view kInvalid = "    INVALID ENTRY - TRY AGAIN";
@@ -29,7 +30,7 @@ TEST_P(ZynnewNumbers, AreCheckedPositionByPositionAndStoredInTheOrderTyped) {
   Scenario s;
   set_up_bank(s, c.setup, {});
   s.keep_pause_snapshots().keys(kAdd).keys("010589").keys(c.keys).keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(c.setup, {c.stored})) << s.dump();
   std::vector<std::string> expected(c.messages.begin(), c.messages.end());
   EXPECT_EQ(texts_at_pauses(s, 3500, 17, 1), expected);
@@ -70,7 +71,7 @@ TEST(ZynnewNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {});
   s.keys(kAdd).keys("010589").keys("078<Enter>102030404546");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(9, 1, 34), "  Lottery Winning Number 1 :  {07}") << s.dump();
   EXPECT_EQ(s.text_at(10, 1, 34), "  Lottery Winning Number 2 :  {08}");
   EXPECT_EQ(s.text_at(14, 1, 34), "  Lottery Winning Number 6 :  {40}");
@@ -88,7 +89,7 @@ TEST(ZynnewNumberEntry, EscIsEchoedAsABlankAndRefusedLikeAnyWrongKey) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.keep_pause_snapshots().keys(kAdd).keys("010589").keys("<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   ASSERT_EQ(texts_at_pauses(s, 3500, 17, 1), std::vector<std::string>{std::string(kInvalid)})
       << s.dump();
   // Pauses: the hint, then the message.
@@ -102,7 +103,7 @@ TEST(ZynnewNumberEntry, AOneBonusGameAsksOnlyPositionSeven) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});
   s.keys(kAdd).keys("010589").keys("01020304050607");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(15, 1, 34), "  ADD Winning BONUS NUMBER :  {07}") << s.dump();
   EXPECT_EQ(s.row_trimmed(16), "");
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? _");
@@ -113,7 +114,7 @@ TEST(ZynnewNumberEntry, WithoutBonusNumbersTheConfirmationFollowsPositionSix) {
   Scenario s;
   set_up_bank(s, kNoBonus, {});
   s.keys(kAdd).keys("010589").keys("010203040506");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.row_trimmed(15), "") << s.dump();
   EXPECT_EQ(s.row_trimmed(16), "");
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? _");
@@ -142,7 +143,7 @@ TEST_P(ZynnewNumberMessages, HaveTheColoursOfTheirModeAndPosition) {
     s.keys(kAdd).keys("030389");
   }
   s.keys(c.keys);
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   const int error_row = c.update ? 20 : 17;
   ASSERT_EQ(texts_at_pauses(s, 3500, error_row, 1), std::vector<std::string>{std::string(c.text)})
       << s.dump();
@@ -175,7 +176,7 @@ TEST(ZynnewNumberEntry, UpdateModeLabelsAndFieldsOnRowsTwelveToNineteen) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y010589y").keys("0102030405060708");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(12, 1, 34), "  Lottery Winning Number 1 :  {01}") << s.dump();
   EXPECT_EQ(s.text_at(18, 1, 34), "  ADD Winning BONUS NUMBER :  {07}");
   EXPECT_EQ(s.text_at(19, 1, 34), "  2ND Winning BONUS NUMBER :  {08}");

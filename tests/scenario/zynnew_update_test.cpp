@@ -7,6 +7,7 @@ namespace quorvix {
 namespace {
 
 using namespace testing::bank;
+using testing::RunEnd;
 using testing::Scenario;
 
 constexpr std::string_view kJan5Moved = R"("030389",5,12,23,34,40,41,7,0)";
@@ -15,7 +16,7 @@ TEST(ZynnewUpdate, ShowsTheDrawingOfTheDateInTheRecordBoxAndAsksAboutItsDate) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kFeb2, kJan5});
   s.keys(kUpdate).keys("010589");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), 3);
   EXPECT_EQ(s.text_at(3, 26, 29), "UPDATE/CHANGE LOTTERY NUMBERS") << s.dump();
   EXPECT_EQ(s.colours(3, 26), (Colours{1, 3}));
@@ -36,7 +37,7 @@ TEST(ZynnewUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 43, 8), "03/03/89") << s.dump();
   EXPECT_EQ(s.text_at(10, 42, 32), "OK, Changes Have Been Saved.... ");
   EXPECT_EQ(s.text_at(12, 42, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
@@ -46,7 +47,7 @@ TEST(ZynnewUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
   Scenario done;
   set_up_bank(done, kOneBonus, {kJan5, kFeb2});
   done.keys(kUpdate).keys("010589").keys("y030389n").keys("yn");
-  done.run(ProgramName::Zynnew);
+  ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5Moved, kFeb2}));
   EXPECT_FALSE(done.exists("a/tempfile.zyn"));
   EXPECT_EQ(done.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << done.dump();
@@ -56,7 +57,7 @@ TEST(ZynnewUpdate, ChangingOnlyTheNumbersByTypingTheSameDateAgain) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kUpdate).keys("020289").keys("y020289y").keys("11121314151617").keys("yyn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   // Bonus 2 of the old drawing (9) is not part of a one-bonus game: written as 0.
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kOneBonus, {kJan5, R"("020289",11,12,13,14,15,16,17,0)"}))
@@ -67,7 +68,7 @@ TEST(ZynnewUpdate, TheNewValuesAreShownBeforeTheSaveQuestion) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y040489y").keys("11121314151617").keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 43, 30), "04/04/89 11 12 13 14 15 16 17 ") << s.dump();
   EXPECT_EQ(s.text_at(12, 42, 36), "Do You Want to SAVE Changes (Y/N)? _");
   EXPECT_EQ(s.colours(12, 77), (Colours{20, 3}));
@@ -78,7 +79,7 @@ TEST(ZynnewUpdate, PausesOfAChangeOfDateAndNumbers) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y040489y").keys("11121314151617").keys("yyn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 750, 750, 750, 750, 750}));
   EXPECT_EQ(s.beeps(), 0);
 }
@@ -87,7 +88,7 @@ TEST(ZynnewUpdate, NoToSaveWritesTheDrawingBackAsRead) {
   Scenario s;
   set_up_bank(s, kNoBonus, {kJan5, kFeb2});
   s.keys(kUpdate).keys("020289").keys("y030389n").keys("nn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kNoBonus, {kJan5, kFeb2}));
 }
 
@@ -103,13 +104,13 @@ TEST_P(ZynnewUpdateBonusCode, DecidesTheBonusPositionsOfASavedDrawing) {
   Scenario s;
   set_up_bank(s, GetParam().setup, {kFeb2});
   s.keys(kUpdate).keys("020289").keys("y020289n").keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 70, 5), GetParam().box) << s.dump();
 
   Scenario saved;
   set_up_bank(saved, GetParam().setup, {kFeb2});
   saved.keys(kUpdate).keys("020289").keys("y020289n").keys("yn");
-  saved.run(ProgramName::Zynnew);
+  ASSERT_EQ(saved.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(saved.file("a/numbers.zyn"), rewritten(GetParam().setup, {GetParam().saved}));
 }
 
@@ -126,7 +127,7 @@ TEST(ZynnewUpdate, AnUnchangedDrawingIsWrittenBackExactlyAsRead) {
   Scenario s;
   set_up_bank(s, kNoBonus, {kJan5, kFeb2});
   s.keep_pause_snapshots().keys(kUpdate).keys("020289").keys("n");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(10, 42, 35), "Ok, NO changes have been made..... ") << s.dump();
   EXPECT_EQ(s.text_at(7, 70, 5), "     ");
   EXPECT_EQ(texts_at_pauses(s, 3500, 10, 42),
@@ -135,7 +136,7 @@ TEST(ZynnewUpdate, AnUnchangedDrawingIsWrittenBackExactlyAsRead) {
   Scenario done;
   set_up_bank(done, kNoBonus, {kJan5, kFeb2});
   done.keys(kUpdate).keys("020289").keys("nn");
-  done.run(ProgramName::Zynnew);
+  ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"), rewritten(kNoBonus, {kJan5, kFeb2}));
 }
 
@@ -143,12 +144,12 @@ TEST(ZynnewUpdate, TwoDrawingsOfOneDateAreOfferedInTurn) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("n").keys("x");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << s.dump();
   Scenario done;
   set_up_bank(done, kOneBonus, {kJan5, kFeb2, kJan5Again});
   done.keys(kUpdate).keys("010589").keys("nx").keys("y040489n").keys("yn");
-  done.run(ProgramName::Zynnew);
+  ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"),
             rewritten(kOneBonus, {kJan5, kFeb2, R"("040489",10,20,30,40,45,49,11,0)"}));
 }
@@ -159,14 +160,14 @@ TEST(ZynnewUpdate, AfterASavedChangeTheNextDrawingOfTheDateIsOfferedForChangeAga
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("y").keys("x");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << s.dump();
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
 
   Scenario done;
   set_up_bank(done, kOneBonus, {kJan5, kFeb2, kJan5Again});
   done.keys(kUpdate).keys("010589").keys("y030389n").keys("yx").keys("y040489n").keys("yn");
-  done.run(ProgramName::Zynnew);
+  ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"),
             rewritten(kOneBonus, {kJan5Moved, kFeb2, R"("040489",10,20,30,40,45,49,11,0)"}));
 }
@@ -175,7 +176,7 @@ TEST(ZynnewUpdate, NoToOtherDatesCopiesTheRestWithoutOfferingMore) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("yn");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5Moved, kFeb2, kJan5Again}));
 }
@@ -184,7 +185,7 @@ TEST(ZynnewUpdate, YesToOtherDatesEndsThePassAndStartsTheActionAnew) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("n").keys("y");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kJan5Again}));
   EXPECT_EQ(s.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }") << s.dump();
   EXPECT_EQ(s.row_trimmed(5), "      ENTER DATE FOR UPDATE/CHANGE");
@@ -194,7 +195,7 @@ TEST(ZynnewUpdate, NothingFoundSaysSoRewritesTheFileAndAsksForOtherDates) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keep_pause_snapshots().keys(kUpdate).keys("070789");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(12, 23, 36), "NO MATCHING DATE FOUND IN DATA BASE!") << s.dump();
   EXPECT_EQ(s.colours(12, 23), (Colours{4, 3}));
   EXPECT_EQ(s.text_at(14, 23, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
@@ -208,7 +209,7 @@ TEST(ZynnewUpdate, NothingFoundSaysSoRewritesTheFileAndAsksForOtherDates) {
   Scenario again;
   set_up_bank(again, kOneBonus, {kJan5});
   again.keys(kUpdate).keys("070789y");
-  again.run(ProgramName::Zynnew);
+  ASSERT_EQ(again.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(again.row_trimmed(12), "") << again.dump();
   EXPECT_EQ(again.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
 }
@@ -217,7 +218,7 @@ TEST(ZynnewUpdate, NoAtCorrectShowsTheDrawingAsReadAndAsksAboutItsDateAgain) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y030389y").keys("01020304050607").keys("n");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA") << s.dump();
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
   EXPECT_EQ(s.text_at(7, 28, 10), "{  /  /  }");
@@ -229,14 +230,14 @@ TEST(ZynnewUpdate, NoAtCorrectShowsTheDrawingAsReadAndAsksAboutItsDateAgain) {
   Scenario unchanged;
   set_up_bank(unchanged, kOneBonus, {kJan5});
   unchanged.keys(kUpdate).keys("010589").keys("y030389y01020304050607n").keys("nn");
-  unchanged.run(ProgramName::Zynnew);
+  ASSERT_EQ(unchanged.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(unchanged.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
 
   Scenario again;
   set_up_bank(again, kOneBonus, {kJan5});
   again.keys(kUpdate).keys("010589").keys("y030389y01020304050607n");
   again.keys("y040489y111213141516").keys("17").keys("yyn");
-  again.run(ProgramName::Zynnew);
+  ASSERT_EQ(again.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(again.file("a/numbers.zyn"),
             rewritten(kOneBonus, {R"("040489",11,12,13,14,15,16,17,0)"}));
 }
@@ -245,7 +246,7 @@ TEST(ZynnewUpdate, XAsTheLastDigitOfTheNewDateAbandonsTheChangeOfThatDrawing) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y03038X");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(10, 42, 35), "Ok, NO changes have been made..... ") << s.dump();
   EXPECT_EQ(s.text_at(10, 28, 10), "{  /  /  }");
   EXPECT_EQ(s.text_at(12, 42, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
@@ -254,7 +255,7 @@ TEST(ZynnewUpdate, XAsTheLastDigitOfTheNewDateAbandonsTheChangeOfThatDrawing) {
   Scenario next;
   set_up_bank(next, kOneBonus, {kJan5, kFeb2, kJan5Again});
   next.keys(kUpdate).keys("010589").keys("y03038x").keys("x").keys("y040489n").keys("yn");
-  next.run(ProgramName::Zynnew);
+  ASSERT_EQ(next.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(next.file("a/numbers.zyn"),
             rewritten(kOneBonus, {kJan5, kFeb2, R"("040489",10,20,30,40,45,49,11,0)"}));
 }
@@ -263,7 +264,7 @@ TEST(ZynnewUpdate, EscIsAWrongKeyInTheNewDate) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keep_pause_snapshots().keys(kUpdate).keys("010589").keys("y<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(texts_at_pauses(s, 3500, 11, 1),
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
   // Pauses: the hint, the date question, then the message; ESC was written
@@ -280,7 +281,7 @@ TEST(ZynnewUpdate, EscAtTheSearchDateReturnsToTheBankScreenWithoutARewrite) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("<Esc>");
-  s.run(ProgramName::Zynnew);
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
 }
