@@ -1,7 +1,10 @@
 #include "common/printer/printer.h"
 
+#include "common/printer/closing.h"
 #include "common/printer/file_print_device.h"
+#include "common/printer/page_counter.h"
 #include "common/printer/recording_print_device.h"
+#include "tests/support/checks.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,11 +20,12 @@ namespace quorvix {
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using testing::Lines;
+using testing::same_lines;
 
 // Runs `print` as one job on a recording printer and returns the lines sent.
 template <typename Print>
-Lines printed(Print print) {
+Lines printed_lines(Print print) {
   RecordingPrintDevice device;
   {
     Printer printer(device, "chart");
@@ -31,12 +35,12 @@ Lines printed(Print print) {
 }
 
 TEST(Printer, TextAndNumbersContinueTheLine) {
-  EXPECT_EQ(printed([](Printer& p) { p.text("Count").number(7).text("Drawings").end_line(); }),
+  EXPECT_EQ(printed_lines([](Printer& p) { p.text("Count").number(7).text("Drawings").end_line(); }),
             Lines{"Count 7 Drawings"});
 }
 
 TEST(Printer, TabMovesRightByBlanks) {
-  EXPECT_EQ(printed([](Printer& p) { p.text("ab").tab(10).text("x").end_line(); }),
+  EXPECT_EQ(printed_lines([](Printer& p) { p.text("ab").tab(10).text("x").end_line(); }),
             Lines{"ab       x"});
 }
 
@@ -50,28 +54,28 @@ TEST(Printer, TabAtTheColumnWritesNothing) {
 }
 
 TEST(Printer, TabLeftOfThePositionContinuesOnTheNextLine) {
-  EXPECT_EQ(printed([](Printer& p) { p.text("abcdef").tab(3).text("x").end_line(); }),
+  EXPECT_EQ(printed_lines([](Printer& p) { p.text("abcdef").tab(3).text("x").end_line(); }),
             (Lines{"abcdef", "  x"}));
 }
 
 TEST(Printer, LinesRunOnAfterEightyCharacters) {
   const std::string eighty(80, 'a');
-  EXPECT_EQ(printed([&](Printer& p) { p.line(eighty); }), Lines{eighty});
-  EXPECT_EQ(printed([&](Printer& p) { p.line(eighty + "b"); }), (Lines{eighty, "b"}));
-  EXPECT_EQ(printed([&](Printer& p) { p.text(eighty).text(eighty).text("c").end_line(); }),
+  EXPECT_EQ(printed_lines([&](Printer& p) { p.line(eighty); }), Lines{eighty});
+  EXPECT_EQ(printed_lines([&](Printer& p) { p.line(eighty + "b"); }), (Lines{eighty, "b"}));
+  EXPECT_EQ(printed_lines([&](Printer& p) { p.text(eighty).text(eighty).text("c").end_line(); }),
             (Lines{eighty, eighty, "c"}));
   // A tab past column 80 stops at column 80.
-  EXPECT_EQ(printed([](Printer& p) { p.tab(200).text("z").end_line(); }),
+  EXPECT_EQ(printed_lines([](Printer& p) { p.tab(200).text("z").end_line(); }),
             Lines{std::string(79, ' ') + "z"});
 }
 
 TEST(Printer, FormFeedIsALineOfItsOwn) {
-  EXPECT_EQ(printed([](Printer& p) {
+  EXPECT_EQ(printed_lines([](Printer& p) {
               p.text("last");
               p.form_feed();
             }),
             (Lines{"last", "\f"}));
-  EXPECT_EQ(printed([](Printer& p) {
+  EXPECT_EQ(printed_lines([](Printer& p) {
               p.line("last");
               p.form_feed();
             }),
@@ -184,6 +188,154 @@ TEST(Printer, FailureAtJobStartThrowsFromTheConstructor) {
   device.fail_at_job_start(true);
   EXPECT_THROW(Printer(device, "chart"), PrinterNotReady);
   EXPECT_TRUE(device.jobs().empty());
+}
+
+// Where a counter's breaks fall over `lines` lines: each break as the line
+// count at which it came, and its number.
+struct Break {
+  int after_lines;
+  int number;
+  friend bool operator==(const Break&, const Break&) = default;
+};
+
+void PrintTo(const Break& b, std::ostream* out) { *out << "{" << b.after_lines << ", " << b.number << "}"; }
+
+enum class Counted { Before, After };
+
+struct PageCase {
+  const char* name;
+  PageRule rule;
+  Counted counted;
+  int lines;
+  std::vector<int> breaks_after;  // the line counts of the breaks, in order
+};
+
+class PageBreaks : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageBreaks, FallWhereTheRuleSays) {
+  const PageCase& c = GetParam();
+  std::vector<Break> breaks;
+  PageCounter* counter = nullptr;
+  PageCounter pages(c.rule, [&](int number) { breaks.push_back({counter->lines(), number}); });
+  counter = &pages;
+  for (int i = 0; i < c.lines; ++i) {
+    if (c.counted == Counted::Before) pages.before_line(); else pages.after_line();
+  }
+  std::vector<Break> expected;
+  for (std::size_t i = 0; i < c.breaks_after.size(); ++i) {
+    expected.push_back({c.breaks_after[i], static_cast<int>(i) + 1});
+  }
+  EXPECT_EQ(breaks, expected);
+  EXPECT_EQ(pages.lines(), c.lines);
+  EXPECT_EQ(pages.breaks(), static_cast<int>(expected.size()));
+}
+
+std::vector<int> every(int first, int step, int last) {
+  std::vector<int> counts;
+  for (int n = first; n <= last; n += step) counts.push_back(n);
+  return counts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, PageBreaks,
+    ::testing::Values(
+        // A listing: a form feed and the header before records 44, 104, ..., 944 and no later.
+        PageCase{"ListingBeforeRecords44To944", {.first = 43, .every = 60, .most = 16},
+                 Counted::Before, 1100, every(43, 60, 943)},
+        PageCase{"ListingOf43RecordsHasNoBreak", {.first = 43, .every = 60, .most = 16},
+                 Counted::Before, 43, {}},
+        PageCase{"ListingOf44RecordsBreaksOnce", {.first = 43, .every = 60, .most = 16},
+                 Counted::Before, 44, {43}},
+        // Rows of cells counted from 4 to 30: 26 on the first page, then 30.
+        PageCase{"RowsAfter26ThenEvery30", {.first = 26, .every = 30}, Counted::After, 100,
+                 {26, 56, 86}},
+        PageCase{"RowsBreakAfterTheLastRowThatFillsAPage", {.first = 26, .every = 30},
+                 Counted::After, 26, {26}},
+        // Tickets: a form feed before ticket 51 only.
+        PageCase{"TicketsBefore51Only", {.first = 50}, Counted::Before, 100, {50}},
+        PageCase{"FiftyTicketsNoBreak", {.first = 50}, Counted::Before, 50, {}},
+        // Report lines: a form feed when the counter becomes 50, 110, ..., 530.
+        PageCase{"ReportAfter50To530", {.first = 50, .every = 60, .most = 9}, Counted::After, 700,
+                 every(50, 60, 530)},
+        // Drawing lines: the header again before every 26th line.
+        PageCase{"HeaderBeforeEvery26thLine", {.first = 25, .every = 25}, Counted::Before, 60,
+                 {25, 50}},
+        PageCase{"HeaderNotAfterTheLastOf50", {.first = 25, .every = 25}, Counted::Before, 50,
+                 {25}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageCounter, RefusesARuleWithoutAFirstPage) {
+  EXPECT_THROW(PageCounter({.first = 0, .every = 60}, [](int) {}), std::invalid_argument);
+  EXPECT_THROW(PageCounter({.first = 10, .every = -1}, [](int) {}), std::invalid_argument);
+}
+
+// Drawing lines with the header every 25 lines and a form feed before every
+// second header, then the last header without one.
+TEST(PageCounter, TheBreakNumberChoosesWhatTheBreakPrints) {
+  const Lines lines = printed_lines([](Printer& p) {
+    PageCounter headers({.first = 2, .every = 2}, [&](int n) {
+      if (n % 2 == 0) p.form_feed();
+      p.line("header");
+    });
+    p.line("header");
+    for (int i = 1; i <= 7; ++i) {
+      headers.before_line();
+      p.line(std::to_string(i));
+    }
+    p.line("header");
+  });
+  EXPECT_TRUE(same_lines({"header", "1", "2", "header", "3", "4", "\f", "header", "5", "6",
+                          "header", "7", "header"},
+                         lines));
+}
+
+TEST(ClosingBlock, EndsAPrintoutWithItsEmptyLinesTitleAndFormFeed) {
+  const std::string title = "                  Quorvix (tm)";
+  EXPECT_TRUE(same_lines({"box", title, "\f"}, printed_lines([](Printer& p) {
+                           p.line("box");
+                           print_closing_block(p);
+                         })));
+  EXPECT_TRUE(same_lines({"legend", "", title, "\f"}, printed_lines([](Printer& p) {
+                           p.line("legend");
+                           print_closing_block(p, {.empty_lines_before_title = 1});
+                         })));
+  EXPECT_TRUE(same_lines({"last", "", "", "Data Base List Complete....", "", "",
+                          "                   Quorvix (tm)", "\f"},
+                         printed_lines([](Printer& p) {
+                           p.line("last");
+                           print_closing_block(p, {.empty_lines_before_text = 2,
+                                                   .text = "Data Base List Complete....",
+                                                   .empty_lines_before_title = 2,
+                                                   .title_column = 20});
+                         })));
+}
+
+TEST(ClosingBlock, SendsAnUnfinishedLineFirstAndMayHaveNoTitle) {
+  EXPECT_TRUE(same_lines({"GAME 42: 1 2 3 4 5 6", "", "    Wheeling Selections Complete.....",
+                          "", "", "                  Quorvix (tm)", "\f"},
+                         printed_lines([](Printer& p) {
+                           p.text("GAME 42: 1 2 3 4 5 6");
+                           print_closing_block(p, {.empty_lines_before_text = 1,
+                                                   .text = "    Wheeling Selections Complete.....",
+                                                   .empty_lines_before_title = 2});
+                         })));
+  EXPECT_TRUE(same_lines({"ticket", "", "", "End of ROLL YOUR OWN Ticket Selections...........",
+                          "\f"},
+                         printed_lines([](Printer& p) {
+                           p.line("ticket");
+                           print_closing_block(
+                               p, {.empty_lines_before_text = 2,
+                                   .text = "End of ROLL YOUR OWN Ticket Selections...........",
+                                   .title = false});
+                         })));
+}
+
+TEST(ProductTitle, StandsAtColumn19UnlessAPrintoutSaysOtherwise) {
+  EXPECT_TRUE(same_lines({"                  Quorvix (tm)", "Quorvix (tm)"},
+                         printed_lines([](Printer& p) {
+                           print_product_title(p);
+                           print_product_title(p, 1);
+                         })));
 }
 
 // A fresh folder for each test's printouts, removed afterwards.
