@@ -26,7 +26,7 @@ void print_product_title(Printer& printer, int column = kTitleColumn);
 //                                 .title = false});
 struct ClosingBlock {
   int empty_lines_before_text = 0;
-  std::string_view text;
+  std::string_view text{};
   int empty_lines_before_title = 0;
   bool title = true;
   int title_column = kTitleColumn;

@@ -1,18 +1,31 @@
 #include "common/ui/printer_trap.h"
 
+#include <exception>
+
 namespace quorvix {
 
 Key show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style) {
-  console.color(style.bar_colours.fg, style.bar_colours.bg, style.bar_border);
+  console.color(style.bar.colours.fg, style.bar.colours.bg, style.bar.border);
   console.beep();
-  for (int row = style.bar_first_row; row <= style.bar_last_row; ++row) {
-    console.blanks(row, style.bar_column, style.bar_width);
-  }
-  console.color(style.message_colours.fg, style.message_colours.bg, style.message_border);
-  console.put(style.message_row, style.message_column, style.message);
-  console.color(style.prompt_colours);
-  console.put(style.prompt_row, style.prompt_column, style.prompt);
+  show_blanks(console, style.bar.blanks);
+  show_text(console, style.message);
+  show_text(console, style.prompt);
   return console.wait_key();
+}
+
+PrintResult print_with_trap(Console& console, PrintDevice& device, std::string_view chart,
+                            const PrinterNotReadyStyle& style,
+                            const std::function<void(Printer&)>& printout) {
+  try {
+    // The job ends (what it holds written) before the screen is shown.
+    Printer printer(device, chart);
+    printout(printer);
+    printer.end();
+    return PrintResult::Printed;
+  } catch (const std::exception&) {
+    show_printer_not_ready(console, style);
+    return PrintResult::NotReady;
+  }
 }
 
 }  // namespace quorvix

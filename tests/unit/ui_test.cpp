@@ -1,5 +1,5 @@
 // The toolkit through the scripted console: boxes, the highlight-bar menu,
-// answer fields, timed messages and the printer-not-ready screen.
+// answer fields and timed messages (the printer's screens: printer_screens_test).
 #include <gtest/gtest.h>
 
 #include "common/console/glyphs.h"
@@ -8,11 +8,12 @@
 #include "common/ui/fields.h"
 #include "common/ui/menu.h"
 #include "common/ui/messages.h"
-#include "common/ui/printer_trap.h"
 #include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
+
+using testing::shows;
 
 struct Toolkit : ::testing::Test {
   ScriptedBackend backend;
@@ -36,17 +37,14 @@ TEST_F(Toolkit, BoxHasCornersEdgesAndADividerInTheCurrentColours) {
   console.color(10, 0);
   draw_box(console, 2, 20, 18, 60);
   draw_box_divider(console, 4, 20, 60);
-  EXPECT_EQ(console.screen().at(2, 20).glyph, 0xC9);
-  EXPECT_EQ(console.screen().at(2, 60).glyph, 0xBB);
-  EXPECT_EQ(console.screen().at(18, 20).glyph, 0xC8);
-  EXPECT_EQ(console.screen().at(18, 60).glyph, 0xBC);
-  EXPECT_EQ(text_at(2, 21, 39), std::string(39, '\xCD'));
-  EXPECT_EQ(console.screen().at(10, 20).glyph, 0xBA);
-  EXPECT_EQ(console.screen().at(10, 60).glyph, 0xBA);
-  EXPECT_EQ(console.screen().at(10, 21).glyph, ' ');
-  EXPECT_EQ(console.screen().at(4, 20).glyph, 0xCC);
-  EXPECT_EQ(console.screen().at(4, 60).glyph, 0xB9);
-  EXPECT_EQ(colours_at(18, 40), (Colours{10, 0}));
+  const std::string edge(39, '\xCD');
+  const Colours green{10, 0};
+  EXPECT_TRUE(shows(console.screen(), 2, 20, "\xC9" + edge + "\xBB", green));
+  EXPECT_TRUE(shows(console.screen(), 4, 20, "\xCC" + edge + "\xB9", green));
+  EXPECT_TRUE(shows(console.screen(), 18, 20, "\xC8" + edge + "\xBC", green));
+  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA" + std::string(39, ' ') + "\xBA"));
+  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA", green));
+  EXPECT_TRUE(shows(console.screen(), 10, 60, "\xBA", green));
 }
 
 // The main menu's layout: five items from row 7, two rows apart.
@@ -222,34 +220,6 @@ TEST_F(Toolkit, OkIsBrightWhiteWithABeepAndItsPause) {
   EXPECT_EQ(colours_at(15, 39), (Colours{15, 0}));
   EXPECT_EQ(backend.beeps(), 1);
   EXPECT_EQ(backend.pause_steps(), 1000);
-}
-
-TEST_F(Toolkit, PrinterNotReadyScreenPaintsBarAndTextsThenWaitsForAKey) {
-  backend.add_keys("x");
-  EXPECT_EQ(show_printer_not_ready(console), "x");
-  EXPECT_EQ(backend.beeps(), 1);
-  EXPECT_EQ(colours_at(12, 20), (Colours{1, 4}));
-  EXPECT_EQ(colours_at(12, 59), (Colours{1, 4}));
-  EXPECT_EQ(colours_at(12, 60), (Colours{7, 0}));
-  EXPECT_EQ(text_at(12, 29, 23), " Printer Is Not Ready. ");
-  EXPECT_EQ(colours_at(12, 29), (Colours{4, 7}));
-  EXPECT_EQ(text_at(14, 26, 30), " Press Any Key To Continue....");
-  EXPECT_EQ(colours_at(14, 26), (Colours{4, 7}));
-}
-
-TEST_F(Toolkit, PrinterNotReadyBarMayCoverSeveralRows) {
-  PrinterNotReadyStyle style;
-  style.bar_colours = {0, 0};
-  style.bar_first_row = 5;
-  style.bar_last_row = 21;
-  style.bar_column = 1;
-  style.bar_width = 79;
-  console.put(5, 1, "xxxx");
-  console.put(21, 79, "y");
-  backend.add_keys(" ");
-  show_printer_not_ready(console, style);
-  EXPECT_EQ(text_at(5, 1, 4), "    ");
-  EXPECT_EQ(text_at(21, 79, 1), " ");
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+// The printer's screens through the scripted console: the printer prompt of
+// each printing program, the printer-not-ready screen, and a printout run
+// inside the printer trap.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/console/scripted_backend.h"
+#include "common/files/file_error.h"
+#include "common/printer/recording_print_device.h"
+#include "common/ui/printer_prompt.h"
+#include "common/ui/printer_trap.h"
+#include "tests/support/scenario.h"
+
+namespace quorvix {
+namespace {
+
+using testing::Lines;
+using testing::same_lines;
+using testing::shows;
+
+// The analysis menu's screen: a one-row bar over the printing message.
+constexpr PrinterNotReadyStyle kAnalysisNotReady{
+    .bar = {.colours = {1, 4}, .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
+    .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 7}},
+    .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = {4, 7}},
+};
+
+// The bet program's screen: the whole middle of the screen blanked.
+constexpr PrinterNotReadyStyle kBetsNotReady{
+    .bar = {.colours = {0, 0}, .blanks = {.top = 5, .bottom = 21, .column = 1, .width = 79}},
+    .message = {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = {14, 0}},
+    .prompt = {.row = 14, .column = 24, .text = "    Press Any Key To Continue.....",
+               .colours = {10, 0}},
+};
+
+struct PrinterScreens : ::testing::Test {
+  ScriptedBackend backend;
+  Console console{backend};
+  RecordingPrintDevice printer;
+
+  const Screen& screen() const { return console.screen(); }
+};
+
+TEST_F(PrinterScreens, NotReadyScreenBeepsPaintsTheBarAndTextsThenWaitsForAKey) {
+  console.put(12, 20, std::string(40, 'x'));
+  backend.add_keys("x");
+  EXPECT_EQ(show_printer_not_ready(console, kAnalysisNotReady), "x");
+  EXPECT_EQ(backend.beeps(), 1);
+  EXPECT_TRUE(shows(screen(), 12, 20, std::string(9, ' '), {1, 4}));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}));
+  EXPECT_TRUE(shows(screen(), 12, 52, std::string(8, ' '), {1, 4}));
+  EXPECT_TRUE(shows(screen(), 12, 60, " ", {7, 0}));
+  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", {4, 7}));
+}
+
+TEST_F(PrinterScreens, NotReadyBarMayCoverSeveralRows) {
+  console.put(5, 1, "xxxx");
+  console.put(21, 79, "y");
+  backend.add_keys(" ");
+  show_printer_not_ready(console, kBetsNotReady);
+  EXPECT_TRUE(shows(screen(), 5, 1, "    ", {0, 0}));
+  EXPECT_TRUE(shows(screen(), 21, 79, " ", {0, 0}));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer is Not Ready. ", {14, 0}));
+  EXPECT_TRUE(shows(screen(), 14, 24, "    Press Any Key To Continue.....", {10, 0}));
+}
+
+TEST_F(PrinterScreens, NotReadyTextsTakeTheirOwnColoursAndBorders) {
+  constexpr PrinterNotReadyStyle kListing{
+      .bar = {.colours = {4, 4}, .blanks = {.top = 12, .bottom = 12, .column = 24, .width = 35}},
+      .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 15},
+                  .border = 4},
+      .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....",
+                 .colours = {4, 7}},
+  };
+  backend.add_keys("x");
+  show_printer_not_ready(console, kListing);
+  EXPECT_TRUE(shows(screen(), 12, 24, "     ", {4, 4}));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 15}));
+  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", {4, 7}));
+  EXPECT_EQ(screen().border(), 4);
+}
+
+// A printout of `lines` numbered lines.
+std::function<void(Printer&)> numbered_lines(int lines) {
+  return [lines](Printer& p) {
+    for (int i = 1; i <= lines; ++i) p.line(std::to_string(i));
+  };
+}
+
+TEST_F(PrinterScreens, APrintoutThatEndsIsPrintedWithoutTheTrapScreen) {
+  EXPECT_EQ(print_with_trap(console, printer, "spot trend", kAnalysisNotReady, numbered_lines(3)),
+            PrintResult::Printed);
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_EQ(printer.jobs()[0].chart, "spot trend");
+  EXPECT_TRUE(printer.jobs()[0].ended);
+  EXPECT_TRUE(same_lines({"1", "2", "3"}, printer.all_lines()));
+  EXPECT_EQ(backend.beeps(), 0);
+  EXPECT_TRUE(shows(screen(), 12, 29, std::string(23, ' ')));
+}
+
+struct TrapCase {
+  const char* name;
+  long fail_at_line;     // 0: the printer never fails
+  bool fail_at_start;
+  int throws_at;         // the printout throws a file error before this line; 0: never
+  Lines printed;
+};
+
+class TrappedFailures : public PrinterScreens, public ::testing::WithParamInterface<TrapCase> {};
+
+TEST_P(TrappedFailures, EndThePrintoutOnTheNotReadyScreenAndKeepWhatWasSent) {
+  const TrapCase& c = GetParam();
+  printer.fail_at_line(c.fail_at_line);
+  printer.fail_at_job_start(c.fail_at_start);
+  backend.add_keys("x");
+  const auto printout = [&](Printer& p) {
+    for (int i = 1; i <= 5; ++i) {
+      if (i == c.throws_at) throw FileError("a/numbers.zyn: cannot be read");
+      p.line(std::to_string(i));
+    }
+  };
+  EXPECT_EQ(print_with_trap(console, printer, "chart", kAnalysisNotReady, printout),
+            PrintResult::NotReady);
+  EXPECT_TRUE(same_lines(c.printed, printer.all_lines()));
+  EXPECT_EQ(backend.beeps(), 1);
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}));
+  EXPECT_TRUE(backend.script_used_up());  // the key was read
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrappedFailures,
+    ::testing::Values(TrapCase{"PrinterFailsAtLineThree", 3, false, 0, {"1", "2"}},
+                      TrapCase{"PrinterNotReadyAtTheStart", 0, true, 0, {}},
+                      TrapCase{"DatabaseUnreadableAfterTwoLines", 0, false, 3, {"1", "2"}},
+                      TrapCase{"DatabaseUnreadableAtOnce", 0, false, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrinterScreens, TheEndOfTheKeyScriptIsNoPrinterError) {
+  const auto waits = [&](Printer& p) {
+    p.line("1");
+    console.wait_key();
+  };
+  EXPECT_THROW(print_with_trap(console, printer, "chart", kAnalysisNotReady, waits), ConsoleStop);
+  EXPECT_EQ(backend.beeps(), 0);
+}
+
+// The prompts of the printing programs, as each states them.
+constexpr PrinterPrompt kSpotTrend{
+    .hint = PromptHint{.colours = {15, 4}, .pause = 3500, .blanks = 20}};
+constexpr PrinterPrompt kListing{
+    .hint = PromptHint{.blanks = 22, .blanked_after_key = true},
+    .ready_blanks = {.top = 11, .bottom = 11, .column = 24, .width = 35},
+    .begin_blanks = {.top = 13, .bottom = 13, .column = 25, .width = 35},
+    .loading = LoadingMessage{.text = {.row = 12, .column = 25,
+                                       .text = " Loading Printer Memory Now.... ",
+                                       .colours = {1, 15}}}};
+constexpr PrinterPrompt kRepeatingSets{
+    .loading = LoadingMessage{.text = {.row = 12, .column = 25,
+                                       .text = " Loading Printer Memory now.... ",
+                                       .colours = {1, 15}, .border = 6}}};
+constexpr PrinterPrompt kRollYourOwn{
+    .beep_first = true,
+    .ready = {.row = 20, .column = 24, .text = " Make Sure PRINTER is ON and READY ",
+              .colours = {11, 4}},
+    .begin = {.row = 21, .column = 24, .text = "   Press ANY Key To Continue....   ",
+              .colours = {11, 4}},
+    .hint = std::nullopt,
+    .ready_blanks = {.top = 20, .bottom = 20, .column = 24, .width = 35},
+    .begin_blanks = {.top = 21, .bottom = 21, .column = 24, .width = 35},
+    .blanks_colours = Colours{0, 0},
+    .loading = std::nullopt};
+constexpr PrinterPrompt kCheckForWinners{
+    .ready = {.row = 12, .column = 24, .text = "Make Sure Printer is On and Ready.",
+              .colours = {14, 0}},
+    .begin = {.row = 14, .column = 25, .text = "Press ANY Key to Begin Printing.",
+              .colours = {14, 0}},
+    .hint = PromptHint{.colours = {15, 0}, .pause = 6000, .blanks = 22},
+    .ready_blanks = {.top = 12, .bottom = 12, .column = 23, .width = 35},
+    .begin_blanks = {.top = 14, .bottom = 14, .column = 24, .width = 35},
+    .loading = std::nullopt};
+
+TEST_F(PrinterScreens, ThePromptShowsItsTextsAndHintThenWaitsForAKey) {
+  EXPECT_THROW((void)ask_printer_ready(console, PrinterPrompt{}), ConsoleStop);
+  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
+  EXPECT_TRUE(shows(screen(), 13, 25, "Press Any Key to Begin Printing.", {15, 4}));
+  EXPECT_TRUE(shows(screen(), 22, 32, "(Press ESC To EXIT)", {7, 4}));
+}
+
+TEST_F(PrinterScreens, AKeyBlanksThePromptAndShowsTheLoadingMessageForItsPause) {
+  backend.keep_pause_snapshots(true);
+  backend.add_keys("x");
+  EXPECT_TRUE(ask_printer_ready(console, PrinterPrompt{}));
+  EXPECT_TRUE(shows(screen(), 11, 24, std::string(34, ' '), {7, 4}));
+  EXPECT_TRUE(shows(screen(), 13, 25, std::string(34, ' '), {7, 4}));
+  EXPECT_TRUE(shows(screen(), 12, 25, " Loading Printer Memory now.... ", {1, 15}));
+  ASSERT_EQ(backend.pauses_recorded(), 1u);
+  EXPECT_TRUE(shows(backend.screen_at_pause(0), 12, 25, " Loading Printer Memory now.... "));
+  EXPECT_EQ(backend.pause_steps(), 3500);
+}
+
+TEST_F(PrinterScreens, EscLeavesThePromptWithNothingBlankedAndNoLoading) {
+  backend.add_keys("<Esc>");
+  EXPECT_FALSE(ask_printer_ready(console, kSpotTrend));
+  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
+  EXPECT_TRUE(shows(screen(), 12, 25, std::string(32, ' ')));
+  EXPECT_EQ(backend.pause_steps(), 3500);  // the hint's pause only
+}
+
+struct PromptCase {
+  const char* name;
+  PrinterPrompt prompt;
+  std::vector<long> pauses;       // after the key
+  int beeps_before_key;
+  bool hint_at_key;               // "(Press ESC To EXIT)" shown while the key is awaited
+  bool hint_after;                // ... and once the prompt is done
+  ScreenText first_blank;         // a cell of the blanks over the texts, in its colours
+  std::optional<int> border;      // after the prompt; none: the console's first, 0
+};
+
+class PromptVariants : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(PromptVariants, FollowTheirProgramsOrderOfTextsPausesAndBlanks) {
+  const PromptCase& c = GetParam();
+  const std::string hint = "(Press ESC To EXIT)";
+  {
+    ScriptedBackend backend;
+    Console console(backend);
+    EXPECT_THROW((void)ask_printer_ready(console, c.prompt), ConsoleStop);
+    EXPECT_EQ(backend.beeps(), c.beeps_before_key);
+    EXPECT_TRUE(shows(console.screen(), c.prompt.ready.row, c.prompt.ready.column,
+                      c.prompt.ready.text, c.prompt.ready.colours));
+    EXPECT_TRUE(shows(console.screen(), c.prompt.begin.row, c.prompt.begin.column,
+                      c.prompt.begin.text, c.prompt.begin.colours));
+    EXPECT_EQ(console.screen().row_text(22).substr(31, hint.size()) == hint, c.hint_at_key);
+  }
+  ScriptedBackend backend("x");
+  Console console(backend);
+  EXPECT_TRUE(ask_printer_ready(console, c.prompt));
+  std::vector<long> pauses;
+  bool key_read = false;
+  for (const ConsoleEvent& event : backend.events()) {
+    if (event.kind == ConsoleEvent::Kind::KeyRead) key_read = true;
+    if (key_read && event.kind == ConsoleEvent::Kind::Pause) pauses.push_back(event.steps);
+  }
+  EXPECT_EQ(pauses, c.pauses);
+  EXPECT_EQ(console.screen().row_text(22).substr(31, hint.size()) == hint, c.hint_after);
+  EXPECT_TRUE(shows(console.screen(), c.first_blank.row, c.first_blank.column, c.first_blank.text,
+                    c.first_blank.colours));
+  EXPECT_TRUE(shows(console.screen(), c.prompt.begin_blanks.top,
+                    c.prompt.begin_blanks.column + c.prompt.begin_blanks.width - 1, " "));
+  EXPECT_EQ(console.screen().border(), c.border.value_or(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PromptVariants,
+    ::testing::Values(
+        PromptCase{"SpotTrend", kSpotTrend, {3500}, 0, false, false,
+                   {.row = 11, .column = 24, .text = " ", .colours = {15, 4}}, std::nullopt},
+        PromptCase{"Listing", kListing, {3500}, 0, true, false,
+                   {.row = 11, .column = 58, .text = " ", .colours = {7, 4}}, std::nullopt},
+        PromptCase{"RepeatingSets", kRepeatingSets, {3500}, 0, true, true,
+                   {.row = 13, .column = 25, .text = " ", .colours = {7, 4}}, 6},
+        PromptCase{"RollYourOwn", kRollYourOwn, {}, 1, false, false,
+                   {.row = 20, .column = 24, .text = " ", .colours = {0, 0}}, std::nullopt},
+        PromptCase{"CheckForWinners", kCheckForWinners, {}, 0, false, false,
+                   {.row = 12, .column = 23, .text = " ", .colours = {15, 0}}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorvix
