@@ -2,6 +2,70 @@
 // class whose members are its run-wide variables, built fresh each time it
 // starts; run() shows its screens and returns the program to hand control to,
 // or End. Only the files and the console screen survive a hand-over.
+//
+// How a program is laid out (menu/zynmenu.cpp is the model):
+//
+// - Its state: the run-wide variables are members of one class, local to its
+//   .cpp; the runner builds a new object at every start, so each start begins
+//   afresh and nothing survives but the files and the screen. No globals.
+// - Its screens are steps: an enum of the steps, one member function per
+//   screen that shows it and returns the next step, and a loop in run() over
+//   them. The restart point (the program's menu) is the step the others go
+//   back to; the steps that leave the program name the program handed to.
+// - Its files through common/: the configuration and flag files and the
+//   drawing database (common/files), the printer through print_with_trap()
+//   and its prompt through ask_printer_ready() (common/ui); it draws only
+//   through the console and the toolkit, never on the terminal.
+// - Its error trap: the steps run inside the program's ErrorTrap
+//   (common/ui/error_trap.h) from the point where the program arms it; an
+//   error then shows the program's own screen and leads to the step it names.
+//   Before that, an error leaves run() and ends the suite with its message.
+// - Its hand-over: run() returns the ProgramName of the next program.
+// - Its registration: the folder's header <lower-case title>.h declares
+//   std::unique_ptr<Program> make_<lower-case title>(SuiteContext&), and the
+//   folder's CMakeLists.txt is the one call
+//       quorvix_add_program(quorvix_stat2 PROGRAMS ZYNSTAT2)
+//
+//   class Zynstat2 final : public Program {
+//    public:
+//     explicit Zynstat2(SuiteContext& context) : context_(context) {}
+//
+//     ProgramName run() override {
+//       Step step = Step::Menu;
+//       while (step != Step::Leave) step = perform(step);
+//       write_flag(context_.suite, kSortFlagFile, 0);
+//       return ProgramName::Zynnew2;
+//     }
+//
+//    private:
+//     enum class Step { Menu, ScreenListing, PrintedListing, Leave };
+//
+//     Step perform(Step step) {
+//       switch (step) {
+//         case Step::Menu: return menu();
+//         case Step::ScreenListing: return screen_listing();
+//         case Step::PrintedListing: return printed_listing();
+//         case Step::Leave: break;
+//       }
+//       return Step::Leave;
+//     }
+//     Step menu();            // the restart point: a step per item chosen
+//     Step screen_listing();  // ... and back to Step::Menu
+//     Step printed_listing() {
+//       draw_print_screen();
+//       if (!ask_printer_ready(context_.console, kPrompt)) return Step::Menu;
+//       print_with_trap(context_.console, context_.printer, "database listing", kNotReady,
+//                       [&](Printer& printer) { print_listing(printer); });
+//       return Step::Menu;
+//     }
+//
+//     SuiteContext& context_;
+//     GameSetup setup_;       // read at the start, kept for the run
+//   };
+//
+//   std::unique_ptr<Program> make_zynstat2(SuiteContext& context) {
+//     return std::make_unique<Zynstat2>(context);
+//   }
 #pragma once
 
 #include <memory>
