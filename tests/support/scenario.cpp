@@ -1,6 +1,5 @@
 #include "tests/support/scenario.h"
 
-#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
