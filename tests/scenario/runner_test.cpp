@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "common/files/config.h"
@@ -141,23 +142,37 @@ TEST(RandomSource, AProgramDrawingMoreThanTheTestGaveEndsTheRun) {
   EXPECT_THROW(s.random_numbers({0.5, 1.0}), std::invalid_argument);
 }
 
-TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
-  Scenario s;
-  s.with_program(ProgramName::Zynmenu, [](SuiteContext& c) {
-    struct Painter : Program {
-      explicit Painter(Console& console) : console_(console) {}
-      ProgramName run() override {
-        console_.color(14, 0);
-        console_.put(3, 31, "MENU");
-        console_.color(26, 1);
-        console_.put(3, 34, "U");
-        return ProgramName::End;
-      }
-      Console& console_;
-    };
-    return std::make_unique<Painter>(c.console);
+// A test program that paints the screen and ends the suite.
+class Painter : public Program {
+ public:
+  Painter(Console& console, std::function<void(Console&)> paint)
+      : console_(console), paint_(std::move(paint)) {}
+  ProgramName run() override {
+    paint_(console_);
+    return ProgramName::End;
+  }
+
+ private:
+  Console& console_;
+  std::function<void(Console&)> paint_;
+};
+
+// Runs a Painter of `paint` to its end.
+void paint(Scenario& s, std::function<void(Console&)> paint) {
+  s.with_program(ProgramName::Zynmenu, [paint](SuiteContext& c) {
+    return std::make_unique<Painter>(c.console, paint);
   });
   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
+}
+
+TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
+  Scenario s;
+  paint(s, [](Console& console) {
+    console.color(14, 0);
+    console.put(3, 31, "MENU");
+    console.color(26, 1);
+    console.put(3, 34, "U");
+  });
   EXPECT_TRUE(s.shows(3, 31, "MEN", {14, 0}));
   EXPECT_TRUE(s.shows(3, 34, "U", {26, 1}));
   EXPECT_TRUE(s.shows(3, 31, "MENU"));
@@ -176,19 +191,10 @@ TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
 
 TEST(Harness, ShowsRowsComparesABlockOfRowsWithoutTheirTrailingBlanks) {
   Scenario s;
-  s.with_program(ProgramName::Zynmenu, [](SuiteContext& c) {
-    struct Rows : Program {
-      explicit Rows(Console& console) : console_(console) {}
-      ProgramName run() override {
-        console_.put(5, 3, "first");
-        console_.put(7, 1, "third  ");
-        return ProgramName::End;
-      }
-      Console& console_;
-    };
-    return std::make_unique<Rows>(c.console);
+  paint(s, [](Console& console) {
+    console.put(5, 3, "first");
+    console.put(7, 1, "third  ");
   });
-  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::SuiteEnded);
   EXPECT_TRUE(s.shows_rows(5, 7, {"  first", "", "third"}));
   EXPECT_TRUE(s.shows_rows(5, 7, {"  first   ", "  ", "third"}));
   const auto wrong = s.shows_rows(5, 7, {"first", "", "third"});
