@@ -1,18 +1,23 @@
 #include "common/files/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "common/files/file_error.h"
+#include "tests/support/error_text.h"
 #include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::error_text;
 using testing::Scenario;
 
 // An empty temporary folder, removed with the fixture.
@@ -25,15 +30,8 @@ class TextFile : public ::testing::Test {
   bool exists(std::string_view relative) const { return folder_.exists(relative); }
   std::string bytes(std::string_view relative) const { return folder_.file(relative); }
 
-  // The message of the FileError `action` throws, or "no error".
-  template <typename Action>
-  static std::string file_error_of(Action action) {
-    try {
-      action();
-    } catch (const FileError& error) {
-      return error.what();
-    }
-    return "no error";
+  fs::perms mode(std::string_view relative) const {
+    return fs::status(path(relative)).permissions();
   }
 
  private:
@@ -48,7 +46,7 @@ TEST_F(TextFile, ReadsEveryByte) {
 
 TEST_F(TextFile, MissingFileIsFileNotFoundNamingIt) {
   EXPECT_THROW(read_file(path("gone.zyn")), FileNotFound);
-  const std::string message = file_error_of([&] { read_file(path("gone.zyn")); });
+  const std::string message = error_text([&] { read_file(path("gone.zyn")); });
   EXPECT_NE(message.find(path("gone.zyn").string()), std::string::npos) << message;
   EXPECT_NE(message.find(std::strerror(ENOENT)), std::string::npos) << message;
 }
@@ -74,19 +72,16 @@ TEST_F(TextFile, ReplaceRemovesALeftoverTempFirst) {
   EXPECT_FALSE(exists("tempfile.zyn"));
 }
 
-TEST_F(TextFile, FailedRenameLeavesTargetAndNoTemp) {
-  // A file cannot be renamed over a folder that holds something.
+TEST_F(TextFile, ATargetThatIsAFolderIsRefusedAndKept) {
   put("numbers.zyn/keep.zyn", "kept");
-  const std::string message =
-      file_error_of([&] { replace_file(path("numbers.zyn"), "new\r\n", path("tempfile.zyn")); });
-  EXPECT_NE(message.find(path("numbers.zyn").string()), std::string::npos) << message;
-  EXPECT_NE(message.find(std::strerror(EISDIR)), std::string::npos) << message;
+  EXPECT_EQ(error_text([&] { replace_file(path("numbers.zyn"), "new\r\n", path("tempfile.zyn")); }),
+            path("numbers.zyn").string() + " is not a regular file (it is a folder)");
   EXPECT_FALSE(exists("tempfile.zyn"));
   EXPECT_EQ(bytes("numbers.zyn/keep.zyn"), "kept");
 }
 
 TEST_F(TextFile, ReplaceInAMissingFolderFails) {
-  const std::string message = file_error_of([&] { replace_file(path("b/setup.zyn"), "1\r\n"); });
+  const std::string message = error_text([&] { replace_file(path("b/setup.zyn"), "1\r\n"); });
   EXPECT_NE(message.find(path("b/setup.zyn").string()), std::string::npos) << message;
   EXPECT_NE(message.find(std::strerror(ENOENT)), std::string::npos) << message;
 }
@@ -103,6 +98,136 @@ TEST_F(TextFile, AppendCreatesThenAppends) {
 
 TEST_F(TextFile, AppendInAMissingFolderFails) {
   EXPECT_THROW(append_file(path("c/numbers.zyn"), "x"), FileError);
+}
+
+// A FIFO is refused at once: an open for reading would wait for a writer.
+TEST_F(TextFile, AFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(path("numbers.zyn").c_str(), 0644), 0);
+  const std::string refused =
+      path("numbers.zyn").string() + " is not a regular file (it is a FIFO)";
+  EXPECT_EQ(error_text([&] { read_file(path("numbers.zyn")); }), refused);
+  EXPECT_EQ(error_text([&] { append_file(path("numbers.zyn"), "x"); }), refused);
+  EXPECT_EQ(error_text([&] { replace_file(path("numbers.zyn"), "x", path("tempfile.zyn")); }),
+            refused);
+  EXPECT_TRUE(fs::is_fifo(path("numbers.zyn")));
+  EXPECT_FALSE(exists("tempfile.zyn"));
+}
+
+TEST_F(TextFile, AFolderIsNotARegularFile) {
+  put("folder/inner.zyn", "x");
+  EXPECT_EQ(error_text([&] { read_file(path("folder")); }),
+            path("folder").string() + " is not a regular file (it is a folder)");
+}
+
+// A file without write permission is read-only, also for root (who could
+// write it anyway, and runs these tests): it stays as it is.
+TEST_F(TextFile, AReadOnlyFileIsRefusedAndKept) {
+  for (fs::perms read_only :
+       {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read |
+                                   fs::perms::others_read | fs::perms::owner_exec}) {
+    put("numbers.zyn", "old\r\n");
+    fs::permissions(path("numbers.zyn"), read_only);
+    const std::string refused =
+        path("numbers.zyn").string() + ": may not be written (the file is read-only)";
+    EXPECT_EQ(
+        error_text([&] { replace_file(path("numbers.zyn"), "new\r\n", path("tempfile.zyn")); }),
+        refused);
+    EXPECT_EQ(error_text([&] { append_file(path("numbers.zyn"), "new\r\n"); }), refused);
+    EXPECT_EQ(bytes("numbers.zyn"), "old\r\n");
+    EXPECT_EQ(mode("numbers.zyn"), read_only);
+    EXPECT_FALSE(exists("tempfile.zyn"));
+    fs::permissions(path("numbers.zyn"), fs::perms::owner_all);
+  }
+}
+
+TEST_F(TextFile, ReplaceKeepsTheModeOfTheFileReplaced) {
+  for (fs::perms kept : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                         fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all}) {
+    put("setup.zyn", "old\r\n");
+    fs::permissions(path("setup.zyn"), kept);
+    replace_file(path("setup.zyn"), "new\r\n");
+    EXPECT_EQ(bytes("setup.zyn"), "new\r\n");
+    EXPECT_EQ(mode("setup.zyn"), kept);
+  }
+}
+
+// The link stays a link; the file it leads to gets the new content, through a
+// temporary file beside it.
+TEST_F(TextFile, ReplaceRewritesTheTargetOfALink) {
+  put("elsewhere/numbers.zyn", "old\r\n");
+  fs::permissions(path("elsewhere/numbers.zyn"), fs::perms::owner_read | fs::perms::owner_write);
+  put("a/.keep", "");
+  for (const fs::path& link :
+       {fs::path("../elsewhere/numbers.zyn"), path("elsewhere/numbers.zyn")}) {
+    fs::remove(path("a/numbers.zyn"));
+    fs::create_symlink(link, path("a/numbers.zyn"));
+    replace_file(path("a/numbers.zyn"), "new " + link.string(), path("a/tempfile.zyn"));
+    EXPECT_TRUE(fs::is_symlink(path("a/numbers.zyn")));
+    EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "new " + link.string());
+    EXPECT_EQ(mode("elsewhere/numbers.zyn"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(exists("a/tempfile.zyn"));
+    EXPECT_FALSE(exists("elsewhere/tempfile.zyn"));
+  }
+  append_file(path("a/numbers.zyn"), "+");
+  EXPECT_TRUE(fs::is_symlink(path("a/numbers.zyn")));
+  EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "new " + path("elsewhere/numbers.zyn").string() + "+");
+}
+
+// For a user other than root the system decides: a file of root's with mode
+// 0644 may not be written by anyone else. Run as root, the test checks this
+// in a child process that has become the user "nobody".
+TEST_F(TextFile, AFileOfAnotherUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  put("numbers.zyn", "old\r\n");
+  fs::permissions(path(""), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path("numbers.zyn"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  const std::string refused =
+      path("numbers.zyn").string() + ": may not be written (" + std::strerror(EACCES) + ")";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    bool as_expected = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    as_expected =
+        as_expected && error_text([&] { replace_file(path("numbers.zyn"), "x"); }) == refused;
+    as_expected =
+        as_expected && error_text([&] { append_file(path("numbers.zyn"), "x"); }) == refused;
+    ::_exit(as_expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(bytes("numbers.zyn"), "old\r\n");
+}
+
+TEST_F(TextFile, ALinkToAReadOnlyFileIsRefused) {
+  put("elsewhere/numbers.zyn", "old\r\n");
+  fs::permissions(path("elsewhere/numbers.zyn"), fs::perms::owner_read);
+  fs::create_symlink(path("elsewhere/numbers.zyn"), path("numbers.zyn"));
+  EXPECT_EQ(error_text([&] { replace_file(path("numbers.zyn"), "new\r\n"); }),
+            path("numbers.zyn").string() + ": may not be written (the file is read-only)");
+  EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "old\r\n");
+}
+
+// The temporary file of an interrupted rewrite through a link lies beside the
+// link's target: there it is found.
+TEST_F(TextFile, RecoveryThroughALinkLooksBesideItsTarget) {
+  put("elsewhere/tempfile.zyn", "whole\r\n");
+  fs::create_symlink(path("elsewhere/numbers.zyn"), path("numbers.zyn"));
+  recover_interrupted_replace(path("numbers.zyn"), path("tempfile.zyn"));
+  EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "whole\r\n");
+  EXPECT_TRUE(fs::is_symlink(path("numbers.zyn")));
+  EXPECT_FALSE(exists("elsewhere/tempfile.zyn"));
+}
+
+TEST_F(TextFile, ALoopOfLinksIsAFileError) {
+  fs::create_symlink(path("two.zyn"), path("one.zyn"));
+  fs::create_symlink(path("one.zyn"), path("two.zyn"));
+  EXPECT_EQ(error_text([&] { replace_file(path("one.zyn"), "x"); }),
+            path("one.zyn").string() + ": cannot be followed (" + std::strerror(ELOOP) + ")");
+  EXPECT_THROW(read_file(path("one.zyn")), FileError);
 }
 
 struct RecoveryCase {
