@@ -1,5 +1,6 @@
 #include "common/files/lineform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -12,6 +13,10 @@ namespace quorvix {
 namespace {
 
 constexpr std::size_t kShownFieldLimit = 40;
+// The size of the pieces a file is read in; the bytes already read are let
+// go once this many lie before the next field.
+constexpr std::size_t kPieceSize = 65536;
+constexpr char kEndOfFileMark = '\x1a';
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
@@ -29,6 +34,40 @@ bool is_number_field(std::string_view field) {
   return i == field.size() && digits > 0;
 }
 
+// A number field read as a whole number, in one pass.
+struct WholeField {
+  enum class Kind { Whole, NotANumber, NotWhole, TooLarge };
+  Kind kind = Kind::NotANumber;
+  int value = 0;
+};
+
+// Optional sign and digits, optionally a point and digits that must all be 0.
+WholeField parse_whole(std::string_view field) {
+  constexpr long long kBeyondInt = 2147483648LL;  // -2^31 is the one value this large
+  std::size_t i = 0;
+  const bool negative = i < field.size() && field[i] == '-';
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; i < field.size() && is_digit(field[i]); ++i, ++digits) {
+    value = std::min(value * 10 + (field[i] - '0'), kBeyondInt + 1);
+  }
+  bool fraction = false;
+  if (i < field.size() && field[i] == '.') {
+    for (++i; i < field.size() && is_digit(field[i]); ++i, ++digits) fraction |= field[i] != '0';
+  }
+  if (i != field.size() || digits == 0) return {};
+  if (fraction) return {WholeField::Kind::NotWhole, 0};
+  if (value > (negative ? kBeyondInt : kBeyondInt - 1)) return {WholeField::Kind::TooLarge, 0};
+  return {WholeField::Kind::Whole, static_cast<int>(negative ? -value : value)};
+}
+
+// The content up to its first Ctrl-Z.
+std::string before_end_mark(std::string content) {
+  content.erase(std::find(content.begin(), content.end(), kEndOfFileMark), content.end());
+  return content;
+}
+
 }  // namespace
 
 std::string shown_field(std::string_view value) {
@@ -42,32 +81,52 @@ std::string shown_field(std::string_view value) {
 }
 
 FieldReader::FieldReader(std::string content, std::string source)
-    : content_(std::move(content)), source_(std::move(source)) {}
+    : buffer_(before_end_mark(std::move(content))), source_(std::move(source)) {}
+
+FieldReader::FieldReader(PieceReader pieces, std::string source)
+    : pieces_(std::move(pieces)), source_(std::move(source)) {}
+
+bool FieldReader::fill_to(std::size_t at) {
+  while (at >= buffer_.size() && pieces_) {
+    const std::size_t old_size = buffer_.size();
+    buffer_.resize(old_size + kPieceSize);
+    const std::size_t got = pieces_(buffer_.data() + old_size, kPieceSize);
+    buffer_.resize(old_size + got);
+    const auto mark = std::find(buffer_.begin() + static_cast<std::ptrdiff_t>(old_size),
+                                buffer_.end(), kEndOfFileMark);
+    const bool marked = mark != buffer_.end();
+    buffer_.erase(mark, buffer_.end());
+    // At the end, or at the mark, the file is let go.
+    if (got == 0 || marked) pieces_ = nullptr;
+  }
+  return at < buffer_.size();
+}
 
 bool FieldReader::at_end() {
   skip_leading();
-  return pos_ == content_.size();
+  return !has(pos_);
 }
 
 std::string FieldReader::read_text() {
   skip_leading();
-  if (pos_ == content_.size()) fail_at_end();
+  if (!has(pos_)) fail_at_end();
   field_line_ = line_;
-  std::string text = content_[pos_] == '"' ? read_quoted() : read_bare_text();
+  std::string text = buffer_[pos_] == '"' ? read_quoted() : read_bare_text();
   consume_separator();
   return text;
 }
 
 std::string FieldReader::read_quoted() {
-  std::size_t close = content_.find('"', pos_ + 1);
-  if (close == std::string::npos) reject_field("a quoted field has no closing quote");
-  std::string text = content_.substr(pos_ + 1, close - pos_ - 1);
+  std::size_t close = pos_ + 1;
+  while (has(close) && buffer_[close] != '"') ++close;
+  if (!has(close)) reject_field("a quoted field has no closing quote");
+  std::string text = buffer_.substr(pos_ + 1, close - pos_ - 1);
   for (char c : text) {
     if (c == '\n') ++line_;
   }
   pos_ = close + 1;
   skip_blanks();
-  if (pos_ < content_.size() && content_[pos_] != ',' && !at_line_end()) {
+  if (has(pos_) && buffer_[pos_] != ',' && !at_line_end()) {
     fail("unexpected text after the quoted field " + shown_field(text));
   }
   return text;
@@ -75,34 +134,43 @@ std::string FieldReader::read_quoted() {
 
 std::string FieldReader::read_bare_text() {
   std::size_t end = pos_;
-  while (end < content_.size() && content_[end] != ',' && !is_line_end(content_[end])) ++end;
+  while (has(end) && buffer_[end] != ',' && !is_line_end(buffer_[end])) ++end;
   std::size_t last = end;
-  while (last > pos_ && is_blank(content_[last - 1])) --last;
-  std::string text = content_.substr(pos_, last - pos_);
+  while (last > pos_ && is_blank(buffer_[last - 1])) --last;
+  std::string text = buffer_.substr(pos_, last - pos_);
   pos_ = end;
   return text;
 }
 
-float FieldReader::read_number() {
+// The next number field's text, the separator after it consumed. A field in
+// double quotes is text, never a number.
+std::string FieldReader::read_number_field() {
   skip_leading();
-  if (pos_ == content_.size()) fail_at_end();
+  if (!has(pos_)) fail_at_end();
   field_line_ = line_;
+  if (buffer_[pos_] == '"') {
+    reject_field("the quoted text " + shown_field(read_quoted()) + " is not a number");
+  }
   std::size_t end = pos_;
-  while (end < content_.size() && content_[end] != ',' && !is_blank(content_[end]) &&
-         !is_line_end(content_[end])) {
+  while (has(end) && buffer_[end] != ',' && !is_blank(buffer_[end]) && !is_line_end(buffer_[end])) {
     ++end;
   }
-  std::string_view field(content_.data() + pos_, end - pos_);
+  std::string field = buffer_.substr(pos_, end - pos_);
+  pos_ = end;
+  consume_separator();
+  return field;
+}
+
+float FieldReader::read_number() {
+  const std::string field = read_number_field();
   if (!is_number_field(field)) reject_field(shown_field(field) + " is not a number");
   // from_chars takes no plus sign; the validation above allows one.
-  std::string_view digits = field.front() == '+' ? field.substr(1) : field;
+  std::string_view digits = field.front() == '+' ? std::string_view(field).substr(1) : field;
   float value = 0;
   auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc{} || stop != digits.data() + digits.size()) {
     reject_field(shown_field(field) + " is out of range");
   }
-  pos_ = end;
-  consume_separator();
   return value;
 }
 
@@ -116,34 +184,58 @@ int FieldReader::read_integer() {
   return static_cast<int>(std::lround(value));
 }
 
-void FieldReader::reject_field(const std::string& what) const { fail_at(field_line_, what); }
+int FieldReader::read_whole() {
+  const std::string field = read_number_field();
+  const WholeField whole = parse_whole(field);
+  switch (whole.kind) {
+    case WholeField::Kind::Whole:
+      break;
+    case WholeField::Kind::NotANumber:
+      reject_field(shown_field(field) + " is not a number");
+    case WholeField::Kind::NotWhole:
+      reject_field(shown_field(field) + " is not a whole number");
+    case WholeField::Kind::TooLarge:
+      reject_field("the number " + shown_field(field) + " is too large");
+  }
+  return whole.value;
+}
 
+void FieldReader::reject_field(const std::string& what) const { reject_line(field_line_, what); }
+
+void FieldReader::reject_line(int line, const std::string& what) const {
+  throw FormatError(source_ + ", line " + std::to_string(line) + ": " + what);
+}
+
+// Skips to the next field. Between fields the bytes already read are let go,
+// so a long file is read in a buffer of about one piece.
 void FieldReader::skip_leading() {
-  while (pos_ < content_.size() && (is_blank(content_[pos_]) || is_line_end(content_[pos_]))) {
-    if (content_[pos_] == '\n') ++line_;
+  if (pos_ >= kPieceSize) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+  while (has(pos_) && (is_blank(buffer_[pos_]) || is_line_end(buffer_[pos_]))) {
+    if (buffer_[pos_] == '\n') ++line_;
     ++pos_;
   }
 }
 
 void FieldReader::skip_blanks() {
-  while (pos_ < content_.size() && is_blank(content_[pos_])) ++pos_;
+  while (has(pos_) && is_blank(buffer_[pos_])) ++pos_;
 }
 
-bool FieldReader::at_line_end() const {
-  return pos_ < content_.size() && is_line_end(content_[pos_]);
-}
+bool FieldReader::at_line_end() { return has(pos_) && is_line_end(buffer_[pos_]); }
 
 // Blanks, then one comma or one line end (CR LF, LF or CR), if there is one: a
 // number field may also end at a blank alone.
 void FieldReader::consume_separator() {
   skip_blanks();
-  if (pos_ == content_.size()) return;
-  char c = content_[pos_];
+  if (!has(pos_)) return;
+  char c = buffer_[pos_];
   if (c == ',') {
     ++pos_;
   } else if (c == '\r') {
     ++pos_;
-    if (pos_ < content_.size() && content_[pos_] == '\n') {
+    if (has(pos_) && buffer_[pos_] == '\n') {
       ++pos_;
       ++line_;
     }
@@ -153,15 +245,11 @@ void FieldReader::consume_separator() {
   }
 }
 
-void FieldReader::fail(const std::string& what) const { fail_at(line_, what); }
+void FieldReader::fail(const std::string& what) const { reject_line(line_, what); }
 
 // Named at the line of the last field read: the line of the record cut short.
 void FieldReader::fail_at_end() const {
-  fail_at(field_line_, "the file ends in the middle of a record");
-}
-
-void FieldReader::fail_at(int line, const std::string& what) const {
-  throw FormatError(source_ + ", line " + std::to_string(line) + ": " + what);
+  reject_line(field_line_, "the file ends in the middle of a record");
 }
 
 LineWriter& LineWriter::text(std::string_view value) {

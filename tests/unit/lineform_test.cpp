@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "common/files/file_error.h"
+#include "tests/support/error_text.h"
 
 namespace quorvix {
 namespace {
+
+using testing::error_text;
 
 constexpr const char* kSource = "a/numbers.zyn";
 
@@ -62,28 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  "-3,+4,.25,12.5,007,5.,-.5",
                                  {-3.0f, 4.0f, 0.25f, 12.5f, 7.0f, 5.0f, -0.5f}},
                       StreamCase{"TrailingBlankLines", "1\r\n\r\n  \r\n\n", {1.0f}},
-                      StreamCase{"OnlyBlankLines", "\r\n \r\n\n", {}}, StreamCase{"Empty", "", {}}),
+                      StreamCase{"OnlyBlankLines", "\r\n \r\n\n", {}}, StreamCase{"Empty", "", {}},
+                      // Ctrl-Z, the old end-of-file mark, ends the content
+                      // wherever it stands; what follows it is never read.
+                      StreamCase{"EndMarkAfterLastLine", "1,2\r\n\x1a", {1.0f, 2.0f}},
+                      StreamCase{"EndMarkThenGarbage", "\"A\"\r\n\x1a\"B\",x\x1a", {S("A")}},
+                      StreamCase{"EndMarkEndsAField",
+                                 "5,7\x1a"
+                                 "9",
+                                 {5.0f, 7.0f}},
+                      StreamCase{"EndMarkAlone", "\x1a", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reader primed with `reads`: 't' for read_text, 'n' for read_number, 'i'
-// for read_integer, in order.
+// for read_integer, 'w' for read_whole, in order.
 void read_fields(FieldReader& reader, std::string_view reads) {
   for (char kind : reads) {
     if (kind == 't') reader.read_text();
     if (kind == 'n') reader.read_number();
     if (kind == 'i') reader.read_integer();
+    if (kind == 'w') reader.read_whole();
   }
-}
-
-// The message of the FormatError `action` throws, or "no error".
-template <typename Action>
-std::string format_error_of(Action action) {
-  try {
-    action();
-  } catch (const FormatError& error) {
-    return error.what();
-  }
-  return "no error";
 }
 
 struct MalformedCase {
@@ -98,7 +101,7 @@ class MalformedField : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedField, IsAFormatErrorNamingFileAndLine) {
   const MalformedCase& c = GetParam();
   FieldReader reader(c.content, kSource);
-  EXPECT_EQ(format_error_of([&] { read_fields(reader, c.reads); }), c.message);
+  EXPECT_EQ(error_text<FormatError>([&] { read_fields(reader, c.reads); }), c.message);
 }
 
 const std::string kLongDigits(40, '9');  // beyond single precision, within the shown length
@@ -119,7 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EmptyNumber", "\"A\",,5", "tn",
                       "a/numbers.zyn, line 1: \"\" is not a number"},
         MalformedCase{"QuotedNumber", "\"5\"", "n",
-                      "a/numbers.zyn, line 1: \"\"5\"\" is not a number"},
+                      "a/numbers.zyn, line 1: the quoted text \"5\" is not a number"},
+        MalformedCase{"QuotedWhole", "\r\n\"062682\",5", "w",
+                      "a/numbers.zyn, line 2: the quoted text \"062682\" is not a number"},
+        MalformedCase{"HalfIsNotWhole", "3.5", "w",
+                      "a/numbers.zyn, line 1: \"3.5\" is not a whole number"},
+        MalformedCase{"TinyFractionIsNotWhole", "2.0001", "w",
+                      "a/numbers.zyn, line 1: \"2.0001\" is not a whole number"},
+        MalformedCase{"WholeOutOfRange", "3000000000", "w",
+                      "a/numbers.zyn, line 1: the number \"3000000000\" is too large"},
+        MalformedCase{"WholeNotANumber", "4x", "w",
+                      "a/numbers.zyn, line 1: \"4x\" is not a number"},
+        MalformedCase{"EndMarkCutsARecord", "\"A\",\x1a\"N\"", "tt",
+                      "a/numbers.zyn, line 1: the file ends in the middle of a record"},
         MalformedCase{"ControlCharactersMasked", "7\r\nx\x01\x1b[2J", "nn",
                       "a/numbers.zyn, line 2: \"x??[2J\" is not a number"},
         MalformedCase{
@@ -151,7 +166,7 @@ TEST(FieldReader, BlanksThenLineEndAfterQuoteAreASeparator) {
 TEST(FieldReader, CountsLinesThroughQuotedLineEnds) {
   FieldReader reader("\"two\r\nlines\",\r\nx", kSource);
   EXPECT_EQ(reader.read_text(), "two\r\nlines");
-  EXPECT_EQ(format_error_of([&] { reader.read_number(); }),
+  EXPECT_EQ(error_text<FormatError>([&] { reader.read_number(); }),
             "a/numbers.zyn, line 3: \"x\" is not a number");
 }
 
@@ -160,7 +175,7 @@ TEST(FieldReader, RejectFieldNamesTheLineOfTheLastField) {
   reader.read_number();
   reader.read_text();
   EXPECT_EQ(reader.line(), 3);
-  EXPECT_EQ(format_error_of([&] { reader.reject_field("bad date"); }),
+  EXPECT_EQ(error_text<FormatError>([&] { reader.reject_field("bad date"); }),
             "a/numbers.zyn, line 2: bad date");
 }
 
@@ -170,6 +185,54 @@ TEST(FieldReader, IntegersRoundHalvesAwayFromZero) {
   for (const auto& [text, expected] : cases) {
     FieldReader reader(text, kSource);
     EXPECT_EQ(reader.read_integer(), expected) << text;
+  }
+}
+
+TEST(FieldReader, WholeNumbersAreExact) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"49", 49}, {"+7", 7}, {"-3", -3},
+      {"007", 7}, {"5.", 5}, {"5.00", 5},
+      {".0", 0},  {"-0", 0}, {"2147483647", 2147483647}};
+  for (const auto& [text, expected] : cases) {
+    FieldReader reader(text, kSource);
+    EXPECT_EQ(reader.read_whole(), expected) << text;
+  }
+}
+
+// The bytes of `content` one piece of `size` at a time.
+PieceReader pieces_of(std::string content, std::size_t size) {
+  return [content = std::move(content), size, at = std::size_t{0}](char* into,
+                                                                   std::size_t room) mutable {
+    const std::size_t got = std::min({size, room, content.size() - at});
+    content.copy(into, got, at);
+    at += got;
+    return got;
+  };
+}
+
+// Read in pieces, a file gives the fields and lines it gives whole: fields
+// and line ends that straddle pieces, and files far longer than one piece.
+TEST(FieldReader, ReadsInPiecesAsWhole) {
+  std::string many;
+  for (int i = 0; i < 20000; ++i)
+    many += "\"" + std::to_string(i) + "\",\t" + std::to_string(i) + "\r\n";
+  const std::string bad_end = "\"A\",\"a b\"\r\n7 8,\r\n\r\n9\r\n\"x";
+  for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{65536}}) {
+    FieldReader reader(pieces_of(many + "\x1a", size), kSource);
+    for (int i = 0; i < 20000; ++i) {
+      ASSERT_EQ(reader.read_text(), std::to_string(i)) << size;
+      ASSERT_EQ(reader.read_whole(), i) << size;
+    }
+    EXPECT_TRUE(reader.at_end());
+    EXPECT_EQ(reader.line(), 20001);
+    FieldReader short_one(pieces_of(bad_end, size), kSource);
+    EXPECT_EQ(short_one.read_text(), "A");
+    EXPECT_EQ(short_one.read_text(), "a b");
+    EXPECT_EQ(short_one.read_whole(), 7);
+    EXPECT_EQ(short_one.read_whole(), 8);
+    EXPECT_EQ(short_one.read_whole(), 9);
+    EXPECT_EQ(error_text<FormatError>([&] { short_one.read_text(); }),
+              "a/numbers.zyn, line 5: a quoted field has no closing quote");
   }
 }
 
