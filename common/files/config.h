@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/drive_letter.h"
 #include "common/files/lineform.h"
 #include "common/files/suite_dir.h"
+#include "common/files/suite_files.h"
 
 namespace quorvix {
 
+// The highest number N of a game lies from 29 to 70; a record with a value
+// below 29 (0 in a fresh installation) describes a game not set up yet.
+inline constexpr int kFewestGameNumbers = 29;
+inline constexpr int kMostGameNumbers = 70;
+
 // One game setup record, in file order. The strings stay exactly as typed.
 struct GameSetup {
-  std::string drive;       // "A", "a", "B", "b", "C", "c" (or "" before a drive is chosen)
+  DriveLetter drive;       // "A", "a", "B", "b", "C", "c" (or "" before a drive is chosen)
   std::string bonus_flag;  // "Y", "y", "N" or "n"
   std::string bonus_code;  // "0", "1" or "2": bonus numbers per drawing
   int drawings = 0;        // recorded drawings
@@ -22,31 +29,30 @@ struct GameSetup {
   friend bool operator==(const GameSetup&, const GameSetup&) = default;
 };
 
-inline constexpr std::string_view kDriveFile = "drive.zyn";
-inline constexpr std::string_view kStartFlagFile = "start.zyn";
-inline constexpr std::string_view kSortFlagFile = "sort.zyn";
-inline constexpr std::string_view kCurrentSetupFile = "setup.zyn";
-
-// "setupa.zyn" for A or a, "setupb.zyn" for B or b, "setupc.zyn" for C or c,
-// "setupa.zyn" for anything else.
-std::string setup_file_for_drive(std::string_view letter);
-
 // The record as one line of the file form, CR LF included; the header line of
 // the drawing database has the same form.
 std::string setup_line(const GameSetup& setup);
-// The next five fields as a record (three texts, two whole numbers).
+// The next five fields as a record (three texts, two whole numbers), as they
+// stand.
 GameSetup read_setup_fields(FieldReader& fields);
 
-// All of these throw FileError (FileNotFound when the file is missing,
-// FormatError when it does not hold its fields).
-std::string read_drive_letter(const SuiteDir& suite);
-void write_drive_letter(const SuiteDir& suite, std::string_view letter);
+// All of these throw FileError: FileNotFound when the file is missing (a flag
+// file that holds nothing counts as missing), FormatError when it does not
+// hold its fields. A message about the file itself (missing, not a regular
+// file, not readable) names its full path; a message about what it holds
+// names it as it lies in the suite directory: "setupa.zyn, line 1: ...".
+DriveLetter read_drive_letter(const SuiteDir& suite);
+void write_drive_letter(const SuiteDir& suite, const DriveLetter& letter);
 
-// A flag file (kStartFlagFile or kSortFlagFile) holds one number.
+// A flag file (kStartFlagFile or kSortFlagFile) holds one number, read by the
+// text-to-number rule and rounded: text that does not begin with a number is 0.
 int read_flag(const SuiteDir& suite, std::string_view flag_file);
 void write_flag(const SuiteDir& suite, std::string_view flag_file, int value);
 
-// `setup_file` is kCurrentSetupFile or a per-drive file name.
+// `setup_file` is kCurrentSetupFile or a drive's DriveLetter::setup_file().
+// A record whose bonus code is not "0", "1" or "2", whose highest number lies
+// outside 0 to 70 or whose recorded drawings are negative is damaged: a
+// FormatError.
 GameSetup read_setup(const SuiteDir& suite, std::string_view setup_file);
 void write_setup(const SuiteDir& suite, std::string_view setup_file, const GameSetup& setup);
 

@@ -1,26 +1,23 @@
 #include "common/files/drawings.h"
 
-#include <cctype>
+#include <algorithm>
+#include <climits>
 #include <system_error>
 #include <utility>
 
-#include "common/files/file_error.h"
 #include "common/files/textfile.h"
+#include "common/game/calendar.h"
 
 namespace quorvix {
 namespace {
 
-bool is_six_digits(std::string_view date) {
-  if (date.size() != 6) return false;
-  for (char c : date) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
+// Fields of a drawing record: the date, six main numbers, two bonus numbers.
+constexpr int kDrawingFields = 9;
+constexpr int kMainNumbers = 6;
 
-// The name messages use for a file on a drive: "b/numbers.zyn".
-std::string drive_source(std::string_view letter, std::string_view name) {
-  return std::string(1, drive_char(drive_of(letter))) + "/" + std::string(name);
+bool is_six_digits(std::string_view date) {
+  return date.size() == 6 &&
+         std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string drawings_text(const GameSetup& header, const std::vector<Drawing>& drawings) {
@@ -28,6 +25,34 @@ std::string drawings_text(const GameSetup& header, const std::vector<Drawing>& d
   for (const Drawing& drawing : drawings) content += drawing_line(drawing);
   return content;
 }
+
+// The last `keep` drawings added (all of them when `keep` is unset), held in
+// a ring of that size.
+class KeptDrawings {
+ public:
+  explicit KeptDrawings(std::optional<int> keep) : keep_(keep) {}
+
+  void add(Drawing drawing) {
+    if (keep_ && *keep_ <= 0) return;
+    if (!keep_ || static_cast<int>(kept_.size()) < *keep_) {
+      kept_.push_back(std::move(drawing));
+      return;
+    }
+    kept_[next_] = std::move(drawing);
+    next_ = (next_ + 1) % kept_.size();
+  }
+
+  // In the order they were added.
+  std::vector<Drawing> take() {
+    std::rotate(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(next_), kept_.end());
+    return std::move(kept_);
+  }
+
+ private:
+  std::optional<int> keep_;
+  std::vector<Drawing> kept_;
+  std::size_t next_ = 0;  // the oldest drawing once the ring is full
+};
 
 }  // namespace
 
@@ -41,47 +66,97 @@ std::string drawing_line(const Drawing& drawing) {
   return line.finish();
 }
 
-DrawingReader::DrawingReader(std::string content, std::string source)
-    : fields_(std::move(content), std::move(source)) {}
+DrawingReader::DrawingReader(FieldReader fields, int highest)
+    : fields_(std::move(fields)),
+      highest_(highest >= kFewestGameNumbers && highest <= kMostGameNumbers ? highest
+                                                                            : kMostGameNumbers) {}
+
+DrawingReader::DrawingReader(std::string content, std::string source, int highest)
+    : DrawingReader(FieldReader(std::move(content), std::move(source)), highest) {}
 
 GameSetup DrawingReader::read_header() {
   if (fields_.at_end()) throw FormatError(fields_.source() + " has no header line");
   GameSetup header = read_setup_fields(fields_);
   // A header starts with a drive letter; a drawing starts with its six-digit date.
-  if (header.drive.size() > 1) throw FormatError(fields_.source() + " has no header line");
+  if (header.drive.text().size() > 1) throw FormatError(fields_.source() + " has no header line");
+  record_end_line_ = fields_.field_line();
+  header_last_ = true;
   return header;
 }
 
 Drawing DrawingReader::read_drawing() {
   Drawing drawing;
   drawing.date = fields_.read_text();
-  if (!is_six_digits(drawing.date)) {
-    fields_.reject_field("the date " + shown_field(drawing.date) + " is not six digits");
+  const int date_line = fields_.field_line();
+  const bool six_digits = is_six_digits(drawing.date);
+  if (!six_digits || !is_calendar_date(drawing.date)) {
+    // A date on the line of the record before: that line held a field too many.
+    if (date_line == record_end_line_) {
+      fields_.reject_field(header_last_ ? "the header line holds more than its five fields"
+                                        : "the line holds more than the nine fields of a drawing");
+    }
+    fields_.reject_field("the date " + shown_field(drawing.date) +
+                         (six_digits ? " is not a date" : " is not six digits"));
   }
-  for (int& number : drawing.main) number = fields_.read_integer();
-  drawing.bonus1 = fields_.read_integer();
-  drawing.bonus2 = fields_.read_integer();
+  for (int i = 0; i < kMainNumbers; ++i) drawing.main[i] = read_number(date_line, i + 1);
+  drawing.bonus1 = read_number(date_line, kMainNumbers + 1);
+  drawing.bonus2 = read_number(date_line, kMainNumbers + 2);
+  record_end_line_ = fields_.field_line();
+  header_last_ = false;
   return drawing;
 }
 
-DrawingDatabase::DrawingDatabase(const SuiteDir& suite, std::string_view drive_letter)
-    : suite_(suite),
-      letter_(drive_letter),
-      path_(suite.drive_file(drive_letter, kDatabaseFile)),
-      temp_path_(suite.drive_file(drive_letter, kTempFile)) {}
-
-void DrawingDatabase::require_drive() const {
-  if (!suite_.drive_ready(letter_)) {
-    char drive = static_cast<char>(std::toupper(drive_char(drive_of(letter_))));
-    throw DriveNotReady(std::string("drive ") + drive +
-                        " is not ready: " + suite_.drive_folder(letter_).string() + " is missing");
+// Number `position` of the drawing (1-6 main, 7-8 bonus) whose date is on
+// `date_line`.
+int DrawingReader::read_number(int date_line, int position) {
+  const bool bonus = position > kMainNumbers;
+  int value = 0;
+  try {
+    value = fields_.read_whole();
+  } catch (const FormatError&) {
+    refuse_if_cut_short(date_line, position);
+    throw;
   }
+  const int lowest = bonus ? 0 : 1;
+  if (value < lowest || value > highest_) {
+    refuse_if_cut_short(date_line, position);
+    fields_.reject_field(std::string(bonus ? "the bonus number " : "the number ") +
+                         std::to_string(value) + " is outside " + std::to_string(lowest) + " to " +
+                         std::to_string(highest_));
+  }
+  return value;
 }
 
+// A field that does not fit, on a later line than its drawing's date, is
+// most likely the next record's: the drawing's own line was cut short.
+void DrawingReader::refuse_if_cut_short(int date_line, int position) const {
+  if (fields_.field_line() == date_line) return;
+  fields_.reject_line(date_line, "the drawing ends after " + std::to_string(position) + " of its " +
+                                     std::to_string(kDrawingFields) + " fields");
+}
+
+ShortDatabase::ShortDatabase(const std::string& source, int held, int wanted)
+    : FormatError(source + " holds " + std::to_string(held) +
+                  (held == 1 ? " drawing" : " drawings") + ", fewer than the " +
+                  std::to_string(wanted) + " recorded in its game setup"),
+      held(held),
+      wanted(wanted) {}
+
+DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const DriveLetter& drive, int highest)
+    : suite_(suite),
+      letter_(drive),
+      highest_(highest),
+      path_(suite.drive_file(drive, kDatabaseFile)),
+      temp_path_(suite.drive_file(drive, kTempFile)),
+      name_(path_.lexically_relative(suite.root()).string()) {}
+
+DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const GameSetup& game)
+    : DrawingDatabase(suite, game.drive, game.highest) {}
+
 DrawingReader DrawingDatabase::open() const {
-  require_drive();
+  suite_.require_drive(letter_);
   recover_interrupted_replace(path_, temp_path_);
-  return DrawingReader(read_file(path_), drive_source(letter_, kDatabaseFile));
+  return DrawingReader(FieldReader(open_for_reading(path_), name_), highest_);
 }
 
 DrawingCount DrawingDatabase::count() const {
@@ -95,17 +170,26 @@ DrawingCount DrawingDatabase::count() const {
   return result;
 }
 
-std::vector<Drawing> DrawingDatabase::read_all(GameSetup* header) const {
+DrawingFile DrawingDatabase::read_all() const {
   DrawingReader reader = open();
-  GameSetup read_header = reader.read_header();
-  if (header != nullptr) *header = std::move(read_header);
-  std::vector<Drawing> drawings;
-  while (!reader.at_end()) drawings.push_back(reader.read_drawing());
-  return drawings;
+  DrawingFile file{reader.read_header(), {}};
+  while (!reader.at_end()) file.drawings.push_back(reader.read_drawing());
+  return file;
+}
+
+std::vector<Drawing> DrawingDatabase::read(const DrawingWindow& window) const {
+  DrawingReader reader = open();
+  reader.read_header();
+  const int wanted = window.records.value_or(INT_MAX);
+  KeptDrawings kept(window.latest);
+  int held = 0;
+  for (; held < wanted && !reader.at_end(); ++held) kept.add(reader.read_drawing());
+  if (window.records && held < *window.records) throw ShortDatabase(name_, held, *window.records);
+  return kept.take();
 }
 
 void DrawingDatabase::append(const Drawing& drawing) const {
-  require_drive();
+  suite_.require_drive(letter_);
   recover_interrupted_replace(path_, temp_path_);
   // Appending to a missing database would make a file without a header.
   std::error_code error;
@@ -141,7 +225,7 @@ void DrawingDatabase::rewrite(const GameSetup& header,
 
 void DrawingDatabase::write_all(const GameSetup& header,
                                 const std::vector<Drawing>& drawings) const {
-  require_drive();
+  suite_.require_drive(letter_);
   replace_file(path_, drawings_text(header, drawings), temp_path_);
 }
 

@@ -2,6 +2,10 @@
 // setup values, then one line per drawing (date MMDDYY, six main numbers in the
 // order typed, two bonus numbers, 0 when none). Every use is one sequential
 // pass; any change but an append rewrites the whole file through tempfile.zyn.
+//
+// Reading checks every drawing: a date that is a calendar date, whole numbers,
+// main numbers 1 to N and bonus numbers 0 to N. A damaged database is a
+// FormatError "a/numbers.zyn, line L: reason", never figures made of garbage.
 #pragma once
 
 #include <array>
@@ -13,8 +17,11 @@
 #include <vector>
 
 #include "common/files/config.h"
+#include "common/files/drive_letter.h"
+#include "common/files/file_error.h"
 #include "common/files/lineform.h"
 #include "common/files/suite_dir.h"
+#include "common/files/suite_files.h"
 
 namespace quorvix {
 
@@ -26,10 +33,6 @@ struct Drawing {
   friend bool operator==(const Drawing&, const Drawing&) = default;
 };
 
-inline constexpr std::string_view kDatabaseFile = "numbers.zyn";
-inline constexpr std::string_view kTempFile = "tempfile.zyn";
-inline constexpr std::string_view kSortScratchFile = "rnumbers.zyn";
-
 // The lines of the file form, with CR LF.
 std::string header_line(const GameSetup& header);
 std::string drawing_line(const Drawing& drawing);
@@ -37,23 +40,63 @@ std::string drawing_line(const Drawing& drawing);
 // Reads a database front to back: the header once, then drawings while not at end.
 class DrawingReader {
  public:
-  DrawingReader(std::string content, std::string source);
+  // `highest` is the game's highest number N, for the checks of every
+  // drawing; a value below 29 (a game not set up, or none given) checks
+  // against 70, the highest any game has.
+  explicit DrawingReader(FieldReader fields, int highest = 0);
+  DrawingReader(std::string content, std::string source, int highest = 0);
   // Throws FormatError when the content holds no header (it is empty, or its
   // first field is longer than a drive letter, as a drawing's date is) or the
-  // header is cut short.
+  // header is cut short. The header's values are as they stand, unchecked:
+  // no program takes a value from it.
   GameSetup read_header();
   bool at_end() { return fields_.at_end(); }
-  // Throws FormatError on a malformed or short record, or a date that is not
-  // six digits.
+  // Throws FormatError, naming the drawing's line, on a record cut short (the
+  // next line's field is taken for it), a line with more fields than a
+  // drawing, a date that is not six digits or not a calendar date, a number
+  // that is not whole, a main number outside 1 to N or a bonus number outside
+  // 0 to N.
   Drawing read_drawing();
 
  private:
+  int read_number(int date_line, int position);
+  void refuse_if_cut_short(int date_line, int position) const;
+
   FieldReader fields_;
+  int highest_;
+  // The line of the last field of the header or of the drawing read last.
+  int record_end_line_ = 0;
+  bool header_last_ = true;  // no drawing read since the header
+};
+
+// The header and the drawings of a database, in file order.
+struct DrawingFile {
+  GameSetup header;
+  std::vector<Drawing> drawings;
 };
 
 struct DrawingCount {
   int count = 0;
   std::optional<Drawing> last;  // the last drawing of the file, if any
+};
+
+// Which drawings of the file a pass returns, in file order.
+struct DrawingWindow {
+  // Read exactly this many drawings after the header and stop (what follows
+  // is not read); a file holding fewer is a ShortDatabase. Unset: every
+  // drawing to the end of the file.
+  std::optional<int> records;
+  // Of the drawings read, only the last this many (all of them when fewer
+  // were read). Unset: all of them.
+  std::optional<int> latest;
+};
+
+// A database holding fewer drawings than its caller must read (the recorded
+// drawings of its setup, which the main menu's recount mends).
+struct ShortDatabase : FormatError {
+  ShortDatabase(const std::string& source, int held, int wanted);
+  int held;    // the drawings the file holds
+  int wanted;  // the drawings the caller asked for
 };
 
 // What a rewrite does with one drawing.
@@ -68,20 +111,33 @@ struct RewriteDecision {
 
 class DrawingDatabase {
  public:
-  // The database on the drive a letter names (A, then B, then C, else A).
-  DrawingDatabase(const SuiteDir& suite, std::string_view drive_letter);
+  // The database on a drive; `highest` as for DrawingReader.
+  DrawingDatabase(const SuiteDir& suite, const DriveLetter& drive, int highest = 0);
+  // The database of a game: its drive letter, checked against its highest number.
+  DrawingDatabase(const SuiteDir& suite, const GameSetup& game);
 
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& temp_path() const { return temp_path_; }
+  // The name messages give the file: as it lies in the suite directory, "a/numbers.zyn".
+  const std::string& name() const { return name_; }
 
+  // Every read below throws DriveNotReady, FileNotFound, FileError, or
+  // FormatError for a damaged database.
+  //
   // A reader over the whole file. Finishes an interrupted rewrite first (a
-  // tempfile.zyn without numbers.zyn becomes the database). Throws
-  // DriveNotReady, FileNotFound or FileError.
+  // tempfile.zyn without numbers.zyn becomes the database).
   DrawingReader open() const;
   // Header once, then every drawing: the count and the last drawing read.
   DrawingCount count() const;
   // The header and every drawing, in file order.
-  std::vector<Drawing> read_all(GameSetup* header = nullptr) const;
+  DrawingFile read_all() const;
+  // The drawings of a window, in one pass; only the drawings returned are
+  // held, so latest(20) of 100,000 drawings holds 20.
+  std::vector<Drawing> read(const DrawingWindow& window) const;
+  // The first `n` drawings: exactly n are read (ShortDatabase when fewer are there).
+  std::vector<Drawing> first(int n) const { return read({.records = n, .latest = std::nullopt}); }
+  // The last `n` drawings of the file (all of them when it holds fewer).
+  std::vector<Drawing> latest(int n) const { return read({.records = std::nullopt, .latest = n}); }
 
   // Appends one drawing line and flushes it to disk.
   void append(const Drawing& drawing) const;
@@ -99,12 +155,12 @@ class DrawingDatabase {
   void create(const GameSetup& header) const;
 
  private:
-  void require_drive() const;
-
   const SuiteDir& suite_;
-  std::string letter_;
+  DriveLetter letter_;
+  int highest_;
   std::filesystem::path path_;
   std::filesystem::path temp_path_;
+  std::string name_;
 };
 
 }  // namespace quorvix

@@ -1,22 +1,26 @@
 #include "common/files/drawings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <fstream>
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/files/file_error.h"
+#include "tests/support/csv_fixture.h"
+#include "tests/support/error_text.h"
 #include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
 
 using testing::crlf_lines;
+using testing::error_text;
+using testing::fixture_drawings;
 using testing::Scenario;
 
 const GameSetup kSetup{"A", "N", "0", 2, 49};
@@ -92,12 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Database, ReadAllGivesTheHeaderAndTheDrawingsInFileOrder) {
   put(crlf_lines({"\"b\",\"y\",\"2\",7,45", kSecond, kFirst}));
-  GameSetup header;
-  const std::vector<Drawing> drawings = db_.read_all(&header);
-  EXPECT_EQ(header, (GameSetup{"b", "y", "2", 7, 45}));
-  ASSERT_EQ(drawings.size(), 2u);
-  EXPECT_EQ(drawings[0], drawing("011289", {41, 3, 9, 17, 28, 33}));
-  EXPECT_EQ(drawings[1], drawing("010589", {5, 12, 23, 34, 40, 41}, 7));
+  const DrawingFile file = db_.read_all();
+  EXPECT_EQ(file.header, (GameSetup{"b", "y", "2", 7, 45}));
+  ASSERT_EQ(file.drawings.size(), 2u);
+  EXPECT_EQ(file.drawings[0], drawing("011289", {41, 3, 9, 17, 28, 33}));
+  EXPECT_EQ(file.drawings[1], drawing("010589", {5, 12, 23, 34, 40, 41}, 7));
 }
 
 struct MalformedCase {
@@ -111,14 +114,9 @@ class MalformedDatabase : public Database, public ::testing::WithParamInterface<
 TEST_P(MalformedDatabase, IsAFormatErrorForEveryReader) {
   put(GetParam().content);
   for (const auto& read : std::vector<std::function<void()>>{
-           [&] { db_.count(); }, [&] { db_.read_all(); },
+           [&] { db_.count(); }, [&] { db_.read_all(); }, [&] { db_.latest(1); },
            [&] { db_.rewrite(kSetup, [](const Drawing&) { return RewriteDecision::keep(); }); }}) {
-    try {
-      read();
-      ADD_FAILURE() << "no error";
-    } catch (const FormatError& error) {
-      EXPECT_EQ(std::string(error.what()), GetParam().message);
-    }
+    EXPECT_EQ(error_text<FormatError>(read), GetParam().message);
   }
   EXPECT_EQ(bytes(), GetParam().content);
   EXPECT_FALSE(has_temp());
@@ -141,13 +139,44 @@ INSTANTIATE_TEST_SUITE_P(
                       "a/numbers.zyn, line 2: the date \"10589\" is not six digits"},
         MalformedCase{"LetterInDate", crlf_lines({kHeader, "\"01O589\",5,12,23,34,40,41,7,0"}),
                       "a/numbers.zyn, line 2: the date \"01O589\" is not six digits"},
-        // One field missing: the next record's date is read as the second bonus.
+        // One field missing: the next record's date would be the second bonus.
         MalformedCase{"FieldMissing",
                       crlf_lines({kHeader, "\"010589\",5,12,23,34,40,41,7", kSecond}),
-                      "a/numbers.zyn, line 3: \"\"011289\"\" is not a number"},
-        // One field too many: it is read as the next record's date.
-        MalformedCase{"FieldExtra", crlf_lines({kHeader, kFirst + ",9", kSecond}),
-                      "a/numbers.zyn, line 2: the date \"9\" is not six digits"},
+                      "a/numbers.zyn, line 2: the drawing ends after 8 of its 9 fields"},
+        MalformedCase{"ShortRecordOnLine3",
+                      crlf_lines({kHeader, kFirst, "\"020289\",1,2,3", kThird}),
+                      "a/numbers.zyn, line 3: the drawing ends after 4 of its 9 fields"},
+        // Without quotes the next date reads as a number, too large for a game.
+        MalformedCase{"ShortRecordBeforeABareDate",
+                      crlf_lines({kHeader, "\"020289\",1,2,3,4,5,6,0", "011989,1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the drawing ends after 8 of its 9 fields"},
+        // One field too many: it would be the next record's date.
+        MalformedCase{
+            "FieldExtra", crlf_lines({kHeader, kFirst + ",9", kSecond}),
+            "a/numbers.zyn, line 2: the line holds more than the nine fields of a drawing"},
+        MalformedCase{"HeaderFieldExtra", crlf_lines({kHeader + ",7", kFirst}),
+                      "a/numbers.zyn, line 1: the header line holds more than its five fields"},
+        MalformedCase{"MonthThirteen", crlf_lines({kHeader, kFirst, "\"139982\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 3: the date \"139982\" is not a date"},
+        MalformedCase{"ThirtyFirstOfApril", crlf_lines({kHeader, "\"043189\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the date \"043189\" is not a date"},
+        MalformedCase{"LeapDayOfACommonYear", crlf_lines({kHeader, "\"022999\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the date \"022999\" is not a date"},
+        MalformedCase{"DayZero", crlf_lines({kHeader, "\"010089\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the date \"010089\" is not a date"},
+        MalformedCase{"HalfANumber", crlf_lines({kHeader, "\"010589\",5,12,3.5,34,40,41,7,0"}),
+                      "a/numbers.zyn, line 2: \"3.5\" is not a whole number"},
+        // Without a game's highest number, 70 bounds every game.
+        MalformedCase{"MainNumberAboveSeventy",
+                      crlf_lines({kHeader, "\"010589\",5,12,71,34,40,41,7,0"}),
+                      "a/numbers.zyn, line 2: the number 71 is outside 1 to 70"},
+        MalformedCase{"MainNumberZero", crlf_lines({kHeader, "\"010589\",5,12,0,34,40,41,7,0"}),
+                      "a/numbers.zyn, line 2: the number 0 is outside 1 to 70"},
+        MalformedCase{"NegativeBonus", crlf_lines({kHeader, "\"010589\",5,12,23,34,40,41,-1,0"}),
+                      "a/numbers.zyn, line 2: the bonus number -1 is outside 0 to 70"},
+        MalformedCase{"SecondBonusAboveSeventy",
+                      crlf_lines({kHeader, "\"010589\",5,12,23,34,40,41,7,99"}),
+                      "a/numbers.zyn, line 2: the bonus number 99 is outside 0 to 70"},
         MalformedCase{"UnterminatedQuote", crlf_lines({kHeader, "\"010589,5,12,23,34,40,41,7,0"}),
                       "a/numbers.zyn, line 2: a quoted field has no closing quote"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -334,9 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
                      crlf_lines({kHeader, kFirst, kSecond})},
         RecoveryCase{"Count", [](const DrawingDatabase& db) { EXPECT_EQ(db.count().count, 2); },
                      crlf_lines({kHeader, kFirst, kSecond})},
-        RecoveryCase{"ReadAll",
-                     [](const DrawingDatabase& db) { EXPECT_EQ(db.read_all().size(), 2u); },
-                     crlf_lines({kHeader, kFirst, kSecond})},
+        RecoveryCase{
+            "ReadAll",
+            [](const DrawingDatabase& db) { EXPECT_EQ(db.read_all().drawings.size(), 2u); },
+            crlf_lines({kHeader, kFirst, kSecond})},
         RecoveryCase{"Append",
                      [](const DrawingDatabase& db) {
                        db.append(drawing("011989", {1, 2, 3, 4, 5, 6}));
@@ -352,36 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                      crlf_lines({"\"A\",\"N\",\"0\",1,49", kSecond})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// "1982-06-12" -> "061282".
-std::string mmddyy(const std::string& iso) {
-  return iso.substr(5, 2) + iso.substr(8, 2) + iso.substr(2, 2);
-}
-
-// The Canadian history as drawings: date,n1..n6,bonus.
-std::vector<Drawing> canada_drawings() {
-  std::ifstream csv(std::string(QUORVIX_SHARED_DATA_DIR) + "/ca_lotto649.csv");
-  std::vector<Drawing> drawings;
-  std::string row;
-  std::getline(csv, row);  // column names
-  while (std::getline(csv, row)) {
-    std::istringstream fields(row);
-    std::string field;
-    std::getline(fields, field, ',');
-    Drawing d;
-    d.date = mmddyy(field);
-    for (int& number : d.main) {
-      std::getline(fields, field, ',');
-      number = std::stoi(field);
-    }
-    std::getline(fields, field, ',');
-    d.bonus1 = std::stoi(field);
-    drawings.push_back(d);
-  }
-  return drawings;
-}
-
 TEST_F(Database, HoldsARealHistoryAcrossTheCentury) {
-  const std::vector<Drawing> drawings = canada_drawings();
+  const std::vector<Drawing> drawings = fixture_drawings("ca_lotto649.csv");
   ASSERT_EQ(drawings.size(), 4210u);
   const GameSetup header{"A", "Y", "1", 4210, 49};
   db_.write_all(header, drawings);
@@ -389,11 +391,196 @@ TEST_F(Database, HoldsARealHistoryAcrossTheCentury) {
   EXPECT_EQ(result.count, 4210);
   EXPECT_EQ(result.last, drawings.back());
   EXPECT_EQ(result.last->date, "052524");
-  GameSetup read_header;
-  EXPECT_EQ(db_.read_all(&read_header), drawings);
-  EXPECT_EQ(read_header, header);
+  const DrawingFile file = db_.read_all();
+  EXPECT_EQ(file.drawings, drawings);
+  EXPECT_EQ(file.header, header);
   EXPECT_TRUE(
       bytes().starts_with("\"A\",\"Y\",\"1\",4210,49\r\n\"061282\",3,11,12,14,41,43,13,0\r\n"));
+}
+
+// n drawings, dated the 1st to the n-th of January 1989.
+std::vector<Drawing> january(int n) {
+  std::vector<Drawing> drawings;
+  for (int day = 1; day <= n; ++day) {
+    const std::string date = (day < 10 ? "010" : "01") + std::to_string(day) + "89";
+    drawings.push_back(drawing(date, {day, 2 + day, 3 + day, 4 + day, 5 + day, 6 + day}));
+  }
+  return drawings;
+}
+
+std::vector<std::string> dates_of(const std::vector<Drawing>& drawings) {
+  std::vector<std::string> dates;
+  for (const Drawing& d : drawings) dates.push_back(d.date);
+  return dates;
+}
+
+std::vector<std::string> dates_of(const std::vector<Drawing>& drawings, std::size_t from,
+                                  std::size_t to) {
+  return dates_of(std::vector<Drawing>(drawings.begin() + static_cast<std::ptrdiff_t>(from),
+                                       drawings.begin() + static_cast<std::ptrdiff_t>(to)));
+}
+
+// first(3) and latest(3) on databases of 0, 1, 3 and 5 drawings.
+TEST_F(Database, FirstAndLatestAreWindowsInFileOrder) {
+  for (int held : {0, 1, 3, 5}) {
+    const std::vector<Drawing> all = january(held);
+    db_.write_all(kSetup, all);
+    const std::size_t n = std::min<std::size_t>(3, all.size());
+    EXPECT_EQ(dates_of(db_.latest(3)), dates_of(all, all.size() - n, all.size())) << held;
+    if (held >= 3) {
+      EXPECT_EQ(dates_of(db_.first(3)), dates_of(all, 0, 3)) << held;
+    } else {
+      EXPECT_THROW(db_.first(3), ShortDatabase) << held;
+    }
+    EXPECT_EQ(db_.latest(0), std::vector<Drawing>{}) << held;
+    EXPECT_EQ(db_.first(0), std::vector<Drawing>{}) << held;
+    EXPECT_EQ(db_.latest(held), all) << held;
+    EXPECT_EQ(db_.first(held), all) << held;
+  }
+}
+
+// The last S of exactly T records: the window of a chart over the recorded
+// drawings of its setup.
+TEST_F(Database, AWindowTakesTheLatestOfTheFirstRecords) {
+  const std::vector<Drawing> all = january(6);
+  db_.write_all(kSetup, all);
+  EXPECT_EQ(dates_of(db_.read({.records = 4, .latest = 2})), dates_of(all, 2, 4));
+  EXPECT_EQ(dates_of(db_.read({.records = 4, .latest = 9})), dates_of(all, 0, 4));
+  EXPECT_EQ(db_.read({.records = std::nullopt, .latest = std::nullopt}), all);
+  EXPECT_THROW(db_.read({.records = 7, .latest = 2}), ShortDatabase);
+}
+
+// Exactly T records are read: a damaged line after them is never reached.
+TEST_F(Database, FirstReadsNoFurtherThanItsRecords) {
+  put(crlf_lines({kHeader, kFirst, kSecond, "\"139982\",x"}));
+  EXPECT_EQ(db_.first(2).size(), 2u);
+  EXPECT_THROW(db_.latest(2), FormatError);
+}
+
+TEST_F(Database, AShortDatabaseSaysHowManyItHolds) {
+  db_.write_all(kSetup, january(2));
+  try {
+    db_.first(10);
+    ADD_FAILURE() << "no error";
+  } catch (const ShortDatabase& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "a/numbers.zyn holds 2 drawings, fewer than the 10 recorded in its game setup");
+    EXPECT_EQ(error.held, 2);
+    EXPECT_EQ(error.wanted, 10);
+  }
+}
+
+// With the game's highest number, main numbers lie in 1..N and bonus numbers
+// in 0..N; a game not set up is checked against 70.
+TEST_F(Database, NumbersAreCheckedAgainstTheGamesHighestNumber) {
+  put(crlf_lines({kHeader, "\"010589\",5,12,23,34,36,38,37,0"}));
+  const auto highest = [&](int n) { return DrawingDatabase(folder_.suite(), "a", n); };
+  EXPECT_EQ(highest(38).count().count, 1);
+  EXPECT_EQ(error_text<FormatError>([&] { highest(37).count(); }),
+            "a/numbers.zyn, line 2: the number 38 is outside 1 to 37");
+  put(crlf_lines({kHeader, "\"010589\",5,12,23,34,36,37,38,0"}));
+  EXPECT_EQ(error_text<FormatError>([&] { highest(37).count(); }),
+            "a/numbers.zyn, line 2: the bonus number 38 is outside 0 to 37");
+  EXPECT_EQ(DrawingDatabase(folder_.suite(), GameSetup{"a", "Y", "1", 1, 40}).latest(1).size(), 1u);
+  put(crlf_lines({kHeader, "\"010589\",5,12,23,34,40,41,7,49"}));
+  EXPECT_EQ(error_text<FormatError>([&] { highest(45).count(); }),
+            "a/numbers.zyn, line 2: the bonus number 49 is outside 0 to 45");
+  EXPECT_EQ(highest(0).count().count, 1);
+  EXPECT_EQ(highest(28).count().count, 1);
+}
+
+TEST_F(Database, CalendarDatesThroughTheCenturyWindowAreRead) {
+  // 29 February 2000 and 1996; 31 December; a whole number written "7.0".
+  put(crlf_lines({kHeader, "\"022900\",1,2,3,4,5,6,0,0", "\"022996\",1,2,3,4,5,6,7.0,0",
+                  "\"123149\",1,2,3,4,5,6,0,0"}));
+  const DrawingFile file = db_.read_all();
+  EXPECT_EQ(dates_of(file.drawings), (std::vector<std::string>{"022900", "022996", "123149"}));
+  EXPECT_EQ(file.drawings[1].bonus1, 7);
+}
+
+// Files copied from the old home end with Ctrl-Z, sometimes with bytes after it.
+TEST_F(Database, AnEndOfFileMarkEndsTheDatabase) {
+  for (const std::string& tail :
+       {std::string("\x1a"), std::string("\x1a\x1a garbage\r\n"), std::string("\r\n\x1a")}) {
+    put(crlf_lines({kHeader, kFirst, kSecond}) + tail);
+    EXPECT_EQ(db_.count().count, 2);
+    EXPECT_EQ(db_.latest(5).size(), 2u);
+  }
+  put(kHeader + "\r\n" + kFirst + "\x1a");
+  EXPECT_EQ(db_.count().last, drawing("010589", {5, 12, 23, 34, 40, 41}, 7));
+}
+
+// A database copied from an old diskette as NUMBERS.ZYN is found, and keeps
+// its name when rewritten.
+TEST_F(Database, ADatabaseNamedInCapitalsIsUsedUnderItsName) {
+  folder_.with_file("a/NUMBERS.ZYN", crlf_lines({kHeader, kFirst, "\"011289\",x"}));
+  const DrawingDatabase db(folder_.suite(), "a");
+  EXPECT_EQ(error_text<FormatError>([&] { db.count(); }),
+            "a/NUMBERS.ZYN, line 3: \"x\" is not a number");
+  db.write_all(kSetup, {drawing("011989", {1, 2, 3, 4, 5, 6})});
+  EXPECT_EQ(folder_.file("a/NUMBERS.ZYN"), crlf_lines({kHeader, kThird}));
+  EXPECT_FALSE(has_database());
+  EXPECT_EQ(db.count().count, 1);
+  // A drive folder in capitals is the drive.
+  std::filesystem::rename(folder_.path("a"), folder_.path("A"));
+  EXPECT_EQ(DrawingDatabase(folder_.suite(), "a").count().count, 1);
+}
+
+TEST_F(Database, ALinkedDatabaseIsRewrittenWhereItLies) {
+  folder_.with_file("kept/numbers.zyn", crlf_lines({kHeader, kFirst, kSecond}));
+  std::filesystem::create_symlink(folder_.path("kept/numbers.zyn"), folder_.path("a/numbers.zyn"));
+  const DrawingDatabase db(folder_.suite(), "a");
+  db.rewrite(kSetup, [](const Drawing& d) {
+    return d.date == "010589" ? RewriteDecision::drop() : RewriteDecision::keep();
+  });
+  db.append(drawing("011989", {1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.path("a/numbers.zyn")));
+  EXPECT_EQ(folder_.file("kept/numbers.zyn"), crlf_lines({kHeader, kSecond, kThird}));
+  EXPECT_FALSE(has_temp());
+  EXPECT_FALSE(folder_.exists("kept/tempfile.zyn"));
+}
+
+TEST_F(Database, AFifoNamedLikeTheDatabaseIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(folder_.path("a/numbers.zyn").c_str(), 0644), 0);
+  const std::string refused =
+      folder_.path("a/numbers.zyn").string() + " is not a regular file (it is a FIFO)";
+  EXPECT_EQ(error_text([&] { db_.count(); }), refused);
+  EXPECT_EQ(error_text([&] { db_.append(drawing("011989", {1, 2, 3, 4, 5, 6})); }), refused);
+  EXPECT_EQ(error_text([&] { db_.write_all(kSetup, {}); }), refused);
+}
+
+struct HistoryCase {
+  const char* file;
+  GameSetup setup;
+  std::size_t drawings;
+  Drawing last;
+};
+
+// Real histories with one, two and no bonus numbers pass every check of the
+// reader, and come back as written.
+TEST_F(Database, RealHistoriesReadBackWhole) {
+  const std::vector<HistoryCase> cases = {{"ca_lotto649.csv",
+                                           {"A", "Y", "1", 4210, 49},
+                                           4210,
+                                           drawing("052524", {14, 21, 31, 37, 39, 42}, 19)},
+                                          {"au_saturday_lotto_excerpt.csv",
+                                           {"a", "Y", "2", 200, 45},
+                                           200,
+                                           drawing("120101", {5, 7, 18, 21, 22, 29}, 40, 23)},
+                                          {"de_lotto6aus49_excerpt.csv",
+                                           {"A", "N", "0", 200, 49},
+                                           200,
+                                           drawing("053001", {16, 26, 27, 35, 47, 48})}};
+  for (const HistoryCase& c : cases) {
+    const std::vector<Drawing> drawings = fixture_drawings(c.file);
+    ASSERT_EQ(drawings.size(), c.drawings) << c.file;
+    const DrawingDatabase db(folder_.suite(), c.setup);
+    db.write_all(c.setup, drawings);
+    EXPECT_EQ(db.first(c.setup.drawings), drawings) << c.file;
+    const std::vector<Drawing> latest = db.latest(20);
+    EXPECT_EQ(latest, std::vector<Drawing>(drawings.end() - 20, drawings.end())) << c.file;
+    EXPECT_EQ(latest.back(), c.last) << c.file;
+  }
 }
 
 }  // namespace
