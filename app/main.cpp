@@ -1,17 +1,22 @@
 // zynmenu: starts the suite at ZYNMENU on the terminal.
 //
-// Every way out restores the terminal before anything is said: the terminal
-// backend lives inside run_suite(), so it is gone before main() reports an
-// error on stderr. Exit codes: 0 when the suite ends, 1 after an error, 130
-// after SIGINT, SIGTERM or SIGHUP.
+// The suite directory is locked before anything is installed or shown: a
+// second copy on the same directory is refused with a message on stderr, and
+// the terminal is never touched. Every way out restores the terminal before
+// anything is said: the terminal backend lives inside the run, so it is gone
+// before an error is reported on stderr. Exit codes: 0 when the suite ends, 1
+// after an error, 130 after SIGINT, SIGTERM or SIGHUP.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "app/programs.h"
 #include "common/console/console.h"
 #include "common/console/terminal_backend.h"
+#include "common/files/file_error.h"
 #include "common/files/suite_dir.h"
+#include "common/files/suite_lock.h"
 #include "common/printer/file_print_device.h"
 
 namespace quorvix {
@@ -20,9 +25,13 @@ namespace {
 constexpr int kExitError = 1;
 constexpr int kExitSignal = 130;
 
-void run_suite() {
-  SuiteDir suite(suite_root_from(std::getenv("QUORVIX_HOME"), std::getenv("XDG_DATA_HOME"),
-                                 std::getenv("HOME")));
+int report(const std::string& message) {
+  std::fprintf(stderr, "quorvix: %s\n", message.c_str());
+  return kExitError;
+}
+
+void run_suite(const SuiteDir& suite) {
+  SuiteLock lock(suite);
   install_missing_files(QUORVIX_INSTALL_DATA, suite);
   FilePrintDevice printer(suite.printouts(), system_clock());
   ProgramRegistry registry = make_program_registry();
@@ -32,9 +41,17 @@ void run_suite() {
   Runner(context, registry).run(ProgramName::Zynmenu);
 }
 
-int report(const char* message) {
-  std::fprintf(stderr, "quorvix: %s\n", message);
-  return kExitError;
+int run() {
+  const SuiteDir suite(suite_root_from(std::getenv("QUORVIX_HOME"), std::getenv("XDG_DATA_HOME"),
+                                       std::getenv("HOME")));
+  try {
+    run_suite(suite);
+  } catch (const FormatError& error) {
+    // A damaged file is named as it lies in the suite directory; say where that is.
+    return report(std::string(error.what()) + " (in the suite directory " + suite.root().string() +
+                  ")");
+  }
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -43,7 +60,7 @@ int report(const char* message) {
 int main() {
   using namespace quorvix;
   try {
-    run_suite();
+    return run();
   } catch (const ConsoleStop&) {
     return kExitSignal;
   } catch (const std::exception& error) {
@@ -52,5 +69,4 @@ int main() {
   } catch (...) {
     return report("the suite ended on an unexpected error.");
   }
-  return EXIT_SUCCESS;
 }
