@@ -102,7 +102,7 @@ class AddAction {
     DrawingDatabase database = bank_.database();
     if (replacing) {
       GameSetup new_header = header();
-      std::vector<Drawing> drawings = database.read_all();
+      std::vector<Drawing> drawings = database.read_all().drawings;
       auto old = std::find_if(drawings.begin(), drawings.end(),
                               [&](const Drawing& d) { return d.date == drawing.date; });
       if (old != drawings.end()) drawings.erase(old);

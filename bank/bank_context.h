@@ -15,8 +15,9 @@ struct BankContext {
   const SuiteDir& suite;
   const GameSetup& setup;
 
-  // The drawing database on the drive of the configuration.
-  DrawingDatabase database() const { return DrawingDatabase(suite, setup.drive); }
+  // The drawing database on the drive of the configuration, checked against
+  // its highest number.
+  DrawingDatabase database() const { return DrawingDatabase(suite, setup); }
 };
 
 // Runs an action round after round, each round a fresh `Round` (so its

@@ -1,9 +1,8 @@
 #include "menu/create_database.h"
 
-#include <cctype>
 #include <string>
 
-#include "common/files/file_error.h"
+#include "common/files/drive_letter.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
@@ -50,13 +49,6 @@ std::optional<std::string> ask_new_drive(Console& console) {
   }
 }
 
-void require_ready(const SuiteDir& suite, const std::string& letter) {
-  if (!suite.drive_ready(letter)) {
-    throw DriveNotReady("drive " + letter +
-                        " is not ready: " + suite.drive_folder(letter).string() + " is missing");
-  }
-}
-
 }  // namespace
 
 CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuState& state) {
@@ -73,11 +65,10 @@ CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuStat
     return CreateEnd::Abandoned;
   }
   state.choose_create_drive(*drive);
-  const std::string shown(1,
-                          static_cast<char>(std::toupper(static_cast<unsigned char>((*drive)[0]))));
+  const DriveLetter letter(*drive);
   console.color(kLightGreen);
-  console.put(15, 25, "Creating New Data Base for Drive '" + shown + "'");
-  require_ready(suite, shown);
+  console.put(15, 25, std::string("Creating New Data Base for Drive '") + letter.upper() + "'");
+  suite.require_drive(letter);
   show_ok(console, 17, 39, 1000);
   return CreateEnd::Pending;
 }

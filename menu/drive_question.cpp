@@ -1,5 +1,6 @@
 #include "menu/drive_question.h"
 
+#include "common/files/drive_letter.h"
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
 #include "menu/palette.h"
@@ -34,20 +35,7 @@ void show_change_banner(Console& console) {
   console.put(8, 19, "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
 }
 
-bool is_drive_key(const Key& key) {
-  if (key.size() != 1) return false;
-  switch (key[0]) {
-    case 'a':
-    case 'A':
-    case 'b':
-    case 'B':
-    case 'c':
-    case 'C':
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_drive_key(const Key& key) { return DriveLetter(key).is_accepted(); }
 
 std::optional<std::string> ask_drive_letter(Console& console) {
   for (;;) {

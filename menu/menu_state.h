@@ -15,7 +15,7 @@ inline constexpr int kGreatestHighest = 70;
 struct MenuState {
   // The drive letter read from drive.zyn, replaced by the key typed at the
   // drive question.
-  std::string active_drive;
+  DriveLetter active_drive;
   // The game setup of the active drive as loaded, changed in memory by SYSTEM
   // SETUP until its E writes it.
   GameSetup setup;
@@ -30,7 +30,7 @@ struct MenuState {
   // drive letter from before, so a create that is dropped gives it back. A
   // create is only written when this is set, so a create abandoned before a
   // drive was chosen destroys nothing.
-  std::optional<std::string> drive_before_create;
+  std::optional<DriveLetter> drive_before_create;
 
   bool game_set_up() const { return setup.highest >= kLowestHighest; }
 

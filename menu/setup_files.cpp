@@ -3,7 +3,7 @@
 namespace quorvix {
 
 void save_setup(const SuiteDir& suite, const GameSetup& setup) {
-  write_setup(suite, setup_file_for_drive(setup.drive), setup);
+  write_setup(suite, setup.drive.setup_file(), setup);
   write_setup(suite, kCurrentSetupFile, setup);
 }
 

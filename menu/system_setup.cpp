@@ -136,7 +136,7 @@ void SystemSetup::write_new_database() {
   GameSetup fresh = state_.setup;
   fresh.drawings = 0;
   DrawingDatabase(suite_, fresh.drive).create(fresh);
-  write_setup(suite_, setup_file_for_drive(fresh.drive), fresh);
+  write_setup(suite_, fresh.drive.setup_file(), fresh);
   write_setup(suite_, kCurrentSetupFile, state_.setup);
   state_.create_written();
 }

@@ -144,7 +144,7 @@ Zynmenu::Step Zynmenu::load() {
   state_.drop_pending_create();
   console_.color(kYellow);
   console_.put(22, 2, "Loading Menu.....");
-  state_.setup = read_setup(context_.suite, setup_file_for_drive(state_.active_drive));
+  state_.setup = read_setup(context_.suite, state_.active_drive.setup_file());
   state_.setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
   save_setup(context_.suite, state_.setup);
   if (state_.setup.highest == 0) show_setup_warning(console_);

@@ -261,7 +261,7 @@ TEST(Installation, AFirstStartHasTheInstalledConfigurationAndAnEmptyDatabaseOnDr
   EXPECT_EQ(read_flag(s.suite(), kStartFlagFile), 0);
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), 0);
   for (const char* letter : {"A", "B", "C"}) {
-    GameSetup setup = read_setup(s.suite(), setup_file_for_drive(letter));
+    GameSetup setup = read_setup(s.suite(), DriveLetter(letter).setup_file());
     EXPECT_EQ(setup, (GameSetup{letter, "N", "0", 0, 0}));
   }
   EXPECT_EQ(read_setup(s.suite(), kCurrentSetupFile), (GameSetup{"A", "N", "0", 0, 0}));

@@ -162,8 +162,20 @@ TEST_P(ZynmenuStartFiles, ThatCannotBeReadEndTheSuiteWithAnErrorNamingThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZynmenuStartFiles,
     ::testing::Values(StartFileCase{"drive.zyn", nullptr}, StartFileCase{"start.zyn", nullptr},
-                      StartFileCase{"start.zyn", "one\r\n"}, StartFileCase{"start.zyn", ""},
-                      StartFileCase{"drive.zyn", ""}, StartFileCase{"drive.zyn", "\"b\r\n"}));
+                      StartFileCase{"start.zyn", ""}, StartFileCase{"drive.zyn", ""},
+                      StartFileCase{"drive.zyn", "\"b\r\n"}));
+
+// The start flag is read by the text-to-number rule: text is 0, the splash.
+TEST(ZynmenuStartFiles, AStartFlagOfTextReadsAsZero) {
+  Scenario text;
+  Scenario zero;
+  text.with_file("start.zyn", "one\r\n").keys("x");
+  zero.with_file("start.zyn", "0\r\n").keys("x");
+  EXPECT_EQ(text.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
+  EXPECT_EQ(zero.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
+  EXPECT_EQ(text.dump(), zero.dump());
+  EXPECT_EQ(text.events(), zero.events());
+}
 
 // A return to the menu (start flag 1) on drive B, where one file is wrong.
 struct LoadErrorCase {
