@@ -1,6 +1,7 @@
 // Speed of the passes over the drawing database that every program makes:
-// counting it, reading it whole, and rewriting it through the temporary file,
-// on generated databases of 1,000 to 100,000 drawings.
+// counting it, reading it whole, the latest drawings a chart asks for, and
+// rewriting it through the temporary file, on generated databases of 1,000 to
+// 100,000 drawings.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -86,6 +87,18 @@ void read_all_drawings(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(read_all_drawings)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
+
+// The last 20 drawings: one pass over the whole file, holding 20 drawings.
+void latest_twenty_drawings(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  GeneratedDatabase generated(count);
+  for (auto _ : state) benchmark::DoNotOptimize(generated.database().latest(20));
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(latest_twenty_drawings)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond);
