@@ -1,10 +1,13 @@
 // Feeds arbitrary bytes to the file form readers. Whatever the bytes, a reader
-// returns fields or throws FormatError, ends, and what it returns as text
-// reads back unchanged once written by LineWriter.
+// returns fields or throws FormatError, ends, gives the same read in pieces
+// as read whole, and what it returns as text reads back unchanged once written
+// by LineWriter.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/files/drawings.h"
 #include "common/files/file_error.h"
@@ -28,23 +31,48 @@ void check_text_round_trip(const std::string& text) {
   require(again.at_end());
 }
 
-// Reads fields as `pattern` says (bit set: text, clear: whole number) until
-// the end or a FormatError. Every read consumes input, so the loop is bounded.
-void read_fields(const std::string& content, std::uint8_t pattern) {
-  FieldReader reader(content, "fuzz");
-  for (std::size_t i = 0; i <= content.size(); ++i) {
+// The bytes of `content` in pieces of `size`, as a file is read.
+quorvix::PieceReader pieces_of(const std::string& content, std::size_t size) {
+  return [&content, size, at = std::size_t{0}](char* into, std::size_t room) mutable {
+    const std::size_t got = std::min({size, room, content.size() - at});
+    content.copy(into, got, at);
+    at += got;
+    return got;
+  };
+}
+
+// Reads fields as `pattern` says (bit set: text, clear: a number, rounded or
+// whole in turn) until the end or a FormatError: what was read, then the
+// error's message. Every read consumes input, so the loop is bounded.
+std::vector<std::string> read_fields(FieldReader reader, std::size_t limit, std::uint8_t pattern) {
+  std::vector<std::string> read;
+  for (std::size_t i = 0; i <= limit; ++i) {
     try {
-      if (reader.at_end()) return;
+      if (reader.at_end()) return read;
       if (pattern & (1u << (i % 8))) {
-        check_text_round_trip(reader.read_text());
+        read.push_back(reader.read_text());
+        check_text_round_trip(read.back());
+      } else if (i % 3 == 0) {
+        read.push_back(std::to_string(reader.read_whole()));
       } else {
-        reader.read_integer();
+        read.push_back(std::to_string(reader.read_integer()));
       }
-    } catch (const FormatError&) {
-      return;
+    } catch (const FormatError& error) {
+      read.push_back(error.what());
+      return read;
     }
   }
   require(false);  // more fields than bytes: the reader did not advance
+  return read;
+}
+
+// Read whole or in pieces of any size, the content gives the same fields.
+void read_fields(const std::string& content, std::uint8_t pattern) {
+  const std::vector<std::string> whole =
+      read_fields(FieldReader(content, "fuzz"), content.size(), pattern);
+  const std::size_t piece = pattern % 7 + 1;
+  require(read_fields(FieldReader(pieces_of(content, piece), "fuzz"), content.size(), pattern) ==
+          whole);
 }
 
 void read_drawings(const std::string& content) {
