@@ -8,14 +8,31 @@
 #include "bank/answer.h"
 #include "bank/date_entry.h"
 #include "bank/existing_date.h"
-#include "bank/game_rules.h"
 #include "bank/number_entry.h"
 #include "bank/record_view.h"
+#include "common/game/game_rules.h"
+#include "common/ui/colours.h"
+#include "common/ui/title_frame.h"
 
 namespace quorvix {
 namespace {
 
-constexpr DateFieldStyle kDateStyle{7, 8, 1, 31, 15, 12, true, false};
+using namespace colour;
+
+// Every colour of this screen is on blue (border blue) unless it says otherwise.
+constexpr int kBorder = kBlue;
+constexpr Colours kFrame = kYellowOnBlue;
+constexpr Colours kTitle = kBrightWhiteOnBlue;
+constexpr Colours kAnotherQuestion{.fg = kLightGreen, .bg = kBlue};
+
+// Cursor, echo and error message in the field's usual colours; ESC leaves.
+constexpr DateFieldStyle kDateStyle{.row = 7, .error_row = 8, .background = kBlue};
+
+// The list of added drawings shows the bonus positions of the code only when
+// the bonus flag reads yes.
+BonusPositions listed_bonus_positions(const GameSetup& setup) {
+  return bonus_flag_yes(setup) ? bonus_positions_of_code(setup.bonus_code) : BonusPositions{};
+}
 
 class AddAction {
  public:
@@ -36,7 +53,7 @@ class AddAction {
       EntryNumbers numbers = enter_winning_numbers(console_, bank_.setup, EntryMode::Add);
       Drawing drawing = with_numbers(Drawing{*date}, numbers);
       Key confirm = ask_correct();
-      if (is_x(confirm)) return;
+      if (is_letter_key(confirm, 'x')) return;
       if (!is_yes(confirm)) {
         clear_entry_fields();
         continue;
@@ -53,27 +70,35 @@ class AddAction {
 
  private:
   void draw_title() {
-    draw_action_frame(console_, {14, 1}, 1);
-    console_.color(15, 1);
+    draw_action_frame(console_, kFrame, kBorder);
+    console_.color(kTitle);
     console_.put(3, 27, "ADD WINNING LOTTERY NUMBERS");
     console_.put(5, 9, "ENTER DATE AND NUMBERS");
     show_exit_hint(console_);
   }
 
   void prompt_date() {
-    draw_date_prompt(console_, 7, {14, 1}, kDateLabel, {14, 1});
+    draw_date_prompt(console_, 7, kFrame, kDateLabel, kFrame);
   }
 
   Key ask_correct() {
-    console_.color(15, 1);
+    console_.color(kTitle);
     console_.put(18, 4, "Is This Entry CORRECT (Y/N)?");
-    return answer_key(console_, {18, 33, 31, 15, 1000});
+    return answer_key(console_, {.row = 18,
+                                 .column = 33,
+                                 .mark = blinking(kBrightWhite),
+                                 .echo = kTitle.fg,
+                                 .pause = 1000});
   }
 
   bool ask_another() {
-    console_.color(10, 1);
+    console_.color(kAnotherQuestion);
     console_.put(21, 16, "Do You Want To ADD Another WINNING Number (Y/N)?");
-    Key another = answer_key(console_, {21, 65, 26, 10, 1000});
+    Key another = answer_key(console_, {.row = 21,
+                                        .column = 65,
+                                        .mark = blinking(kLightGreen),
+                                        .echo = kAnotherQuestion.fg,
+                                        .pause = 1000});
     console_.blanks(21, 16, 52);
     return is_yes(another);
   }
@@ -81,7 +106,7 @@ class AddAction {
   // Empties the date and number fields for the next drawing; the labels stay.
   void clear_entry_fields() {
     console_.blanks(18, 4, 37);
-    console_.color(14, 1);
+    console_.color(kFrame);
     console_.put(7, 28, "{  /  /  }");
     for (int position = 1; position <= 8; ++position) {
       console_.blanks(number_field_row(EntryMode::Add, position), 32, 2);
@@ -92,7 +117,9 @@ class AddAction {
   // The header a rewrite writes: the recorded drawings of setup.zyn until
   // this visit has stored a drawing, then the count it holds.
   GameSetup header() const {
-    return rewrite_header(bank_.setup, stored_count_.value_or(bank_.setup.drawings));
+    GameSetup header = bank_.setup;
+    header.drawings = stored_count_.value_or(bank_.setup.drawings);
+    return header;
   }
 
   // A new date is appended. A drawing replacing the first one of its date is

@@ -3,9 +3,9 @@
 // the first row over the oldest line, the frame then left as drawn.
 #pragma once
 
-#include "bank/game_rules.h"
 #include "common/console/console.h"
 #include "common/files/drawings.h"
+#include "common/game/game_rules.h"
 
 namespace quorvix {
 

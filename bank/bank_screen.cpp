@@ -1,25 +1,55 @@
 #include "bank/bank_screen.h"
 
+#include <algorithm>
 #include <string>
 
-#include "bank/drawing_text.h"
-#include "bank/game_rules.h"
+#include "bank/count_text.h"
 #include "bank/record_view.h"
 #include "common/console/glyphs.h"
+#include "common/game/drawing_text.h"
+#include "common/game/game_rules.h"
+#include "common/text/brand.h"
 #include "common/text/numtext.h"
 #include "common/ui/box.h"
+#include "common/ui/colours.h"
 #include "common/ui/menu.h"
 #include "common/ui/paint.h"
 
 namespace quorvix {
 namespace {
 
+using namespace colour;
+
+constexpr Colours kFrame{.fg = kYellow, .bg = kBrown};
+constexpr int kFrameBorder = kBrown;
+constexpr Colours kTitle{.fg = kBrightWhite, .bg = kBrown};
+constexpr Colours kBandLabel = kBlackOnWhite;
+constexpr Colours kBandCount = kRedOnWhite;
+constexpr Colours kBandGame = kBlueOnWhite;
+constexpr Colours kBandBonus{.fg = kMagenta, .bg = kWhite};
+constexpr Colours kArrowHint = kLightRedOnBlack;
+
+// The size takes the places of "###" (columns 31-33); a larger count takes as
+// many places as it has digits and moves the rest of the row to the right by
+// the places it adds, so that the band shows every size up to 99,999 whole.
+constexpr int kSizePlaces = 3;
+
 void draw_frame(Console& console) {
-  console.color(14, 6, 6);
+  console.color(kFrame.fg, kFrame.bg, kFrameBorder);
   console.cls();
   draw_box(console, 2, 20, 16, 60);
   draw_box_divider(console, 6, 20, 60);
   console.put(2, 22, kNotice);
+}
+
+// The six main numbers as two digits each, joined by "-".
+std::string main_numbers_joined(const std::array<int, 6>& numbers) {
+  std::string text;
+  for (int number : numbers) {
+    if (!text.empty()) text += "-";
+    text += two_digits(number);
+  }
+  return text;
 }
 
 // "-" and the bonus numbers the setup records: the first when the flag is
@@ -31,30 +61,41 @@ std::string bonus_part(const Drawing& last, const GameSetup& setup) {
   return text;
 }
 
-void draw_summary(Console& console, int database_size, const Drawing& last,
-                  const GameSetup& setup) {
-  console.color(0, 7);
-  console.blanks(18, 14, 53);
-  console.blanks(19, 14, 53);
+void draw_size_row(Console& console, int database_size, const GameSetup& setup) {
+  const std::string size = count_text(database_size, kSizePlaces);
+  const int shift = static_cast<int>(size.size()) - kSizePlaces;
+  console.color(kBandLabel);
   console.put(18, 14, " DATA BASE SIZE: ");
-  console.color(4, 7);
-  console.put(18, 31, picture_text("###", static_cast<float>(database_size)));
-  console.color(0, 7);
-  console.put(18, 34, " LOTTERY PLAYED: ");
-  console.color(1, 7);
-  console.put(18, 51, "PICK 6 FROM ");
-  console.put(18, 63, picture_text("##", static_cast<float>(setup.highest)));
-  console.color(0, 7);
+  console.color(kBandCount);
+  console.put(18, 31, size);
+  console.color(kBandLabel);
+  console.put(18, 34 + shift, " LOTTERY PLAYED: ");
+  console.color(kBandGame);
+  console.put(18, 51 + shift, "PICK 6 FROM ");
+  console.put(18, 63 + shift, picture_text("##", static_cast<float>(setup.highest)));
+}
+
+void draw_last_drawing_row(Console& console, const Drawing& last, const GameSetup& setup) {
+  console.color(kBandLabel);
   console.put(19, 14, " LAST RECORDED DATE: ");
-  console.color(1, 7);
+  console.color(kBandGame);
   console.put(19, 35, date_with_slashes(last.date) + " ");
-  console.color(4, 7);
+  console.color(kBandCount);
   console.put(19, 44, main_numbers_joined(last.main));
   std::string bonus = bonus_part(last, setup);
   if (!bonus.empty()) {
-    console.color(5, 7);
+    console.color(kBandBonus);
     console.put(19, 61, bonus);
   }
+}
+
+void draw_summary(Console& console, int database_size, const Drawing& last,
+                  const GameSetup& setup) {
+  console.color(kBandLabel);
+  console.blanks(18, 14, 53);
+  console.blanks(19, 14, 53);
+  draw_size_row(console, database_size, setup);
+  draw_last_drawing_row(console, last, setup);
 }
 
 }  // namespace
@@ -62,26 +103,25 @@ void draw_summary(Console& console, int database_size, const Drawing& last,
 void draw_bank_screen(Console& console, int database_size, const Drawing& last,
                       const GameSetup& setup) {
   draw_frame(console);
-  console.color(15, 6);
+  console.color(kTitle);
   console.put(4, 28, "THE WINNING NUMBERS BANK");
-  console.put(21, 18, kProductTitle);
+  console.put(21, 18, kProductTitleMark);
   draw_summary(console, database_size, last, setup);
 }
 
 BankItem run_bank_menu(Console& console) {
-  console.color(0, 0);
+  console.color(kBlackOnBlack);
   blank_rows(console, 7, 15, 22, 37);
-  console.color(12, 0);
+  console.color(kArrowHint);
   console.put(7, 57, std::string(1, glyph::kUpDownArrow));
-  MenuLayout layout;
-  layout.column = 24;
-  layout.first_row = 8;
-  layout.spacing = 2;
-  layout.marker = glyph::kSquare;
-  layout.listing = Colours{15, 0};
-  layout.selected = {0, 7};
-  layout.normal = {15, 0};
-  layout.exit = {10, 1};
+  const MenuLayout layout{.column = 24,
+                          .first_row = 8,
+                          .spacing = 2,
+                          .marker = glyph::kSquare,
+                          .listing = kBrightWhiteOnBlack,
+                          .selected = kBlackOnWhite,
+                          .normal = kBrightWhiteOnBlack,
+                          .exit = Colours{.fg = kLightGreen, .bg = kBlue}};
   HighlightMenu menu(console, layout,
                      {" ADD Winning Lottery Numbers ", " UPDATE/CHANGE Lottery Numbers ",
                       " DELETE Lottery Numbers ", " RETURN TO MAIN MENU "});

@@ -2,71 +2,96 @@
 
 #include <array>
 
-#include "bank/answer.h"
-#include "bank/digit_keys.h"
-#include "bank/drawing_text.h"
-#include "common/ui/fields.h"
+#include "common/game/calendar.h"
+#include "common/game/drawing_text.h"
 #include "common/ui/messages.h"
+#include "common/ui/two_digit_field.h"
 
 namespace quorvix {
 namespace {
 
+// A year in which February has 29 days: a day is refused as soon as it is
+// typed when no year gives its month that many days.
+constexpr int kLeapYear = 2000;
+
+enum class Part { Month, Day, Year };
+
 struct DatePart {
+  Part part;
   int column;  // of the first digit
-  int lowest;
-  int highest;
 };
 
-constexpr std::array<DatePart, 3> kParts{{{29, 1, 12}, {32, 1, 31}, {35, 0, 99}}};
+constexpr std::array<DatePart, 3> kParts{{{Part::Month, 29}, {Part::Day, 32}, {Part::Year, 35}}};
 
-// Left: ESC where it leaves, or "X" where it abandons the date.
+// Left: ESC where it leaves, or "X" where it abandons.
 enum class PartOutcome { Accepted, Invalid, Left };
 
 class DateField {
  public:
   DateField(Console& console, const DateFieldStyle& style) : console_(console), style_(style) {}
 
-  // Month, day and year into `values`, up to the first part not accepted.
-  PartOutcome enter_parts(std::array<int, 3>& values) {
-    for (std::size_t i = 0; i < kParts.size(); ++i) {
-      PartOutcome outcome = enter_part(kParts[i], i + 1 == kParts.size(), values[i]);
+  // Month, day and year into `values_`, up to the first part not accepted.
+  PartOutcome enter_parts() {
+    for (const DatePart& part : kParts) {
+      PartOutcome outcome = enter_part(part);
       if (outcome != PartOutcome::Accepted) return outcome;
     }
     return PartOutcome::Accepted;
   }
 
+  // MMDDYY of the parts accepted.
+  std::string date() const {
+    std::string text;
+    for (int value : values_) text += two_digits(value);
+    return text;
+  }
+
   void report_invalid() {
-    show_timed_message(console_, {style_.error_row, 5, "INVALID ENTRY - TRY AGAIN",
-                                  {style_.error, style_.background}, kErrorPause, 26});
+    show_timed_message(console_, {.row = style_.error_row,
+                                  .column = 5,
+                                  .text = "INVALID ENTRY - TRY AGAIN",
+                                  .colours = {.fg = style_.error, .bg = style_.background},
+                                  .blank_width = 26});
   }
 
  private:
-  // One part: its value in `value` when Accepted.
-  PartOutcome enter_part(const DatePart& part, bool last, int& value) {
-    Key first = read_key(part.column);
-    if (leaves(first)) return PartOutcome::Left;
-    if (!is_digit_key(first)) return PartOutcome::Invalid;
-    Key second = read_key(part.column + 1);
-    if (leaves(second)) return PartOutcome::Left;
-    if (last && style_.x_abandons_last && is_x(second)) return PartOutcome::Left;
-    if (!is_digit_key(second) && !is_enter(second)) return PartOutcome::Invalid;
-    value = two_key_value(first, second);
-    if (value < part.lowest || value > part.highest) return PartOutcome::Invalid;
-    console_.put(style_.row, part.column, redisplayed(value, first, second));
+  PartOutcome enter_part(const DatePart& part) {
+    const bool year = part.part == Part::Year;
+    const TwoDigitStyle field{
+        .row = style_.row,
+        .column = part.column,
+        .background = style_.background,
+        .keys = {.mark = style_.cursor,
+                 .echo = style_.echo,
+                 .esc = style_.escape_leaves ? EscKey::Leaves : EscKey::Echoed},
+        .second_leaves = year && style_.x_abandons_last ? "Xx" : ""};
+    const TwoDigitEntry entry = two_digit_field(console_, field);
+    if (entry.end == TwoDigitEnd::Left) return PartOutcome::Left;
+    if (entry.end == TwoDigitEnd::Invalid) return PartOutcome::Invalid;
+    values_[static_cast<std::size_t>(part.part)] = entry.value;
+    if (!in_calendar(part.part)) return PartOutcome::Invalid;
+    show_redisplay(console_, field, entry);
     return PartOutcome::Accepted;
   }
 
-  Key read_key(int column) {
-    console_.color(style_.cursor, style_.background);
-    const FieldColours colours{style_.cursor, style_.echo};
-    // ESC that leaves is not written; where it is a wrong key it is shown like one.
-    return style_.escape_leaves ? single_key_field(console_, style_.row, column, colours)
-                                : echoed_key(console_, style_.row, column, colours);
+  // The parts typed so far can still be, or are, a calendar date.
+  bool in_calendar(Part part) const {
+    const int month = values_[0];
+    const int day = values_[1];
+    switch (part) {
+      case Part::Month:
+        return month >= 1 && month <= 12;
+      case Part::Day:
+        return day >= 1 && day <= days_in_month(month, kLeapYear);
+      case Part::Year:
+        return is_calendar_date(date());
+    }
+    return false;
   }
-  bool leaves(const Key& key) const { return style_.escape_leaves && is_esc(key); }
 
   Console& console_;
   const DateFieldStyle& style_;
+  std::array<int, 3> values_{};
 };
 
 }  // namespace
@@ -83,16 +108,12 @@ void draw_date_prompt(Console& console, int row, Colours field, const char* labe
 
 std::optional<std::string> ask_drawing_date(Console& console, const DateFieldStyle& style,
                                             const std::function<void()>& draw_prompt) {
-  DateField field(console, style);
   for (;;) {
     draw_prompt();
-    std::array<int, 3> values{};
-    switch (field.enter_parts(values)) {
-      case PartOutcome::Accepted: {
-        std::string date;
-        for (int value : values) date += two_digits(value);
-        return date;
-      }
+    DateField field(console, style);
+    switch (field.enter_parts()) {
+      case PartOutcome::Accepted:
+        return field.date();
       case PartOutcome::Invalid:
         field.report_invalid();
         break;

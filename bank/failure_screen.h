@@ -1,23 +1,15 @@
 // The bank's screen for a file it cannot use (a missing, unreadable,
 // malformed or unwritable database or configuration file): what went wrong,
-// and a key back to the main menu.
+// and a key back to the main menu. The bank runs inside the error trap that
+// shows it.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "common/console/console.h"
+#include "common/ui/error_trap.h"
 
 namespace quorvix {
 
-// The text cut into lines of at most `width` characters, at blanks where it
-// has them; at most `max_lines` lines, the last one ending in "..." when the
-// text does not fit.
-std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width,
-                                       std::size_t max_lines);
-
-// Shows the message in the bank's colours and waits for any key.
-void show_file_failure(Console& console, std::string_view message);
+// The bank's error screen: its frame and texts in the bank's colours, the
+// error's text on a white band of up to four lines.
+ErrorScreen bank_failure_screen();
 
 }  // namespace quorvix

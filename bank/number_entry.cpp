@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "bank/answer.h"
-#include "bank/digit_keys.h"
-#include "bank/game_rules.h"
+#include "common/game/game_rules.h"
 #include "common/text/numtext.h"
+#include "common/ui/colours.h"
 #include "common/ui/messages.h"
+#include "common/ui/two_digit_field.h"
 
 namespace quorvix {
 namespace {
 
-// The rows and colours of one mode; every colour is on `background` unless a
-// pair is given.
+using namespace colour;
+
+// The rows and colours of one mode; every colour is a foreground on
+// `background` unless a pair is given.
 struct NumberEntryStyle {
   int row_base;  // the field row of position k is row_base + k
   int error_row;
@@ -32,10 +34,36 @@ struct NumberEntryStyle {
   int limit_bonus;  // positions 7-8
 };
 
-constexpr NumberEntryStyle kAddStyle{8, 17, 1, 14, {11, 1}, {14, 1}, 14, 31, 15, 10, 12,
-                                     10, 10, 10, 10};
-constexpr NumberEntryStyle kUpdateStyle{11, 20, 3, 4, {1, 10}, {3, 4}, 4, 31, 15, 10, 12,
-                                        0, 14, 0, 10};
+constexpr NumberEntryStyle kAddStyle{.row_base = 8,
+                                     .error_row = 17,
+                                     .background = kBlue,
+                                     .on_entry = kYellow,
+                                     .label = {.fg = kLightCyan, .bg = kBlue},
+                                     .bonus_label = {.fg = kYellow, .bg = kBlue},
+                                     .braces = kYellow,
+                                     .cursor = blinking(kBrightWhite),
+                                     .echo_main = kBrightWhite,
+                                     .echo_bonus = kLightGreen,
+                                     .invalid = kLightRed,
+                                     .match_first = kLightGreen,
+                                     .match_other = kLightGreen,
+                                     .limit_main = kLightGreen,
+                                     .limit_bonus = kLightGreen};
+constexpr NumberEntryStyle kUpdateStyle{.row_base = 11,
+                                        .error_row = 20,
+                                        .background = kCyan,
+                                        .on_entry = kRed,
+                                        .label = {.fg = kBlue, .bg = kLightGreen},
+                                        .bonus_label = {.fg = kCyan, .bg = kRed},
+                                        .braces = kRed,
+                                        .cursor = blinking(kBrightWhite),
+                                        .echo_main = kBrightWhite,
+                                        .echo_bonus = kLightGreen,
+                                        .invalid = kLightRed,
+                                        .match_first = kBlack,
+                                        .match_other = kYellow,
+                                        .limit_main = kBlack,
+                                        .limit_bonus = kLightGreen};
 
 constexpr int kFirstDigitColumn = 32;
 
@@ -100,23 +128,26 @@ class NumberEntry {
     console_.put(row_of(k), kFirstDigitColumn - 1, "{");
   }
 
-  Key read_key(int k, int column) {
-    const int echo = k <= 6 ? style_.echo_main : style_.echo_bonus;
-    return echoed_key(console_, row_of(k), column, {style_.cursor, echo});
+  TwoDigitStyle field_of(int k) const {
+    return {.row = row_of(k),
+            .column = kFirstDigitColumn,
+            .background = style_.background,
+            .keys = {.mark = style_.cursor,
+                     .echo = k <= 6 ? style_.echo_main : style_.echo_bonus,
+                     .esc = EscKey::Echoed}};
   }
 
   Check read_value(int k, int& value) {
-    Key first = read_key(k, kFirstDigitColumn);
-    if (!is_digit_key(first)) return Check::Invalid;
-    Key second = read_key(k, kFirstDigitColumn + 1);
-    if (!is_digit_key(second) && !is_enter(second)) return Check::Invalid;
-    value = two_key_value(first, second);
+    const TwoDigitStyle field = field_of(k);
+    const TwoDigitEntry entry = two_digit_field(console_, field);
+    if (entry.end != TwoDigitEnd::Accepted) return Check::Invalid;
+    value = entry.value;
     if (matches_earlier(k, value)) return Check::Match;
     if (!(k >= 7 && value == 0)) {
       if (value == 0) return Check::Invalid;
       if (value > setup_.highest) return Check::Limit;
     }
-    console_.put(row_of(k), kFirstDigitColumn, redisplayed(value, first, second));
+    show_redisplay(console_, field, entry);
     return Check::Accepted;
   }
 
@@ -131,30 +162,29 @@ class NumberEntry {
   }
 
   void report(int k, Check check) {
-    TimedMessage message;
-    message.row = style_.error_row;
-    message.column = 5;
     switch (check) {
       case Check::Invalid:
-        message.text = "INVALID ENTRY - TRY AGAIN";
-        message.colours = {style_.invalid, style_.background};
-        message.blank_width = 26;
-        break;
+        show_error(5, "INVALID ENTRY - TRY AGAIN", style_.invalid, 26);
+        return;
       case Check::Match:
-        message.text = "INVALID ENTRY - NUMBER MATCH";
-        message.colours = {k == 1 ? style_.match_first : style_.match_other, style_.background};
-        message.blank_width = 29;
-        break;
+        show_error(5, "INVALID ENTRY - NUMBER MATCH",
+                   k == 1 ? style_.match_first : style_.match_other, 29);
+        return;
       case Check::Limit:
-        message.column = 3;
-        message.text = "NUMBER EXCEEDS PICK FROM NUMBER";
-        message.colours = {k <= 6 ? style_.limit_main : style_.limit_bonus, style_.background};
-        message.blank_width = 32;
-        break;
+        show_error(3, "NUMBER EXCEEDS PICK FROM NUMBER",
+                   k <= 6 ? style_.limit_main : style_.limit_bonus, 32);
+        return;
       case Check::Accepted:
         return;
     }
-    show_timed_message(console_, message);
+  }
+
+  void show_error(int column, const char* text, int colour, int blank_width) {
+    show_timed_message(console_, {.row = style_.error_row,
+                                  .column = column,
+                                  .text = text,
+                                  .colours = {.fg = colour, .bg = style_.background},
+                                  .blank_width = blank_width});
   }
 
   int row_of(int k) const { return style_.row_base + k; }

@@ -1,7 +1,8 @@
 #include "bank/record_view.h"
 
-#include "bank/drawing_text.h"
+#include "common/game/drawing_text.h"
 #include "common/ui/box.h"
+#include "common/ui/title_frame.h"
 
 namespace quorvix {
 namespace {
@@ -17,15 +18,7 @@ constexpr int kBonus2Column = 73;
 void draw_action_frame(Console& console, Colours colours, int border) {
   console.color(colours.fg, colours.bg, border);
   console.cls();
-  draw_box(console, 2, 17, 4, 63);
-  console.put(2, 22, kNotice);
-  console.put(23, 19, kProductTitle);
-}
-
-void show_exit_hint(Console& console) {
-  console.put(22, 32, "(Press ESC To EXIT)");
-  console.pause(6000);
-  console.blanks(22, 32, 19);
+  draw_title_frame(console, {.notice = kNotice});
 }
 
 Drawing show_in_record_box(Console& console, const Drawing& drawing, Colours box,
@@ -34,7 +27,7 @@ Drawing show_in_record_box(Console& console, const Drawing& drawing, Colours box
   draw_box(console, 6, 41, 8, 76);
   console.blanks(7, 42, 34);
   Drawing kept = with_bonus_positions(drawing, shown);
-  show_drawing_row(console, 7, kept, {12, 0}, shown);
+  show_drawing_row(console, 7, kept, kRecordDate, shown);
   return kept;
 }
 
@@ -42,11 +35,11 @@ void show_drawing_row(Console& console, int row, const Drawing& drawing, Colours
                       BonusPositions shown) {
   console.color(date_colours);
   console.put(row, kDateColumn, date_with_slashes(drawing.date));
-  console.color(15, 0);
+  console.color(kBrightWhiteOnBlack);
   for (int i = 0; i < 6; ++i) {
     console.put(row, kFirstNumberColumn + i * kNumberSpacing, two_digits(drawing.main[i]));
   }
-  console.color(10, 0);
+  console.color(kLightGreenOnBlack);
   if (shown.first) console.put(row, kBonus1Column, two_digits(drawing.bonus1));
   if (shown.second) console.put(row, kBonus2Column, two_digits(drawing.bonus2));
 }

@@ -1,7 +1,5 @@
 #include "bank/zynnew.h"
 
-#include <exception>
-
 #include "bank/add_action.h"
 #include "bank/bank_context.h"
 #include "bank/bank_screen.h"
@@ -10,6 +8,8 @@
 #include "bank/update_action.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/ui/colours.h"
+#include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
 
 namespace quorvix {
@@ -17,28 +17,30 @@ namespace {
 
 class Zynnew final : public Program {
  public:
-  explicit Zynnew(SuiteContext& context) : context_(context) {}
+  explicit Zynnew(SuiteContext& context)
+      : context_(context), trap_(context.console, bank_failure_screen()) {}
 
   // The trap covers the whole visit: any file the bank cannot read or write
   // ends it on the failure screen, with nothing more written, and control
   // goes back to the main menu.
   ProgramName run() override {
-    try {
-      start_up();
-      while (bank_screen()) {
-      }
-      write_setup(context_.suite, kCurrentSetupFile, setup_);
-    } catch (const std::exception& error) {
-      show_file_failure(context_.console, error.what());
-    }
-    return ProgramName::Zynmenu;
+    return trap_.run<ProgramName>([this] { return visit(); },
+                                  [](const Key&) { return ProgramName::Zynmenu; });
   }
 
  private:
+  ProgramName visit() {
+    start_up();
+    while (bank_screen()) {
+    }
+    write_setup(context_.suite, kCurrentSetupFile, setup_);
+    return ProgramName::Zynmenu;
+  }
+
   void start_up() {
     Console& console = context_.console;
-    repaint_screen(console, Colours{6, 6}, 6);
-    console.color(15, 6);
+    repaint_screen(console, Colours{.fg = colour::kBrown, .bg = colour::kBrown}, colour::kBrown);
+    console.color(Colours{.fg = colour::kBrightWhite, .bg = colour::kBrown});
     console.put(22, 2, "Loading Menu.....");
     // drive.zyn is read (it must be readable), but the drive letter of
     // setup.zyn replaces the one it holds.
@@ -72,6 +74,7 @@ class Zynnew final : public Program {
   }
 
   SuiteContext& context_;
+  ErrorTrap trap_;
   GameSetup setup_;
 };
 

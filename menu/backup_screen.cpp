@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/ui/colours.h"
 #include "common/ui/paint.h"
 
 namespace quorvix {
@@ -27,9 +28,9 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kInstructions{{
 
 void show_backup_instructions(Console& console) {
   blank_rows(console, 6, 22, 10, 60);
-  console.color(11, 0);
+  console.color(kLightCyanOnBlack);
   console.put(6, 20, "BACKING UP YOUR LOTTERY NUMBER DATA BASE");
-  console.color(10, 0);
+  console.color(kLightGreenOnBlack);
   for (const auto& [row, text] : kInstructions) console.put(row, 8, text);
   console.put(21, 26, "< Press ANY Key To Continue >");
   console.wait_key();

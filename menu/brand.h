@@ -1,5 +1,6 @@
-// The product's own texts on ZYNMENU's screens: title, maker, notice and
-// version lines, and how the splash spreads the title over its three lines.
+// The product's own texts on ZYNMENU's screens: maker, notice and version
+// lines, and how the splash spreads the title over its three lines (the title
+// itself is common/text/brand.h's).
 #pragma once
 
 #include <string>
@@ -7,8 +8,6 @@
 
 namespace quorvix::brand {
 
-inline constexpr std::string_view kTitle = "Quorvix";
-inline constexpr std::string_view kTitleMark = "Quorvix (tm)";
 inline constexpr std::string_view kMaker = "Kestrava, Inc.";
 inline constexpr std::string_view kVersion = "Version 1.0  for PICK-6 Games";
 

@@ -1,21 +1,18 @@
 #include "menu/drive_question.h"
 
-#include "common/files/drive_letter.h"
+#include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
-#include "menu/palette.h"
 
 namespace quorvix {
 namespace {
 
-using namespace palette;
-
 void show_question(Console& console) {
   put_pieces(console, 13, 11,
              {{"Enter DRIVE Designation for ", console.colours()},
-              {"LOTTERY ", kLightGreen},
-              {"Data Base (A,B,C) --->", kYellow}});
-  console.color(15, 0);
+              {"LOTTERY ", kLightGreenOnBlack},
+              {"Data Base (A,B,C) --->", kYellowOnBlack}});
+  console.color(kBrightWhiteOnBlack);
   console.put(22, 32, "(Press ESC To EXIT)");
 }
 
@@ -25,19 +22,19 @@ void reject_drive_key(Console& console) {
   console.put(12, 17, "Please Enter 'A' or 'B' or 'C' for Data Drive");
   console.put(14, 35, "Try Again........");
   console.pause(3000);
-  repaint_screen(console, kYellow);
+  repaint_screen(console, kYellowOnBlack);
 }
 
 }  // namespace
 
 void show_change_banner(Console& console) {
-  console.color(4, 7);
+  console.color(kRedOnWhite);
   console.put(8, 19, "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
 }
 
 bool is_drive_key(const Key& key) { return DriveLetter(key).is_accepted(); }
 
-std::optional<std::string> ask_drive_letter(Console& console) {
+std::optional<DriveLetter> ask_drive_letter(Console& console) {
   for (;;) {
     show_question(console);
     const Key key = single_key_field(console, 13, 70);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "common/console/console.h"
+#include "common/files/drive_letter.h"
 
 namespace quorvix {
 
@@ -17,6 +17,6 @@ bool is_drive_key(const Key& key);
 
 // Asks for the data drive until a drive key is typed and returns it as typed;
 // nullopt when the user pressed ESC.
-std::optional<std::string> ask_drive_letter(Console& console);
+std::optional<DriveLetter> ask_drive_letter(Console& console);
 
 }  // namespace quorvix

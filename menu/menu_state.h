@@ -1,55 +1,60 @@
-// The run-wide variables ZYNMENU's main menu and its SYSTEM SETUP share.
+// The run-wide variables ZYNMENU's main menu and its SYSTEM SETUP share, and
+// the answers SYSTEM SETUP holds until they are saved.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "common/files/config.h"
+#include "common/files/drive_letter.h"
+#include "common/game/game_rules.h"
 
 namespace quorvix {
 
-// A game's highest number lies in this range; below it the game is not set up.
-inline constexpr int kLowestHighest = 29;
-inline constexpr int kGreatestHighest = 70;
+// Answers to SYSTEM SETUP's game and bonus questions, held in memory until
+// they are saved: each replaces its field of the record it is applied to.
+struct SetupAnswers {
+  std::optional<int> highest;
+  std::optional<std::string> bonus_flag;
+  std::optional<std::string> bonus_code;
+
+  GameSetup applied_to(GameSetup setup) const {
+    if (highest) setup.highest = *highest;
+    if (bonus_flag) setup.bonus_flag = *bonus_flag;
+    if (bonus_code) setup.bonus_code = *bonus_code;
+    return setup;
+  }
+};
 
 struct MenuState {
   // The drive letter read from drive.zyn, replaced by the key typed at the
   // drive question.
   DriveLetter active_drive;
-  // The game setup of the active drive as loaded, changed in memory by SYSTEM
-  // SETUP until its E writes it.
+  // The game setup of the active drive as the last load read and saved it:
+  // what the main menu checks, and what SYSTEM SETUP's answers apply to.
   GameSetup setup;
-  // Set while the user changes to a different database: the drive question
-  // then shows the change banner.
+  // Set once the user chose to change to a different database, until the
+  // drive question is asked: the drive check then asks it under the change
+  // banner.
   bool change_drive = false;
   // Set from a confirmed create until E writes the new database or the main
   // menu is shown again; suppresses the change banner.
   bool creating = false;
-  // Set while a create waits for E: it was confirmed and its drive letter
-  // accepted (that letter is then the drive of `setup`). Holds the record's
-  // drive letter from before, so a create that is dropped gives it back. A
-  // create is only written when this is set, so a create abandoned before a
-  // drive was chosen destroys nothing.
-  std::optional<DriveLetter> drive_before_create;
+  // The drive of a create that waits for E: it was confirmed and its drive
+  // letter (as typed) accepted. A create is only written when this is set, so
+  // a create abandoned before a drive was chosen destroys nothing.
+  std::optional<DriveLetter> create_drive;
+  // The answers of a change to a different database, saved for the drive the
+  // user picks at the drive question (the next load applies them).
+  std::optional<SetupAnswers> answers_for_next_drive;
 
-  bool game_set_up() const { return setup.highest >= kLowestHighest; }
+  bool game_set_up() const { return game_is_set_up(setup); }
 
-  bool create_pending() const { return drive_before_create.has_value(); }
-  // The new database goes to drive `letter`, once E writes it.
-  void choose_create_drive(const std::string& letter) {
-    drive_before_create = setup.drive;
-    setup.drive = letter;
-  }
-  // Forgets a create that was confirmed but not yet written; the record gets
-  // its own drive letter back, so that no later save writes to the setup file
-  // of a drive the user did not create.
-  void drop_pending_create() {
-    if (drive_before_create) setup.drive = *drive_before_create;
-    create_written();
-  }
-  // After E wrote the new database and its setup file.
-  void create_written() {
-    drive_before_create.reset();
+  bool create_pending() const { return create_drive.has_value(); }
+  // After E wrote the new database, or when a create waiting for E is
+  // dropped: no new database is pending any longer.
+  void end_create() {
+    create_drive.reset();
     creating = false;
   }
 };

@@ -1,26 +1,24 @@
 #include "menu/setup_questions.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
-#include "common/text/numtext.h"
+#include "common/game/game_rules.h"
+#include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
+#include "common/ui/two_digit_field.h"
 #include "menu/drive_question.h"
-#include "menu/palette.h"
 
 namespace quorvix {
 namespace {
 
-using namespace palette;
-
-bool is_digit_key(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
-
-bool is_one_of(const Key& key, std::string_view keys) {
-  return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
-}
+// The highest number's field "{  }": Enter or a digit, then a digit.
+constexpr TwoDigitStyle kHighestField{.row = 13,
+                                      .column = 69,
+                                      .first = {.enter = true},
+                                      .second = {.enter = false}};
 
 // The question area blanked, with the change banner when the user is changing
 // to a different database outside a create.
@@ -30,13 +28,16 @@ void clear_question_area(Console& console, const MenuState& state, int width) {
 }
 
 void reject_game_key(Console& console) {
-  show_timed_message(console, TimedMessage{15, 28, "INVALID ENTRY - TRY AGAIN", console.colours(),
-                                           kErrorPause, 30});
+  show_timed_message(console, {.row = 15,
+                               .column = 28,
+                               .text = "INVALID ENTRY - TRY AGAIN",
+                               .colours = console.colours(),
+                               .blank_width = 30});
 }
 
 void reject_highest(Console& console) {
   console.blanks(13, 5, 67);
-  console.color(kLightRed);
+  console.color(kLightRedOnBlack);
   console.put(12, 17, "Number To Choose From Must Be Between 29 and 70");
   console.beep();
   console.put(14, 35, "Try Again........");
@@ -44,47 +45,43 @@ void reject_highest(Console& console) {
 }
 
 void reject_bonus_key(Console& console) {
-  show_timed_message(console,
-                     TimedMessage{16, 28, "INVALID ENTRY - TRY AGAIN", kLightRed, kErrorPause, 26});
+  show_timed_message(console, {.row = 16,
+                               .column = 28,
+                               .text = "INVALID ENTRY - TRY AGAIN",
+                               .colours = kLightRedOnBlack,
+                               .blank_width = 26});
 }
 
 void show_highest_question(Console& console) {
   put_pieces(console, 13, 10,
-             {{"How Many Numbers Do You ", kYellow},
-              {"CHOOSE FROM ", kLightGreen},
-              {"in Your ", kYellow},
-              {"LOTTERY ", kLightGreen},
-              {"Game? {  }", kYellow}});
+             {{"How Many Numbers Do You ", kYellowOnBlack},
+              {"CHOOSE FROM ", kLightGreenOnBlack},
+              {"in Your ", kYellowOnBlack},
+              {"LOTTERY ", kLightGreenOnBlack},
+              {"Game? {  }", kYellowOnBlack}});
 }
 
 // One answer of the two-digit field: the number, or nullopt after a wrong key
 // (its message shown); ESC is returned as `escaped`.
 struct HighestAnswer {
   bool escaped = false;
-  std::optional<int> value;
+  std::optional<int> value{};
 };
 
 HighestAnswer read_highest(Console& console) {
-  const Key first = single_key_field(console, 13, 69);
-  if (is_esc(first)) return {true, std::nullopt};
-  if (!is_enter(first) && !is_digit_key(first)) {
-    reject_game_key(console);
-    return {};
-  }
-  const Key second = single_key_field(console, 13, 70);
-  if (is_esc(second)) return {true, std::nullopt};
-  if (!is_digit_key(second)) {
+  const TwoDigitEntry entry = two_digit_field(console, kHighestField);
+  if (entry.end == TwoDigitEnd::Left) return {.escaped = true};
+  if (entry.end == TwoDigitEnd::Invalid) {
     reject_game_key(console);
     return {};
   }
   // Enter as the first key makes the text start with a non-digit: its value is 0.
-  const int value = static_cast<int>(std::lround(text_to_number(first + second)));
   console.pause(1000);
-  if (value < kLowestHighest || value > kGreatestHighest) {
+  if (!highest_in_range(entry.value)) {
     reject_highest(console);
     return {};
   }
-  return {false, value};
+  return {.value = entry.value};
 }
 
 void confirm_highest(Console& console) {
@@ -108,19 +105,19 @@ struct BonusAnswer {
 
 BonusAnswer read_bonus_key(Console& console, int column, std::string_view accepted_keys) {
   const Key key = single_key_field(console, 12, column);
-  if (is_esc(key)) return {true, false, key};
+  if (is_esc(key)) return {.escaped = true, .key = key};
   console.pause(1000);
   if (!is_one_of(key, accepted_keys)) {
     reject_bonus_key(console);
-    return {false, false, key};
+    return {.key = key};
   }
   confirm_bonus_answer(console);
-  return {false, true, key};
+  return {.accepted = true, .key = key};
 }
 
 }  // namespace
 
-QuestionsEnd ask_game_questions(Console& console, MenuState& state) {
+QuestionsEnd ask_game_questions(Console& console, MenuState& state, SetupAnswers& answers) {
   for (;;) {
     blank_rows(console, 6, 22, 10, 62);
     if (!state.creating) {
@@ -132,34 +129,35 @@ QuestionsEnd ask_game_questions(Console& console, MenuState& state) {
     if (answer.escaped) return QuestionsEnd::Escaped;
     if (!answer.value) continue;
     confirm_highest(console);
-    state.setup.highest = *answer.value;
-    return ask_bonus_questions(console, state);
+    answers.highest = *answer.value;
+    return ask_bonus_questions(console, state, answers);
   }
 }
 
-QuestionsEnd ask_bonus_questions(Console& console, MenuState& state) {
+QuestionsEnd ask_bonus_questions(Console& console, const MenuState& state, SetupAnswers& answers) {
   clear_question_area(console, state, 64);
   for (;;) {
     put_pieces(console, 12, 14,
-               {{"Does Your Lottery Game Include a ", kYellow},
-                {"BONUS", kLightGreen},
-                {" Number (Y/N)? ", kYellow}});
+               {{"Does Your Lottery Game Include a ", kYellowOnBlack},
+                {"BONUS", kLightGreenOnBlack},
+                {" Number (Y/N)? ", kYellowOnBlack}});
     const BonusAnswer flag = read_bonus_key(console, 67, "YyNn");
     if (flag.escaped) return QuestionsEnd::Escaped;
     if (!flag.accepted) continue;
-    state.setup.bonus_flag = flag.key;
-    if (is_one_of(flag.key, "Nn")) {
-      state.setup.bonus_code = "0";
+    answers.bonus_flag = flag.key;
+    if (is_no(flag.key)) {
+      answers.bonus_code = "0";
       return QuestionsEnd::Answered;
     }
     clear_question_area(console, state, 64);
-    put_pieces(
-        console, 12, 19,
-        {{"How Many ", kYellow}, {"BONUS NUMBERS", kLightGreen}, {" Drawn (0,1, or 2)?", kYellow}});
+    put_pieces(console, 12, 19,
+               {{"How Many ", kYellowOnBlack},
+                {"BONUS NUMBERS", kLightGreenOnBlack},
+                {" Drawn (0,1, or 2)?", kYellowOnBlack}});
     const BonusAnswer code = read_bonus_key(console, 62, "012");
     if (code.escaped) return QuestionsEnd::Escaped;
     if (!code.accepted) continue;
-    state.setup.bonus_code = code.key;
+    answers.bonus_code = code.key;
     return QuestionsEnd::Answered;
   }
 }

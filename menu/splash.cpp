@@ -4,10 +4,17 @@
 #include <string_view>
 
 #include "common/console/glyphs.h"
+#include "common/text/brand.h"
+#include "common/ui/colours.h"
 #include "menu/brand.h"
 
 namespace quorvix {
 namespace {
+
+constexpr Colours kBlinkingLightBlueOnBlack{.fg = colour::blinking(colour::kLightBlue),
+                                           .bg = colour::kBlack};
+constexpr Colours kBlinkingLightGreenOnBlack{.fg = colour::blinking(colour::kLightGreen),
+                                            .bg = colour::kBlack};
 
 constexpr long kTitlePause = 2500;
 constexpr long kLetterPause = 500;
@@ -58,23 +65,23 @@ void draw_second_box(Console& console) {
 }
 
 void present(Console& console) {
-  console.color(15, 0);
+  console.color(kBrightWhiteOnBlack);
   console.put(7, 44, brand::kMaker);
-  console.color(25, 0);
+  console.color(kBlinkingLightBlueOnBlack);
   console.put(9, 53, "PRESENTS:");
   console.pause(4000);
-  console.color(15, 0);
+  console.color(kBrightWhiteOnBlack);
   console.put(9, 53, "PRESENTS:");
 }
 
 void show_title(Console& console) {
-  console.color(11, 0);
+  console.color(kLightCyanOnBlack);
   console.put(14, 17, brand::kSplashTitle1);
   console.pause(kTitlePause);
-  console.color(10, 0);
+  console.color(kLightGreenOnBlack);
   console.put(16, 18, "$ " + std::string(brand::kSplashTitle2) + " $");
   console.pause(kTitlePause);
-  console.color(11, 0);
+  console.color(kLightCyanOnBlack);
   console.put(18, 14, brand::kSplashTitle3);
 }
 
@@ -92,26 +99,26 @@ void type_letters(Console& console, std::size_t first, std::size_t last) {
 }
 
 void show_slogan(Console& console) {
-  console.color(12, 0);
+  console.color(kLightRedOnBlack);
   console.pause(kTitlePause);
   type_letters(console, 0, kYouFirst);
-  console.color(26, 0);
+  console.color(kBlinkingLightGreenOnBlack);
   for (std::size_t i = kYouFirst; i < kYouFirst + kYouLength; ++i) put_letter(console, i);
   console.pause(3000);
-  console.color(14, 0);
+  console.color(kYellowOnBlack);
   console.put(kSloganRow, kSloganColumn + static_cast<int>(kYouFirst), "YOU");
-  console.color(12, 0);
+  console.color(kLightRedOnBlack);
   console.pause(kLetterPause);
   type_letters(console, kYouFirst + kYouLength, kSlogan.size());
 }
 
 void show_footer(Console& console) {
   constexpr int kFooterWidth = 62;
-  console.color(11, 0);
-  console.put(22, 10, brand::centred(brand::kTitleMark, kFooterWidth));
+  console.color(kLightCyanOnBlack);
+  console.put(22, 10, brand::centred(kProductTitleMark, kFooterWidth));
   console.put(23, 10, brand::centred(brand::kSplashNotice, kFooterWidth));
   console.put(3, 26, brand::kVersion);
-  console.color(10, 0);
+  console.color(kLightGreenOnBlack);
   console.put(16, 51, "PRESS ANY KEY");
   console.put(17, 52, "TO CONTINUE");
 }
@@ -136,7 +143,7 @@ void wait_with_dots(Console& console) {
 void play_splash(Console& console) {
   draw_first_box(console);
   present(console);
-  console.color(14, 0);
+  console.color(kYellowOnBlack);
   draw_second_box(console);
   show_title(console);
   show_slogan(console);

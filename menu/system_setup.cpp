@@ -5,23 +5,21 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
-#include "common/ui/box.h"
+#include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
+#include "common/ui/title_frame.h"
 #include "menu/backup_screen.h"
 #include "menu/brand.h"
 #include "menu/create_database.h"
-#include "menu/palette.h"
 #include "menu/setup_files.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {
 namespace {
 
-using namespace palette;
-
-constexpr Colours kLetter{0, 7};
+constexpr Colours kLetter = kBlackOnWhite;
 
 // One line of the choice list: its letter on white, then its text in pieces.
 void put_choice(Console& console, int row, std::string_view letter,
@@ -29,12 +27,6 @@ void put_choice(Console& console, int row, std::string_view letter,
   console.color(kLetter);
   console.put(row, 17, letter);
   put_pieces(console, row, 22, text);
-}
-
-char lower(const Key& key) {
-  if (key.size() != 1) return '\0';
-  const char c = key[0];
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
@@ -51,29 +43,25 @@ SetupExit SystemSetup::run() {
 }
 
 void SystemSetup::draw_frame() {
-  repaint_screen(console_, Colours{15, 0});
-  draw_box(console_, 2, 17, 4, 63);
-  console_.put(2, 22, brand::kBoxNotice);
-  console_.color(7, 0);
-  console_.put(23, 19, brand::kTitleMark);
-  console_.color(kYellow);
+  repaint_screen(console_, kBrightWhiteOnBlack);
+  draw_title_frame(console_, {.notice = brand::kBoxNotice, .title_colours = kWhiteOnBlack});
+  console_.color(kYellowOnBlack);
   console_.put(3, 34, "SYSTEM SETUP");
 }
 
 void SystemSetup::list_choices() {
-  put_choice(console_, 7, " A ",
-             {{"CREATE ", kLightGreen}, {"NEW Lottery Number Data Base", kLightCyan}});
-  put_choice(console_, 9, " B ",
-             {{"CHANGE ", kLightGreen},
-              {"To ", kLightCyan},
-              {"DIFFERENT", kLightGreen},
-              {" Lottery Data Base", kLightCyan}});
+  constexpr Colours kGreen = kLightGreenOnBlack;
+  constexpr Colours kCyan = kLightCyanOnBlack;
+  put_choice(console_, 7, " A ", {{"CREATE ", kGreen}, {"NEW Lottery Number Data Base", kCyan}});
+  put_choice(
+      console_, 9, " B ",
+      {{"CHANGE ", kGreen}, {"To ", kCyan}, {"DIFFERENT", kGreen}, {" Lottery Data Base", kCyan}});
   put_choice(console_, 11, " C ",
-             {{"ADD/DELETE ", kLightGreen}, {"BONUS Number In Lottery Data Base", kLightCyan}});
+             {{"ADD/DELETE ", kGreen}, {"BONUS Number In Lottery Data Base", kCyan}});
   put_choice(console_, 13, " D ",
-             {{"HOW TO BACKUP ", kLightGreen}, {"Existing Lottery Data Base", kLightCyan}});
-  put_choice(console_, 15, " E ", {{"RETURN ", kLightGreen}, {"To MAIN MENU", kLightCyan}});
-  console_.color(kYellow);
+             {{"HOW TO BACKUP ", kGreen}, {"Existing Lottery Data Base", kCyan}});
+  put_choice(console_, 15, " E ", {{"RETURN ", kGreen}, {"To MAIN MENU", kCyan}});
+  console_.color(kYellowOnBlack);
   console_.put(19, 27, "Enter SYSTEM SETUP Choice: ");
 }
 
@@ -84,10 +72,10 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
       exit = create_database();
       break;
     case 'b':
-      exit = after_questions(ask_game_questions(console_, state_));
+      exit = after_questions(ask_game_questions(console_, state_, answers_));
       break;
     case 'c':
-      exit = after_questions(ask_bonus_questions(console_, state_));
+      exit = after_questions(ask_bonus_questions(console_, state_, answers_));
       break;
     case 'd':
       show_backup_instructions(console_);
@@ -95,8 +83,11 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
     case 'e':
       return leave_and_save();
     default:
-      show_timed_message(
-          console_, TimedMessage{21, 28, "INVALID CHOICE - TRY AGAIN", kLightRed, kErrorPause, 33});
+      show_timed_message(console_, {.row = 21,
+                                    .column = 28,
+                                    .text = "INVALID CHOICE - TRY AGAIN",
+                                    .colours = kLightRedOnBlack,
+                                    .blank_width = 33});
       return std::nullopt;
   }
   if (!exit) blank_rows(console_, 6, 22, 1, 73);
@@ -105,40 +96,46 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
 
 std::optional<SetupExit> SystemSetup::create_database() {
   if (prepare_new_database(console_, suite_, state_) != CreateEnd::Pending) return std::nullopt;
-  return after_questions(ask_game_questions(console_, state_));
+  return after_questions(ask_game_questions(console_, state_, answers_));
 }
 
-// ESC at a question abandons a change to a different database; answering the
-// last question of one leaves SYSTEM SETUP to ask for its drive.
+// ESC at a question goes back to the choice list (a change to a different
+// database stays chosen); once the user chose it, answering the last
+// question leaves SYSTEM SETUP to ask for the drive.
 std::optional<SetupExit> SystemSetup::after_questions(QuestionsEnd end) {
-  if (end == QuestionsEnd::Escaped) {
-    state_.change_drive = false;
-    return std::nullopt;
-  }
-  if (state_.change_drive) return leave_and_save();
+  if (end == QuestionsEnd::Answered && state_.change_drive) return leave_and_save();
   return std::nullopt;
 }
 
+// The answers go to the drive they were given for: a pending create's, the
+// drive the user picks next when changing to a different database, else the
+// active drive's own setup file.
 SetupExit SystemSetup::leave_and_save() {
   if (state_.create_pending()) {
     write_new_database();
+  } else if (state_.change_drive) {
+    state_.answers_for_next_drive = answers_;
+    console_.cls();
   } else {
-    save_setup(suite_, state_.setup);
+    save_setup(suite_, answers_.applied_to(state_.setup));
     console_.cls();
   }
-  console_.color(kYellow);
+  console_.color(kYellowOnBlack);
   return SetupExit::DriveCheck;
 }
 
 // The database first, so that a drive that cannot be written leaves every
-// setup file as it was.
+// setup file as it was. setup.zyn gets the record with the recorded drawings
+// of the active database, until the load that follows rewrites it.
 void SystemSetup::write_new_database() {
-  GameSetup fresh = state_.setup;
+  GameSetup record = answers_.applied_to(state_.setup);
+  record.drive = *state_.create_drive;
+  GameSetup fresh = record;
   fresh.drawings = 0;
   DrawingDatabase(suite_, fresh.drive).create(fresh);
   write_setup(suite_, fresh.drive.setup_file(), fresh);
-  write_setup(suite_, kCurrentSetupFile, state_.setup);
-  state_.create_written();
+  write_setup(suite_, kCurrentSetupFile, record);
+  state_.end_create();
 }
 
 }  // namespace quorvix

@@ -1,7 +1,8 @@
 // SYSTEM SETUP, the fourth item of the main menu: its frame and choice list,
 // and the dispatch to creating a database, changing to another one, the bonus
-// change, the backup instructions, and leaving with E (which writes the setup
-// and any pending new database) or ESC (which writes nothing).
+// change, the backup instructions, and leaving with E (which saves the
+// answers and any pending new database) or ESC (which writes nothing and
+// drops the answers of the visit).
 #pragma once
 
 #include <optional>
@@ -14,10 +15,11 @@
 namespace quorvix {
 
 enum class SetupExit {
-  MainMenu,    // ESC at the choice: nothing written
-  DriveCheck,  // E or the end of the change flow: files written
+  MainMenu,    // ESC at the choice: nothing written, the answers dropped
+  DriveCheck,  // E or the end of the change flow: the answers saved
 };
 
+// One visit of SYSTEM SETUP; its answers live as long as the visit.
 class SystemSetup {
  public:
   SystemSetup(Console& console, const SuiteDir& suite, MenuState& state)
@@ -39,6 +41,8 @@ class SystemSetup {
   Console& console_;
   const SuiteDir& suite_;
   MenuState& state_;
+  // The answers given in this visit, not yet saved.
+  SetupAnswers answers_;
 };
 
 }  // namespace quorvix

@@ -1,18 +1,19 @@
 #include "menu/zynmenu.h"
 
-#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/ui/colours.h"
+#include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
 #include "menu/drive_question.h"
 #include "menu/farewell.h"
 #include "menu/main_menu.h"
 #include "menu/menu_state.h"
 #include "menu/notices.h"
-#include "menu/palette.h"
 #include "menu/setup_files.h"
 #include "menu/splash.h"
 #include "menu/system_setup.h"
@@ -20,13 +21,16 @@
 namespace quorvix {
 namespace {
 
-using namespace palette;
-
 constexpr int kFewestForAnalysis = 10;
 
 class Zynmenu final : public Program {
  public:
-  explicit Zynmenu(SuiteContext& context) : context_(context), console_(context.console) {}
+  // The load error screen is armed by the first load: before it, a failing
+  // file ends the suite with its message.
+  explicit Zynmenu(SuiteContext& context)
+      : context_(context),
+        console_(context.console),
+        trap_(console_, load_error_screen(), /*armed=*/false) {}
 
   ProgramName run() override;
 
@@ -39,7 +43,6 @@ class Zynmenu final : public Program {
     Load,
     MainMenu,
     ShortDatabase,
-    LoadError,
     Leave,
     Quit,      // the final pause, then the suite ends
     HandOver,  // control goes to `hand_over_`
@@ -53,14 +56,13 @@ class Zynmenu final : public Program {
   Step main_menu();
   Step hand_over_unless_unset(ProgramName program);
   Step short_database();
-  Step load_error();
+  Step after_load_error(const Key& key);
   Step leave();
 
   SuiteContext& context_;
   Console& console_;
   MenuState state_;
-  // Set by the first load: from then on every error shows the load error screen.
-  bool error_screen_armed_ = false;
+  ErrorTrap trap_;
   ProgramName hand_over_ = ProgramName::End;
 };
 
@@ -72,20 +74,15 @@ ProgramName Zynmenu::run() {
       console_.pause(1500);
       return ProgramName::End;
     }
-    try {
-      step = perform(step);
-    } catch (const std::exception&) {
-      // Before the first load a failing file ends the suite with its message.
-      if (!error_screen_armed_) throw;
-      step = Step::LoadError;
-    }
+    step = trap_.run<Step>([&] { return perform(step); },
+                           [this](const Key& key) { return after_load_error(key); });
   }
 }
 
 // drive.zyn and start.zyn are read before the error screen is armed: their
 // errors leave run() and end the suite.
 Zynmenu::Step Zynmenu::start() {
-  repaint_screen(console_, kYellow);
+  repaint_screen(console_, kYellowOnBlack);
   state_.active_drive = read_drive_letter(context_.suite);
   state_.setup.drive = state_.active_drive;
   return read_flag(context_.suite, kStartFlagFile) == 1 ? Step::Load : Step::Splash;
@@ -106,8 +103,6 @@ Zynmenu::Step Zynmenu::perform(Step step) {
       return main_menu();
     case Step::ShortDatabase:
       return short_database();
-    case Step::LoadError:
-      return load_error();
     case Step::Leave:
       return leave();
     case Step::Quit:
@@ -118,10 +113,10 @@ Zynmenu::Step Zynmenu::perform(Step step) {
 }
 
 Zynmenu::Step Zynmenu::drive_check() {
-  repaint_screen(console_, kYellow);
+  repaint_screen(console_, kYellowOnBlack);
   if (state_.change_drive) {
     show_change_banner(console_);
-    console_.color(kYellow);
+    console_.color(kYellowOnBlack);
     return Step::DriveQuestion;
   }
   return state_.setup.drive.empty() ? Step::DriveQuestion : Step::Load;
@@ -129,7 +124,7 @@ Zynmenu::Step Zynmenu::drive_check() {
 
 Zynmenu::Step Zynmenu::drive_question() {
   state_.change_drive = false;
-  const std::optional<std::string> letter = ask_drive_letter(console_);
+  const std::optional<DriveLetter> letter = ask_drive_letter(console_);
   if (!letter) return Step::Quit;
   state_.active_drive = *letter;
   write_drive_letter(context_.suite, *letter);
@@ -138,15 +133,21 @@ Zynmenu::Step Zynmenu::drive_question() {
 
 // Reads the active drive's setup, recounts its database and writes the
 // record with the fresh count to the drive's own setup file and setup.zyn.
+// The answers of a change to a different database are the game of the drive
+// just chosen: they replace its game in the record before it is written.
 Zynmenu::Step Zynmenu::load() {
-  error_screen_armed_ = true;
+  trap_.arm();
   // A create still waiting for E was made of the record this load replaces.
-  state_.drop_pending_create();
-  console_.color(kYellow);
+  state_.end_create();
+  const std::optional<SetupAnswers> answers =
+      std::exchange(state_.answers_for_next_drive, std::nullopt);
+  console_.color(kYellowOnBlack);
   console_.put(22, 2, "Loading Menu.....");
-  state_.setup = read_setup(context_.suite, state_.active_drive.setup_file());
-  state_.setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
-  save_setup(context_.suite, state_.setup);
+  GameSetup setup = read_setup(context_.suite, state_.active_drive.setup_file());
+  if (answers) setup = answers->applied_to(setup);
+  setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
+  save_setup(context_.suite, setup);
+  state_.setup = setup;
   if (state_.setup.highest == 0) show_setup_warning(console_);
   return Step::MainMenu;
 }
@@ -173,7 +174,7 @@ Zynmenu::Step Zynmenu::main_menu() {
 
 // A game that is not set up cannot be worked with: the suite is left instead.
 Zynmenu::Step Zynmenu::hand_over_unless_unset(ProgramName program) {
-  console_.color(1, 1);
+  console_.color(kBlueOnBlue);
   if (!state_.game_set_up()) return Step::Leave;
   hand_over_ = program;
   return Step::HandOver;
@@ -185,14 +186,16 @@ Zynmenu::Step Zynmenu::short_database() {
   return Step::Load;
 }
 
-Zynmenu::Step Zynmenu::load_error() {
-  if (is_esc(show_load_error(console_))) return Step::Quit;
+// The key that ended the load error screen: ESC ends the suite, any other
+// key asks for the drive again.
+Zynmenu::Step Zynmenu::after_load_error(const Key& key) {
+  if (is_esc(key)) return Step::Quit;
   console_.cls();
   return Step::DriveQuestion;
 }
 
 Zynmenu::Step Zynmenu::leave() {
-  repaint_screen(console_, Colours{0, 0});
+  repaint_screen(console_, kBlackOnBlack);
   write_flag(context_.suite, kStartFlagFile, 0);
   play_farewell(console_);
   return Step::Quit;

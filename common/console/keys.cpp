@@ -7,6 +7,8 @@
 namespace quorvix {
 namespace {
 
+char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // "<" name ">".
 std::string bracketed(std::string_view name) {
   std::string text(1, '<');
@@ -92,5 +94,20 @@ std::string key_name(const Key& key) {
   }
   return bracketed("Scan:" + std::to_string(static_cast<unsigned char>(key[1])));
 }
+
+bool is_digit_key(const Key& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+bool is_one_of(const Key& key, std::string_view keys) {
+  return key.size() == 1 && keys.find(key[0]) != std::string_view::npos;
+}
+
+char lower(const Key& key) { return key.size() == 1 ? lower_char(key[0]) : '\0'; }
+
+bool is_letter_key(const Key& key, char letter) {
+  return key.size() == 1 && lower(key) == lower_char(letter);
+}
+
+bool is_yes(const Key& key) { return is_letter_key(key, 'y'); }
+bool is_no(const Key& key) { return is_letter_key(key, 'n'); }
 
 }  // namespace quorvix

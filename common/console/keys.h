@@ -31,6 +31,21 @@ inline bool is_enter(const Key& key) { return key.size() == 1 && key[0] == kEnte
 inline const Key kUpKey = extended_key(scan::kUp);
 inline const Key kDownKey = extended_key(scan::kDown);
 
+// The keys the screens tell apart. A key of one character is tested by its
+// character; an extended key is never a digit or a letter.
+bool is_digit_key(const Key& key);
+// One of the characters of `keys` ("YyNn", "012").
+bool is_one_of(const Key& key, std::string_view keys);
+// The letter `letter` in either case: is_letter_key(key, 'x') for "X" and "x".
+bool is_letter_key(const Key& key, char letter);
+// "Y" or "y": every other key answers no where a question asks (Y/N).
+bool is_yes(const Key& key);
+// "N" or "n", where a question tells no apart from the other keys.
+bool is_no(const Key& key);
+// The lower-case form of a one-character key ('a' for "A" and "a", '7' for
+// "7"); '\0' for an extended key or no key.
+char lower(const Key& key);
+
 // One entry of a key script: a key, or an idle poll (a read without waiting that
 // finds no key; written "<Idle>").
 struct ScriptedKey {

@@ -13,13 +13,13 @@ std::string echo_of(const Key& key) {
 
 }  // namespace
 
-Key single_key_field(Console& console, int row, int column, FieldColours colours) {
+Key single_key_field(Console& console, int row, int column, SingleKeyStyle style) {
   const int background = console.colours().bg;
-  console.color(colours.mark, background);
+  console.color(style.mark, background);
   console.put(row, column, std::string(1, glyph::kFieldMark));
   Key key = console.wait_key();
-  if (is_esc(key)) return key;
-  console.color(colours.echo, background);
+  if (is_esc(key) && style.esc == EscKey::Leaves) return key;
+  console.color(style.echo, background);
   console.put(row, column, echo_of(key));
   return key;
 }

@@ -5,20 +5,29 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/ui/colours.h"
 
 namespace quorvix {
 
-struct FieldColours {
-  int mark = 26;  // blinking light green
-  int echo = 10;  // light green
+// What ESC does in a single-key field.
+enum class EscKey {
+  Leaves,  // returned at once, not echoed: the caller leaves its dialogue
+  Echoed,  // echoed (as a blank) like any other key, for the caller to refuse
+};
+
+struct SingleKeyStyle {
+  int mark = colour::blinking(colour::kLightGreen);
+  int echo = colour::kLightGreen;
+  EscKey esc = EscKey::Leaves;
 };
 
 // Writes the mark "_" at (row, column) in the mark colour (the background stays),
-// waits for a key and, unless it is ESC, echoes it there in the echo colour.
-// Returns the key; the caller validates it. The echo colour stays current (the
-// mark colour after ESC). A key without a glyph of its own (Enter, Backspace,
-// other control keys, extended keys) is echoed as a blank.
-Key single_key_field(Console& console, int row, int column, FieldColours colours = {});
+// waits for a key and echoes it there in the echo colour, ESC only where the
+// style says so. Returns the key; the caller validates it. The echo colour
+// stays current (the mark colour after an ESC that leaves). A key without a
+// glyph of its own (Enter, ESC, Backspace, other control keys, extended keys)
+// is echoed as a blank.
+Key single_key_field(Console& console, int row, int column, SingleKeyStyle style = {});
 
 // The user types a line at (row, column) in the current colours, shown as
 // typed, with the cursor visible; Backspace removes the last character; Enter

@@ -9,6 +9,7 @@
 
 #include "common/console/console.h"
 #include "common/console/glyphs.h"
+#include "common/ui/colours.h"
 
 namespace quorvix {
 
@@ -17,10 +18,11 @@ struct MenuLayout {
   int first_row = 1;
   int spacing = 1;                  // rows from one item to the next
   char marker = glyph::kSquare;
-  std::optional<Colours> listing;   // the items are listed in these; the current colours when absent
-  Colours selected{0, 7};           // the bar
-  Colours normal{7, 0};             // an item that loses the bar is repainted in these
-  Colours exit{7, 0};               // set when Enter chooses
+  // The items are listed in these; the current colours when absent.
+  std::optional<Colours> listing{};
+  Colours selected = kBlackOnWhite;  // the bar
+  Colours normal = kWhiteOnBlack;    // an item that loses the bar is repainted in these
+  Colours exit = kWhiteOnBlack;      // set when Enter chooses
 };
 
 class HighlightMenu {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/ui/colours.h"
 
 namespace quorvix {
 
@@ -13,7 +14,7 @@ struct TimedMessage {
   int row = 1;
   int column = 1;
   std::string text;
-  Colours colours{12, 0};
+  Colours colours = kLightRedOnBlack;
   long pause = kErrorPause;
   int blank_width = -1;  // blanks written over the text afterwards; -1: the text's length
 };
@@ -30,6 +31,6 @@ enum class BeepOrder { BeepFirst, TextFirst };
 // unless given) with a beep in the given order, then a pause of `pause` steps.
 // It stays on the screen; the caller blanks it.
 void show_ok(Console& console, int row, int column, long pause,
-             BeepOrder order = BeepOrder::BeepFirst, Colours colours = {15, 0});
+             BeepOrder order = BeepOrder::BeepFirst, Colours colours = kBrightWhiteOnBlack);
 
 }  // namespace quorvix

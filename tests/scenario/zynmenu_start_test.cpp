@@ -3,6 +3,7 @@
 // writes, the setup warning, and the load error screen with its two ways on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,8 @@ TEST(ZynmenuStartFiles, AStartFlagOfTextReadsAsZero) {
 struct LoadErrorCase {
   const char* what;
   const char* file;
-  const char* content;  // null: removed
+  const char* content;   // null: removed
+  const char* reported;  // part of the error's text on the screen
 };
 
 class ZynmenuLoadError : public ::testing::TestWithParam<LoadErrorCase> {
@@ -211,6 +213,21 @@ TEST_P(ZynmenuLoadError, ShowsTheErrorScreen) {
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",0,0\r\n") << "nothing was written";
 }
 
+TEST_P(ZynmenuLoadError, NamesTheFileAndTheReasonOnALineOfItsOwn) {
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
+  const std::string reason = s.row_trimmed(16);
+  EXPECT_TRUE(s.shows_in_row(16, GetParam().reported));
+  const std::size_t first = reason.find_first_not_of(' ');
+  ASSERT_NE(first, std::string::npos);
+  const int column = static_cast<int>(first) + 1;
+  const int length = static_cast<int>(reason.size() - first);
+  EXPECT_GE(column, 2);
+  EXPECT_LE(column + length - 1, 79) << "within the screen";
+  EXPECT_LE(std::abs((column - 1) - (80 - (column + length - 1))), 2) << "centred";
+  EXPECT_TRUE(s.shows(16, column, reason.substr(first), {11, 0}));
+  EXPECT_TRUE(s.shows_rows(15, 17, {"", reason, ""}));
+}
+
 TEST_P(ZynmenuLoadError, EscThereEndsTheSuiteAfterTheFinalPause) {
   s.keys("<Esc>");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
@@ -229,15 +246,16 @@ TEST_P(ZynmenuLoadError, AnyOtherKeyAsksForTheDriveAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ZynmenuLoadError,
-    ::testing::Values(LoadErrorCase{"setup missing", "setupb.zyn", nullptr},
-                      LoadErrorCase{"setup cut short", "setupb.zyn", "\"B\",\"N\"\r\n"},
-                      LoadErrorCase{"database missing", "b/numbers.zyn", nullptr},
-                      LoadErrorCase{"drive not ready", "b", nullptr},
-                      LoadErrorCase{"empty database", "b/numbers.zyn", ""},
-                      LoadErrorCase{"bad date", "b/numbers.zyn",
-                                    "\"B\",\"N\",\"0\",0,49\r\n\"12345\",1,2,3,4,5,6,0,0\r\n"},
-                      LoadErrorCase{"cut short", "b/numbers.zyn",
-                                    "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3\r\n"}));
+    ::testing::Values(
+        LoadErrorCase{"setup missing", "setupb.zyn", nullptr, "setupb.zyn"},
+        LoadErrorCase{"setup cut short", "setupb.zyn", "\"B\",\"N\"\r\n", "setupb.zyn"},
+        LoadErrorCase{"database missing", "b/numbers.zyn", nullptr, "numbers.zyn"},
+        LoadErrorCase{"drive not ready", "b", nullptr, "drive B is not ready"},
+        LoadErrorCase{"empty database", "b/numbers.zyn", "", "has no header line"},
+        LoadErrorCase{"bad date", "b/numbers.zyn",
+                      "\"B\",\"N\",\"0\",0,49\r\n\"12345\",1,2,3,4,5,6,0,0\r\n", "line 2"},
+        LoadErrorCase{"cut short", "b/numbers.zyn",
+                      "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3\r\n", "numbers.zyn, line"}));
 
 TEST(ZynmenuLoad, AfterTheLoadErrorTheDriveTypedIsLoaded) {
   Scenario s;

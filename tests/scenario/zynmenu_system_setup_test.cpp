@@ -28,6 +28,7 @@ const Colours kWhite{15, 0};
 const Colours kRed{12, 0};
 const Colours kGreen{10, 0};
 constexpr const char* kRange = "Number To Choose From Must Be Between 29 and 70";
+constexpr const char* kBanner = "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ";
 constexpr const char* kInvalid = "INVALID ENTRY - TRY AGAIN";
 
 // The screen of the first pause at which `text` stood at (row, column).
@@ -211,7 +212,7 @@ TEST_F(SystemSetup, AnAnswerOutOfRangeBlanksTheQuestionRow) {
   EXPECT_EQ(colours_on(*shown, 14, 35), kRed);
 }
 
-TEST_F(SystemSetup, TheChangeFlowSavesThenAsksForTheDriveUnderTheBanner) {
+TEST_F(SystemSetup, TheChangeFlowAsksForTheDriveUnderTheBannerWritingNothingYet) {
   ASSERT_EQ(run("b49y1"), RunEnd::ScriptUsedUp);
   for (const char* question : {"Does Your Lottery Game Include a ", "How Many "}) {
     const Screen* shown = screen_showing(s, 12, question[0] == 'D' ? 14 : 19, question);
@@ -219,21 +220,40 @@ TEST_F(SystemSetup, TheChangeFlowSavesThenAsksForTheDriveUnderTheBanner) {
     EXPECT_EQ(shown->row_text(8).substr(18, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ")
         << question;
   }
-  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
-  EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"y\",\"1\",2,49\r\n");
-  EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
-  EXPECT_EQ(s.colours(8, 19), (Colours{4, 7}));
-  EXPECT_EQ(s.colours(8, 61), (Colours{4, 7}));
-  EXPECT_EQ(s.text_at(13, 11, 27), "Enter DRIVE Designation for");
+  // The answers are for the drive the user picks now, not for drive A.
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_EQ(s.file("setup.zyn"), kDriveA);
+  EXPECT_TRUE(s.shows(8, 19, kBanner, {4, 7}));
+  EXPECT_TRUE(s.shows(13, 11, "Enter DRIVE Designation for"));
   EXPECT_EQ(s.colours(13, 11), (Colours{14, 0})) << "yellow again after the banner";
   EXPECT_EQ(s.colours(1, 1), (Colours{14, 0}));
 }
 
-TEST_F(SystemSetup, TheDriveChosenAfterTheChangeIsLoaded) {
+TEST_F(SystemSetup, TheAnswersOfTheChangeGoToTheDriveChosenForThem) {
   ASSERT_EQ(run("b49y1b"), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(on_main_menu()) << s.dump();
   EXPECT_EQ(s.file("drive.zyn"), "\"b\"\r\n");
-  EXPECT_EQ(s.file("setup.zyn"), "\"B\",\"N\",\"0\",1,44\r\n");
+  EXPECT_EQ(s.file("setupb.zyn"), "\"B\",\"y\",\"1\",1,49\r\n");
+  EXPECT_EQ(s.file("setup.zyn"), "\"B\",\"y\",\"1\",1,49\r\n");
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA) << "drive A keeps its own game";
+  EXPECT_EQ(s.file("b/numbers.zyn"), kDatabaseB) << "the database is not rewritten";
+}
+
+TEST_F(SystemSetup, AGameForAnotherDriveLeavesTheActiveDrivesGameAlone) {
+  s.with_file("c/numbers.zyn", "\"C\",\"N\",\"0\",0,0\r\n\"010190\",1,2,3,4,5,6,0,0\r\n");
+  ASSERT_EQ(run("b38nC"), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("setupc.zyn"), "\"C\",\"n\",\"0\",1,38\r\n");
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_EQ(s.file("setup.zyn"), "\"C\",\"n\",\"0\",1,38\r\n");
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(s.shows(13, 41, std::string(18, ' '))) << "the game of drive C is set up";
+}
+
+TEST_F(SystemSetup, EscAtTheDriveQuestionAfterAChangeWritesTheAnswersNowhere) {
+  ASSERT_EQ(run("b38n<Esc>"), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+  EXPECT_EQ(s.file("setupb.zyn"), kSetupB);
+  EXPECT_EQ(s.file("setupc.zyn"), "\"C\",\"N\",\"0\",0,0\r\n");
 }
 
 TEST_F(SystemSetup, TheBonusChangeShowsNoBannerAndIsSavedByE) {
@@ -273,16 +293,51 @@ TEST_F(SystemSetup, AWrongBonusFlagIsNeverStored) {
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
 }
 
-TEST_F(SystemSetup, EscFromTheChangeFlowAbandonsTheChange) {
+// ESC during the change flow goes back to the choice list, and the change
+// stays chosen: the bonus questions of C show the banner and lead to the
+// drive question, and so does E.
+TEST_F(SystemSetup, AfterEscInTheChangeFlowTheChangeIsStillChosen) {
   ASSERT_EQ(run("b<Esc>cn"), RunEnd::ScriptUsedUp);
   const Screen* bonus = screen_showing(s, 12, 14, "Does Your Lottery Game Include a ");
   ASSERT_NE(bonus, nullptr);
-  EXPECT_EQ(bonus->row_text(8), std::string(80, ' ')) << "choice C never shows the banner";
-  EXPECT_TRUE(on_choice_list());
+  EXPECT_TRUE(testing::shows(*bonus, 8, 19, kBanner));
+  EXPECT_TRUE(s.shows(13, 11, "Enter DRIVE Designation for"));
+  EXPECT_TRUE(s.shows(8, 19, kBanner));
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
 }
 
-TEST_F(SystemSetup, EAfterAnAbandonedChangeLoadsTheActiveDrive) {
+TEST_F(SystemSetup, EAfterAnAbandonedChangeAsksForTheDrive) {
   ASSERT_EQ(run("b4<Esc>e"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(13, 11, "Enter DRIVE Designation for"));
+  EXPECT_TRUE(s.shows(8, 19, kBanner));
+  s.keys("a");
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA) << "4 alone was never an answer";
+}
+
+// Answers given up with ESC never reach the main menu: it goes by the game
+// setup as saved, so a game not set up stays marked and cannot be worked with.
+TEST_F(SystemSetup, AnswersGivenUpWithEscAreDroppedAndTheMenuGoesByTheSavedSetup) {
+  s.with_file("setupa.zyn", "\"A\",\"N\",\"0\",0,0\r\n");
+  s.keys("<Space>");  // the setup warning after the load
+  ASSERT_EQ(run("aya49<Esc><Esc>"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(s.shows(13, 41, "<-- DO THIS FIRST!", {11, 0}));
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"N\",\"0\",2,0\r\n");
+}
+
+TEST_F(SystemSetup, AGameNotSetUpAsSavedDoesNotOpenTheBankAfterAnswersGivenUp) {
+  s.with_file("setupa.zyn", "\"A\",\"N\",\"0\",0,0\r\n");
+  s.keys("<Space>");
+  // Item 1 with the game not set up leaves the suite instead of opening the bank.
+  ASSERT_EQ(run("aya49<Esc><Esc><Enter>"), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu}));
+  EXPECT_EQ(s.file("start.zyn"), "0\r\n");
+}
+
+TEST_F(SystemSetup, ABonusChangeGivenUpWithEscIsNotSavedByALaterE) {
+  ASSERT_EQ(run(std::string("cy2<Esc>") + std::string(kEnterSetup) + "e"), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(on_main_menu()) << s.dump();
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
 }
@@ -433,8 +488,8 @@ TEST_F(SystemSetup, AKeyAfterTheBackupInstructionsListsTheChoicesAgain) {
   EXPECT_EQ(s.text_at(7, 17, 3), " A ");
 }
 
-TEST_F(SystemSetup, EWritesTheSetupAndLoadsTheActiveDriveAgain) {
-  ASSERT_EQ(run("b55<Esc>e"), RunEnd::ScriptUsedUp);
+TEST_F(SystemSetup, AnAcceptedAnswerIsKeptForTheDrivePickedAfterE) {
+  ASSERT_EQ(run("b55<Esc>ea"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"N\",\"0\",2,55\r\n") << "an accepted answer is kept";
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",2,55\r\n");
   EXPECT_TRUE(on_main_menu());

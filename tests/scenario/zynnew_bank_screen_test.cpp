@@ -90,6 +90,52 @@ INSTANTIATE_TEST_SUITE_P(Setups, ZynnewBonusPart,
                                            BonusPartCase{R"("A","Y","0",7,49)", "-08   "},
                                            BonusPartCase{R"("A","n","2",7,49)", "      "}));
 
+// `count` drawings of one date, as database text after the header line.
+std::string many_drawings(int count) {
+  std::string database = std::string(kStaleHeader) + "\r\n";
+  for (int i = 0; i < count; ++i) database += std::string(kJan5) + "\r\n";
+  return database;
+}
+
+struct SizeCase {
+  int drawings;
+  std::string_view row;  // columns 14-66 of row 18, the whole band
+  int game_column;       // where "PICK 6 FROM " stands
+};
+
+class ZynnewDatabaseSize : public ::testing::TestWithParam<SizeCase> {};
+
+// Up to 999 the size has the places of "###"; a larger size takes the places
+// its digits need and moves the rest of the row to the right within the band.
+TEST_P(ZynnewDatabaseSize, IsShownWholeWithoutCoveringTheRest) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {});
+  s.with_file("a/numbers.zyn", many_drawings(GetParam().drawings));
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(18, 14, GetParam().row));
+  EXPECT_TRUE(s.shows(18, GetParam().game_column, "PICK 6 FROM 49", {1, 7}));
+  EXPECT_EQ(s.colours(18, 31), (Colours{4, 7}));
+  EXPECT_EQ(s.colours(18, GetParam().game_column - 1), (Colours{0, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ZynnewDatabaseSize,
+    ::testing::Values(
+        SizeCase{7, " DATA BASE SIZE:   7 LOTTERY PLAYED: PICK 6 FROM 49  ", 51},
+        SizeCase{999, " DATA BASE SIZE: 999 LOTTERY PLAYED: PICK 6 FROM 49  ", 51},
+        SizeCase{1000, " DATA BASE SIZE: 1000 LOTTERY PLAYED: PICK 6 FROM 49 ", 52},
+        SizeCase{4210, " DATA BASE SIZE: 4210 LOTTERY PLAYED: PICK 6 FROM 49 ", 52},
+        SizeCase{99999, " DATA BASE SIZE: 99999 LOTTERY PLAYED: PICK 6 FROM 49", 53}));
+
+TEST(ZynnewDatabaseSize, TheListOfAddedDrawingsShowsTheTrueSizeToo) {
+  Scenario s;
+  set_up_bank(s, kNoBonus, {});
+  s.with_file("a/numbers.zyn", many_drawings(9999));
+  s.keys(kAdd).keys("030389010203040506y");
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 45, "WINNING NUMBER RECORD:10000"));
+}
+
 TEST(ZynnewBankScreen, MenuPanelWithArrowHintAndTheBarOnTheFirstItem) {
   Scenario s;
   set_up_bank(s, kOneBonus, {});

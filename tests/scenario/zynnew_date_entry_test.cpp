@@ -1,5 +1,6 @@
 // Entry of a drawing date, key by key: a digit then a digit or Enter per
-// part, month 1-12, day 1-31 whatever the month, any year; a refused entry
+// part, month 1-12, a day the month has (29 February only in a leap year, the
+// two-digit year read through the century window), any year; a refused entry
 // shows its message for a pause and asks the whole date again. Typed through
 // the add action of a game without bonus numbers.
 #include "tests/scenario/zynnew_fixture.h"
@@ -37,11 +38,14 @@ std::vector<AcceptedDate> accepted_dates() {
       {"101010", "101010", "{10/10/10}"},
       {"12319<Enter>", "123109", "{12/31/09}"},
       {"020599", "020599", "{02/05/99}"},
+      {"022988", "022988", "{02/29/88}"},  // 1988 is a leap year
+      {"022900", "022900", "{02/29/00}"},  // 00 is 2000, a leap year
+      {"04309<Enter>", "043009", "{04/30/09}"},
   };
-  // Day 31 is accepted in every month.
-  for (int month = 1; month <= 12; ++month) {
-    std::string mm = (month < 10 ? "0" : "") + std::to_string(month);
-    cases.push_back({mm + "3190", mm + "3190", "{" + mm + "/31/90}"});
+  // Day 31 in every month that has it.
+  for (const char* mm : {"01", "03", "05", "07", "08", "10", "12"}) {
+    cases.push_back({std::string(mm) + "3190", std::string(mm) + "3190",
+                     "{" + std::string(mm) + "/31/90}"});
   }
   return cases;
 }
@@ -81,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedDate{"Month13", "13", "{13/  /  }"},
                       RefusedDate{"DayZeroAndEnter", "010<Enter>", "{01/0 /  }"},
                       RefusedDate{"Day32", "0132", "{01/32/  }"},
+                      // A day the month never has is refused as it is typed.
+                      RefusedDate{"February31", "0231", "{02/31/  }"},
+                      RefusedDate{"February30", "0230", "{02/30/  }"},
+                      RefusedDate{"April31", "0431", "{04/31/  }"},
+                      RefusedDate{"November31", "1131", "{11/31/  }"},
+                      // 29 February only once the year shows it is no leap year.
+                      RefusedDate{"February29In1989", "022989", "{02/29/89}"},
+                      RefusedDate{"February29In1950", "022950", "{02/29/50}"},
                       RefusedDate{"LetterAsFirstKey", "a", "{a /  /  }"},
                       RefusedDate{"EnterAsFirstKey", "<Enter>", "{  /  /  }"},
                       RefusedDate{"LetterAsSecondKey", "1a", "{1a/  /  }"},

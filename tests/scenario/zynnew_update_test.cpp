@@ -242,6 +242,25 @@ TEST(ZynnewUpdate, NoAtCorrectShowsTheDrawingAsReadAndAsksAboutItsDateAgain) {
             rewritten(kOneBonus, {R"("040489",11,12,13,14,15,16,17,0)"}));
 }
 
+TEST(ZynnewUpdate, NoAtCorrectEmptiesTheBonusFieldsWithTheMainNumbers) {
+  Scenario s;
+  set_up_bank(s, kTwoBonus, {kJan5});
+  s.keys(kUpdate).keys("010589").keys("y030389y").keys("0102030405060708").keys("n");
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
+  for (int row = 12; row <= 19; ++row) EXPECT_TRUE(s.shows(row, 31, "{  }")) << row;
+}
+
+TEST(ZynnewUpdate, TheNextDrawingOfTheDateIsOfferedWithoutTheLinesOfThePreviousOne) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
+  s.keys(kUpdate).keys("010589").keys("n").keys("x");
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49"));
+  EXPECT_TRUE(s.shows(9, 44, "UPDATE/CHANGE THIS DATE (Y/N)? _"));
+  EXPECT_TRUE(s.shows(10, 41, std::string(39, ' '), {4, 3})) << "no \"Ok, NO changes\"";
+  EXPECT_TRUE(s.shows(12, 40, std::string(40, ' '), {4, 3})) << "no \"Any Other Dates\"";
+}
+
 TEST(ZynnewUpdate, XAsTheLastDigitOfTheNewDateAbandonsTheChangeOfThatDrawing) {
   Scenario s;
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});

@@ -154,10 +154,10 @@ TEST_F(Toolkit, SingleKeyFieldShowsABlinkingMarkThenEchoesTheKey) {
 
 TEST_F(Toolkit, SingleKeyFieldReturnsEscWithoutEchoAndEchoesKeysWithoutGlyphsAsBlanks) {
   backend.add_keys("<Esc><Enter><Down>");
-  EXPECT_EQ(single_key_field(console, 5, 5, FieldColours{17, 15}), "\x1b");
+  EXPECT_EQ(single_key_field(console, 5, 5, SingleKeyStyle{.mark = 17, .echo = 15}), "\x1b");
   EXPECT_EQ(console.screen().at(5, 5).glyph, '_');
   EXPECT_EQ(colours_at(5, 5), (Colours{17, 0}));
-  EXPECT_EQ(single_key_field(console, 5, 5, FieldColours{17, 15}), "\r");
+  EXPECT_EQ(single_key_field(console, 5, 5, SingleKeyStyle{.mark = 17, .echo = 15}), "\r");
   EXPECT_EQ(console.screen().at(5, 5).glyph, ' ');
   EXPECT_EQ(single_key_field(console, 5, 5), kDownKey);
   EXPECT_EQ(console.screen().at(5, 5).glyph, ' ');

@@ -1,4 +1,4 @@
-#include "bank/drawing_text.h"
+#include "common/game/drawing_text.h"
 
 #include "common/text/numtext.h"
 
@@ -16,17 +16,8 @@ std::string two_digits(int value) {
   return value < 10 ? "0" + digits : digits;
 }
 
-std::string date_with_slashes(std::string_view date) {
-  return part(date, 0) + "/" + part(date, 2) + "/" + part(date, 4);
-}
-
-std::string main_numbers_joined(const std::array<int, 6>& numbers) {
-  std::string text;
-  for (int number : numbers) {
-    if (!text.empty()) text += "-";
-    text += two_digits(number);
-  }
-  return text;
+std::string date_with_slashes(std::string_view mmddyy) {
+  return part(mmddyy, 0) + "/" + part(mmddyy, 2) + "/" + part(mmddyy, 4);
 }
 
 }  // namespace quorvix

@@ -1,0 +1,110 @@
+// The error trap: the program's own error screen with the error's text
+// masked and cut to fit, the step it goes back to, and errors let out before
+// the trap is armed.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/console/scripted_backend.h"
+#include "common/files/file_error.h"
+#include "common/ui/error_trap.h"
+
+namespace quorvix {
+namespace {
+
+TEST(ErrorText, IsMaskedToPrintableCharacters) {
+  EXPECT_EQ(masked("a/numbers.zyn, line 12: the date \"139982\" is not a date"),
+            "a/numbers.zyn, line 12: the date \"139982\" is not a date");
+  EXPECT_EQ(masked("bad\r\nline\x1b[2J\x7f\xe9"), "bad??line?[2J??");
+}
+
+struct WrapCase {
+  const char* name;
+  std::string text;
+  std::size_t width;
+  std::size_t lines;
+  std::vector<std::string> expected;
+};
+
+class WrappedLines : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrappedLines, CutAtBlanksAndShortenedWhereTheTextDoesNotFit) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(wrapped_lines(c.text, c.width, c.lines), c.expected);
+  for (const std::string& line : wrapped_lines(c.text, c.width, c.lines)) {
+    EXPECT_LE(line.size(), c.width) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrappedLines,
+    ::testing::Values(
+        WrapCase{"Fits", "setupb.zyn has no header line", 40, 1,
+                 {"setupb.zyn has no header line"}},
+        WrapCase{"AtBlanks", "one two three four", 9, 3, {"one two", "three", "four"}},
+        WrapCase{"WordLongerThanTheLine", "abcdefghij", 4, 3, {"abcd", "efgh", "ij"}},
+        // The folders at the front of a path give way first.
+        WrapCase{"FoldersOfThePath",
+                 "/home/user/.local/share/quorvix/b/numbers.zyn: cannot be opened", 47, 1,
+                 {".../quorvix/b/numbers.zyn: cannot be opened"}},
+        // Then the middle: the start and the reason stay.
+        WrapCase{"Middle", "numbers.zyn, line 12: the date \"1399821234567\" is not a date", 40,
+                 1, {"numbers.zyn,...9821234567\" is not a date"}},
+        WrapCase{"Empty", "", 40, 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Trap : ::testing::Test {
+  ScriptedBackend backend;
+  Console console{backend};
+  ErrorScreen screen{.paint =
+                         [](Console& c) {
+                           c.color(11, 0);
+                           c.cls();
+                           c.put(12, 14, "Data File Not Found");
+                           c.color(14, 0);
+                         },
+                     .message = {.row = 16,
+                                 .column = 2,
+                                 .width = 78,
+                                 .colours = {11, 0},
+                                 .centred = true}};
+};
+
+TEST_F(Trap, ShowsTheProgramsScreenWithTheErrorsTextAndGoesBackWhereTheKeySays) {
+  backend.add_keys("<Esc>");
+  ErrorTrap trap(console, screen);
+  const int next = trap.run<int>([]() -> int { throw FormatError("a/numbers.zyn, line 3: bad"); },
+                                 [](const Key& key) { return is_esc(key) ? 1 : 2; });
+  EXPECT_EQ(next, 1);
+  EXPECT_EQ(console.screen().row_text(12).substr(13, 19), "Data File Not Found");
+  const std::string text = "a/numbers.zyn, line 3: bad";
+  const int column = 2 + (78 - static_cast<int>(text.size())) / 2;
+  EXPECT_EQ(console.screen().row_text(16).substr(column - 1, text.size()), text);
+  EXPECT_EQ(console.screen().at(16, column).fg, 11);
+  EXPECT_EQ(console.colours(), (Colours{14, 0})) << "the colours the screen left";
+}
+
+TEST_F(Trap, ReturnsTheStepsOwnResultWhenNothingGoesWrong) {
+  ErrorTrap trap(console, screen);
+  EXPECT_EQ(trap.run<int>([] { return 7; }, [](const Key&) { return 0; }), 7);
+  EXPECT_TRUE(backend.events().empty());
+}
+
+TEST_F(Trap, LetsTheErrorOutUntilItIsArmedAlsoByTheStepThatFails) {
+  ErrorTrap trap(console, screen, /*armed=*/false);
+  EXPECT_THROW(trap.run<int>([]() -> int { throw FileError("x"); }, [](const Key&) { return 0; }),
+               FileError);
+  backend.add_keys("<Enter>");
+  EXPECT_EQ(trap.run<int>(
+                [&]() -> int {
+                  trap.arm();
+                  throw FileError("x");
+                },
+                [](const Key&) { return 3; }),
+            3);
+}
+
+}  // namespace
+}  // namespace quorvix
