@@ -3,6 +3,8 @@
 // writes, the setup warning, and the load error screen with its two ways on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -255,7 +257,29 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"bad date", "b/numbers.zyn",
                       "\"B\",\"N\",\"0\",0,49\r\n\"12345\",1,2,3,4,5,6,0,0\r\n", "line 2"},
         LoadErrorCase{"cut short", "b/numbers.zyn",
-                      "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3\r\n", "numbers.zyn, line"}));
+                      "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3\r\n", "numbers.zyn, line"},
+        // A damaged record is refused, with its line and what is wrong.
+        LoadErrorCase{"number above 70", "b/numbers.zyn",
+                      "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3,4,5,6,0,0\r\n"
+                      "\"010201\",1,2,3,4,5,71,0,0\r\n",
+                      "b/numbers.zyn, line 3"},
+        LoadErrorCase{"not a calendar date", "b/numbers.zyn",
+                      "\"B\",\"N\",\"0\",0,49\r\n\"023189\",1,2,3,4,5,6,0,0\r\n",
+                      "b/numbers.zyn, line 2"},
+        LoadErrorCase{"highest above 70", "setupb.zyn", "\"B\",\"N\",\"0\",0,80\r\n",
+                      "setupb.zyn, line 1"}));
+
+// Anything but a regular file named like the database is refused at once
+// (a FIFO would otherwise hold the load on a blank screen).
+TEST(ZynmenuLoad, AFifoForADatabaseShowsTheLoadErrorScreenAtOnce) {
+  Scenario s;
+  with_three_games(s).with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"B\"\r\n");
+  s.without_file("b/numbers.zyn");
+  ASSERT_EQ(::mkfifo(s.path("b/numbers.zyn").c_str(), 0644), 0);
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(12, 14, "Data File Not Found or Drive Specified Not Available!"));
+  EXPECT_TRUE(s.shows_in_row(16, "numbers.zyn is not a regular file"));
+}
 
 TEST(ZynmenuLoad, AfterTheLoadErrorTheDriveTypedIsLoaded) {
   Scenario s;

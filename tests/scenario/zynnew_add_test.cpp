@@ -94,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
                                       "01020304050607", "     "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A database named in capitals, as copied from the old diskettes, is the
+// database: counted, appended to and rewritten under the name it has.
+TEST(ZynnewAdd, ADatabaseNamedInCapitalsIsUsedAndKeepsItsName) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5, kFeb2});
+  const std::string database = s.file("a/numbers.zyn");
+  s.without_file("a/numbers.zyn").with_file("a/NUMBERS.ZYN", database);
+  s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("yy").keys("010589y").keys(kJan5Numbers);
+  s.keys("y");
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 45, "WINNING NUMBER RECORD:   3"));
+  // The replacing rewrite's header carries the visit's own count, 3.
+  EXPECT_EQ(s.file("a/NUMBERS.ZYN"),
+            rewritten(R"("A","Y","1",3,49)", {kFeb2, kNewLine, R"("010589",5,12,23,34,40,41,7,0)"}));
+  EXPECT_FALSE(s.exists("a/numbers.zyn"));
+}
+
 TEST(ZynnewAdd, NoToAddAnotherReturnsToTheBankScreenWhichRecounts) {
   Scenario s;
   set_up_bank(s, kTwoBonus, {kJan5});

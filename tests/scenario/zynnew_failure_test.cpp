@@ -87,8 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "sort.zyn"},
         FailureCase{"LeftoverTemporaryFileCannotBeRemoved",
                     [](Scenario& s) { s.with_file("a/tempfile.zyn/in-the-way", "x"); },
-                    "tempfile.zyn"}),
+                    "tempfile.zyn"},
+        // A number the game does not have (49 numbers) is a damaged record.
+        FailureCase{"NumberAboveTheGame",
+                    [](Scenario& s) {
+                      s.with_file("a/numbers.zyn",
+                                  crlf_lines({kStaleHeader, kJan5, R"("020289",1,2,3,4,5,50,0,0)"}));
+                    },
+                    "a/numbers.zyn, line 3"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A database the user may not write is refused when the bank would write it:
+// the failure screen gives the reason, and the file keeps its drawings and mode.
+TEST(ZynnewFailure, AReadOnlyDatabaseIsRefusedWithTheReason) {
+  for (std::string_view action : {kAdd, kDelete}) {
+    Scenario s;
+    set_up_bank(s, kOneBonus, {kJan5});
+    const std::filesystem::perms read_only =
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(s.path("a/numbers.zyn"), read_only);
+    with_menu_stand_in(s);
+    s.keys(action).keys(action == kAdd ? "030389010203040506<Enter>7<Enter>y" : "010589nn");
+    s.keys("<Space>");
+    ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::SuiteEnded) << action;
+    EXPECT_TRUE(s.shows(9, 8, "THE WINNING NUMBERS BANK Cannot Use Its Data Files:")) << action;
+    EXPECT_NE(shown_message(s).find("numbers.zyn: may not be"), std::string::npos) << action;
+    EXPECT_NE(shown_message(s).find("(the file is read-only)"), std::string::npos) << action;
+    EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5})) << action;
+    EXPECT_EQ(std::filesystem::status(s.path("a/numbers.zyn")).permissions(), read_only);
+    EXPECT_FALSE(s.exists("a/tempfile.zyn")) << action;
+  }
+}
 
 TEST(ZynnewFailure, AnInterruptedRewriteIsFinishedBeforeTheBankCounts) {
   Scenario s;
