@@ -31,10 +31,8 @@ std::optional<std::vector<std::string>> wrapped(std::string_view text, std::size
   return lines;
 }
 
-}  // namespace
-
-// The text with its leading file path shortened by `folders` folders from
-// the front ("/home/u/quorvix/a/numbers.zyn: ..." by 3 is ".../a/numbers.zyn: ...");
+// The text with its leading file path shortened by `folders` folders from the
+// front ("/home/u/quorvix/a/numbers.zyn: ..." by 4 is ".../a/numbers.zyn: ...");
 // nullopt when the text does not start with a path that has that many.
 std::optional<std::string> without_leading_folders(std::string_view text, int folders) {
   const std::size_t path_end = std::min(text.find_first_of(":, "), text.size());
@@ -45,6 +43,8 @@ std::optional<std::string> without_leading_folders(std::string_view text, int fo
   }
   return "..." + std::string(text.substr(cut));
 }
+
+}  // namespace
 
 std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width,
                                        std::size_t max_lines) {
