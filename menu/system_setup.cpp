@@ -5,6 +5,7 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/files/setup_files.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
@@ -13,7 +14,6 @@
 #include "menu/backup_screen.h"
 #include "menu/brand.h"
 #include "menu/create_database.h"
-#include "menu/setup_files.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {

@@ -6,6 +6,7 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/files/setup_files.h"
 #include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
@@ -14,7 +15,6 @@
 #include "menu/main_menu.h"
 #include "menu/menu_state.h"
 #include "menu/notices.h"
-#include "menu/setup_files.h"
 #include "menu/splash.h"
 #include "menu/system_setup.h"
 

@@ -1,4 +1,4 @@
-#include "menu/setup_files.h"
+#include "common/files/setup_files.h"
 
 namespace quorvix {
 
