@@ -1,4 +1,5 @@
-// zynmenu: starts the suite at ZYNMENU on the terminal.
+// zynmenu: starts the suite at ZYNMENU on the terminal; with arguments, does
+// the job of its command line instead (app/command_line.h) and ends.
 //
 // The suite directory is locked before anything is installed or shown: a
 // second copy on the same directory is refused with a message on stderr, and
@@ -9,8 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/command_suite.h"
 #include "app/programs.h"
 #include "common/console/console.h"
 #include "common/console/terminal_backend.h"
@@ -41,25 +46,35 @@ void run_suite(const SuiteDir& suite) {
   Runner(context, registry).run(ProgramName::Zynmenu);
 }
 
+SuiteDir suite_from_environment() {
+  return SuiteDir(suite_root_from(std::getenv("QUORVIX_HOME"), std::getenv("XDG_DATA_HOME"),
+                                  std::getenv("HOME")));
+}
+
 int run() {
-  const SuiteDir suite(suite_root_from(std::getenv("QUORVIX_HOME"), std::getenv("XDG_DATA_HOME"),
-                                       std::getenv("HOME")));
+  const SuiteDir suite = suite_from_environment();
   try {
     run_suite(suite);
   } catch (const FormatError& error) {
     // A damaged file is named as it lies in the suite directory; say where that is.
-    return report(std::string(error.what()) + " (in the suite directory " + suite.root().string() +
-                  ")");
+    return report(in_suite_directory(error.what(), suite.root()));
   }
   return EXIT_SUCCESS;
+}
+
+int run_command_line(const std::vector<std::string>& arguments) {
+  const CommandSetting setting{.suite_root = suite_from_environment().root(),
+                               .installed_data = QUORVIX_INSTALL_DATA};
+  return run_command(arguments, {std::cin, std::cout, std::cerr}, setting);
 }
 
 }  // namespace
 }  // namespace quorvix
 
-int main() {
+int main(int argc, char** argv) {
   using namespace quorvix;
   try {
+    if (argc > 1) return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
     return run();
   } catch (const ConsoleStop&) {
     return kExitSignal;

@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/brand.h"
+
 namespace quorvix::brand {
 
 inline constexpr std::string_view kMaker = "Kestrava, Inc.";
 inline constexpr std::string_view kVersion = "Version 1.0  for PICK-6 Games";
+static_assert(kVersion.find(kProductVersion) != std::string_view::npos,
+              "the version line names the release that zynmenu --version gives");
 
 // Over the top edge of the main menu and SYSTEM SETUP boxes.
 inline constexpr std::string_view kBoxNotice = " (c) 2026 Kestrava, Inc. ";

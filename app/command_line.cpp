@@ -1,0 +1,61 @@
+#include "app/command_line.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+#include "app/command_suite.h"
+#include "app/history_commands.h"
+#include "app/option_parser.h"
+#include "app/usage.h"
+#include "common/files/file_error.h"
+
+namespace quorvix {
+namespace {
+
+int dispatch(std::span<const std::string> arguments, const CommandStreams& streams,
+             const CommandSetting& setting) {
+  const std::string& command = arguments.front();
+  const std::span<const std::string> rest = arguments.subspan(1);
+  if (command == "import") return run_import(rest, streams, setting);
+  if (command == "export") return run_export(rest, streams, setting);
+  // As GNU programs do, --help and --version answer whatever follows them.
+  if (command == "--help" || command == "-h") {
+    streams.out << help_text();
+    return kExitDone;
+  }
+  if (command == "--version") {
+    streams.out << version_text();
+    return kExitDone;
+  }
+  if (command.starts_with('-')) {
+    const std::string option = command.substr(0, command.find('='));
+    throw UsageError("unknown option '" + option + "'");
+  }
+  throw UsageError("unknown command '" + command + "' (the commands are import and export)");
+}
+
+int refuse(std::ostream& err, const std::string& message) {
+  err << kCommandName << ": " << message << "\n";
+  return kExitRefused;
+}
+
+}  // namespace
+
+int run_command(std::span<const std::string> arguments, const CommandStreams& streams,
+                const CommandSetting& setting) {
+  try {
+    return dispatch(arguments, streams, setting);
+  } catch (const UsageError& error) {
+    streams.err << kCommandName << ": " << error.what() << "\n" << usage_hint();
+    return kExitUsage;
+  } catch (const FormatError& error) {
+    // A damaged file is named as it lies in the suite directory; say where that is.
+    return refuse(streams.err, in_suite_directory(error.what(), setting.suite_root));
+  } catch (const std::exception& error) {
+    // CommandRefused, FileError: each carries its own message.
+    return refuse(streams.err, error.what());
+  }
+}
+
+}  // namespace quorvix

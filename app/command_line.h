@@ -1,0 +1,39 @@
+// zynmenu's command line: with arguments, zynmenu does one job and ends
+// instead of starting the suite: --help, --version, `import` (a drawing
+// history in CSV into a drive's database) and `export` (a drive's drawings
+// as CSV). Messages go to `err` as "zynmenu: ...", a bad row as
+// "FILE:LINE: reason"; the help, the version, an export and the summary of
+// an import go to `out`.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <span>
+#include <string>
+
+namespace quorvix {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;  // refused or failed: nothing changed
+inline constexpr int kExitUsage = 2;    // an unknown option or a bad argument
+
+// What the command takes from outside: where the suite lives.
+struct CommandSetting {
+  std::filesystem::path suite_root;      // as the suite finds it (suite_root_from)
+  std::filesystem::path installed_data;  // the installed data/ a first start copies
+};
+
+struct CommandStreams {
+  std::istream& in;   // `import -` reads it
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Runs the command `arguments` (without the program's name; at least one)
+// and returns the exit status. An import or an export takes the lock of the
+// suite directory first (it is refused while the suite runs) and installs
+// what a first start installs.
+int run_command(std::span<const std::string> arguments, const CommandStreams& streams,
+                const CommandSetting& setting);
+
+}  // namespace quorvix

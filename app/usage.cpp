@@ -1,0 +1,52 @@
+#include "app/usage.h"
+
+#include "common/text/brand.h"
+
+namespace quorvix {
+
+std::string help_text() {
+  return R"(Usage: zynmenu
+       zynmenu import [--drive A|B|C] [--highest N --bonus 0|1|2]
+                      [--replace] FILE
+       zynmenu export [--drive A|B|C] [FILE]
+       zynmenu --help | --version
+
+With no arguments zynmenu starts the Quorvix suite at its main menu.
+
+Commands:
+  import FILE   reads a drawing history in CSV (- for standard input) into
+                the drive's database numbers.zyn, in time order; rows already
+                recorded are skipped, so a newer copy adds only new drawings
+  export [FILE] writes the drive's drawings as CSV to FILE (to standard
+                output when FILE is - or left out)
+
+Options:
+  --drive A|B|C   the data drive (default: the drive the suite works on)
+  --highest N     the game's highest number, 29 to 70
+  --bonus 0|1|2   how many bonus numbers a drawing of the game has
+                  (with --highest, these set up a drive not set up yet; for a
+                  drive that is set up they must agree with its game)
+  --replace       a row whose date is recorded with other numbers replaces
+                  that drawing (without it such a row refuses the import)
+  -h, --help      shows this help
+  --version       shows the version
+
+The history: a header row naming the columns date,n1,n2,n3,n4,n5,n6 and, as
+the game has them, bonus and bonus2; then one row per drawing, dated
+YYYY-MM-DD or MM/DD/YYYY (1950 to 2049); a blank bonus cell is no bonus
+number. Every row is checked first: one bad row and nothing is written.
+
+The suite directory is $QUORVIX_HOME, else $XDG_DATA_HOME/quorvix, else
+~/.local/share/quorvix. Exit status: 0 done, 1 refused or failed (nothing
+changed), 2 a bad argument.
+)";
+}
+
+std::string version_text() {
+  return std::string(kCommandName) + " (" + std::string(kProductTitle) + ") " +
+         std::string(kProductVersion) + "\n";
+}
+
+std::string usage_hint() { return "Try 'zynmenu --help' for more information.\n"; }
+
+}  // namespace quorvix

@@ -1,0 +1,103 @@
+#include "common/history/import_history.h"
+
+#include <string>
+#include <utility>
+
+#include "common/files/drawings.h"
+#include "common/files/file_error.h"
+#include "common/files/setup_files.h"
+#include "common/game/game_rules.h"
+
+namespace quorvix {
+namespace {
+
+// The record of a game set up by the import, as SYSTEM SETUP writes it for a
+// new database: the drive, the bonus answers (N and code 0 for none), no
+// drawings yet, the highest number.
+GameSetup new_game_setup(const DriveLetter& drive, const ImportRequest& request) {
+  if (!request.highest || !request.bonus_count) throw DriveNotSetUp(drive);
+  const int bonus = *request.bonus_count;
+  return GameSetup{drive, bonus > 0 ? "Y" : "N", std::to_string(bonus), 0, *request.highest};
+}
+
+void require_same_game(const GameSetup& setup, const ImportRequest& request) {
+  const HistoryGame game = history_game(setup);
+  const int highest = request.highest.value_or(setup.highest);
+  const int bonus = request.bonus_count.value_or(bonus_count(game));
+  if (highest == setup.highest && bonus == bonus_count(game)) return;
+  throw GameDisagrees(setup, game_text({.highest = highest,
+                                        .bonus = bonus_positions_of_count(bonus)}));
+}
+
+// The drawings recorded on the drive. A drive that is being set up may have
+// no database yet; one it has is kept, checked against the new game.
+std::vector<Drawing> recorded_drawings(const DrawingDatabase& database, bool being_set_up) {
+  try {
+    return database.read_all().drawings;
+  } catch (const FileNotFound&) {
+    if (!being_set_up) throw;
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string game_text(const HistoryGame& game) {
+  const int bonus = bonus_count(game);
+  std::string text = "6 from " + std::to_string(game.highest) + " with ";
+  if (bonus == 0) return text + "no bonus number";
+  return text + std::to_string(bonus) + (bonus == 1 ? " bonus number" : " bonus numbers");
+}
+
+DriveNotSetUp::DriveNotSetUp(const DriveLetter& drive)
+    : std::runtime_error(std::string("drive ") + drive.upper() +
+                         " is not set up yet: its game has no highest number"),
+      drive(drive) {}
+
+GameDisagrees::GameDisagrees(const GameSetup& setup, std::string what)
+    : std::runtime_error(std::string("drive ") + setup.drive.upper() + " is set up for " +
+                         game_text(history_game(setup)) +
+                         ", not " + what),
+      setup(setup) {}
+
+DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive) {
+  if (drive) return *drive;
+  const DriveLetter active = read_drive_letter(suite);
+  return active.is_accepted() ? active : DriveLetter("A");
+}
+
+ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
+                             const ImportRequest& request) {
+  const DriveLetter letter = drive_or_active(suite, request.drive);
+  const bool active = read_drive_letter(suite).drive() == letter.drive();
+  suite.require_drive(letter);
+  GameSetup setup = read_setup(suite, letter.setup_file());
+  // The record is written to this drive's files, so it names this drive.
+  if (!setup.drive.is_accepted() || setup.drive.drive() != letter.drive()) setup.drive = letter;
+  const bool set_up = !game_is_set_up(setup);
+  if (set_up) {
+    setup = new_game_setup(letter, request);
+  } else {
+    require_same_game(setup, request);
+  }
+  const DrawingDatabase database(suite, setup);
+  ImportOutcome outcome{
+      plan_import(history, history_game(setup), recorded_drawings(database, set_up), request.rules),
+      setup, set_up, false};
+  if (outcome.plan.refused() || !(outcome.plan.changes() || set_up)) return outcome;
+
+  // The database first: should a later write fail, the next load of the
+  // main menu recounts it and mends the setup files.
+  outcome.setup.drawings = static_cast<int>(outcome.plan.drawings.size());
+  database.write_all(outcome.setup, outcome.plan.drawings);
+  if (active) {
+    save_setup(suite, outcome.setup);
+    write_flag(suite, kSortFlagFile, 0);
+  } else {
+    write_setup(suite, letter.setup_file(), outcome.setup);
+  }
+  outcome.written = true;
+  return outcome;
+}
+
+}  // namespace quorvix

@@ -1,0 +1,200 @@
+// zynmenu's command line as a user meets it in a shell: --help, --version,
+// the messages for bad arguments, export, and the lock of a running suite.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/files/suite_lock.h"
+#include "tests/support/command_run.h"
+#include "tests/support/scenario.h"
+
+namespace quorvix {
+namespace {
+
+using testing::crlf_lines;
+using testing::run_zynmenu;
+using testing::Scenario;
+using testing::text_lines;
+
+const std::string kSixFrom49With1 = R"("A","Y","1",2,49)";
+
+// Drive A set up for 6 from 49 with one bonus number, holding two drawings
+// typed in the bank (the main numbers as typed, not sorted).
+void set_up_drive_a(Scenario& s) {
+  const std::string record = crlf_lines({kSixFrom49With1});
+  s.with_file("drive.zyn", crlf_lines({R"("A")"}))
+      .with_file("setupa.zyn", record)
+      .with_file("setup.zyn", record)
+      .with_file("a/numbers.zyn", crlf_lines({kSixFrom49With1, R"("123199",41,5,12,23,34,40,7,0)",
+                                              R"("010600",1,2,3,4,5,6,0,0)"}));
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
+  Scenario s;
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"import", "--help"},
+                                             {"export", "-h"}, {"--help", "import"}}) {
+    const auto run = run_zynmenu(s, arguments);
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_TRUE(run.out.starts_with("Usage: zynmenu\n")) << run;
+    EXPECT_EQ(run.err, "");
+  }
+  const auto version = run_zynmenu(s, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zynmenu (Quorvix) 1.0\n");
+}
+
+TEST(CommandLine, TheHelpFitsAnEightyColumnTerminal) {
+  Scenario s;
+  for (const std::string& line : text_lines(run_zynmenu(s, {"--help"}).out)) {
+    EXPECT_LE(line.size(), 79u) << line;
+  }
+}
+
+struct BadArguments {
+  std::vector<std::string> arguments;
+  std::string message;  // the first line on stderr
+};
+
+void PrintTo(const BadArguments& bad, std::ostream* out) {
+  for (const std::string& argument : bad.arguments) *out << argument << " ";
+}
+
+class CommandLineBadArguments : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(CommandLineBadArguments, NameTheArgumentGiveTheHintAndExitTwo) {
+  Scenario s;
+  set_up_drive_a(s);
+  s.with_file("in.csv", "date,n1,n2,n3,n4,n5,n6\n2001-01-06,1,2,3,4,5,6\n");
+  const std::string before = s.file("a/numbers.zyn");
+  std::vector<std::string> arguments = GetParam().arguments;
+  for (std::string& argument : arguments) {
+    if (argument == "IN") argument = s.path("in.csv").string();
+  }
+  const auto run = run_zynmenu(s, arguments);
+  EXPECT_EQ(run.status, 2) << run;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(text_lines(run.err), (std::vector<std::string>{
+                                     GetParam().message,
+                                     "Try 'zynmenu --help' for more information."}));
+  EXPECT_EQ(s.file("a/numbers.zyn"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineBadArguments,
+    ::testing::Values(
+        BadArguments{{"--frob"}, "zynmenu: unknown option '--frob'"},
+        BadArguments{{"--frob=1"}, "zynmenu: unknown option '--frob'"},
+        BadArguments{{"frob"}, "zynmenu: unknown command 'frob' (the commands are import and export)"},
+        BadArguments{{"import"}, "zynmenu: import needs the FILE to read (- for standard input)"},
+        BadArguments{{"import", "IN", "IN2"}, "zynmenu: import reads one FILE; 'IN2' is one too many"},
+        BadArguments{{"import", "-x", "IN"}, "zynmenu: unknown option '-x'"},
+        BadArguments{{"import", "--drvie", "B", "IN"}, "zynmenu: unknown option '--drvie'"},
+        BadArguments{{"import", "--drive", "D", "IN"},
+                     "zynmenu: --drive \"D\": the data drive is A, B or C"},
+        BadArguments{{"import", "--drive=", "IN"},
+                     "zynmenu: --drive \"\": the data drive is A, B or C"},
+        BadArguments{{"import", "--highest", "28", "--bonus", "0", "IN"},
+                     "zynmenu: --highest \"28\": the highest number of a game lies from 29 to 70"},
+        BadArguments{{"import", "--highest=4x9", "IN"},
+                     "zynmenu: --highest \"4x9\": the highest number of a game lies from 29 to 70"},
+        BadArguments{{"import", "--bonus", "3", "IN"},
+                     "zynmenu: --bonus \"3\": a drawing has 0, 1 or 2 bonus numbers"},
+        BadArguments{{"import", "--replace=yes", "IN"},
+                     "zynmenu: option '--replace' takes no value"},
+        BadArguments{{"import", "IN", "--drive"}, "zynmenu: option '--drive' needs a value"},
+        BadArguments{{"import", "--drive", "A", "--drive=B", "IN"},
+                     "zynmenu: option '--drive' is given twice"},
+        BadArguments{{"export", "--replace"}, "zynmenu: unknown option '--replace'"},
+        BadArguments{{"export", "a.csv", "b.csv"},
+                     "zynmenu: export writes one FILE; 'b.csv' is one too many"}));
+
+TEST(CommandLineExport, WritesTheDrawingsInFileOrderWithIsoDatesAndTheGamesBonusColumns) {
+  Scenario s;
+  set_up_drive_a(s);
+  const auto run = run_zynmenu(s, {"export"});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_EQ(run.out,
+            "date,n1,n2,n3,n4,n5,n6,bonus\n"
+            "1999-12-31,41,5,12,23,34,40,7\n"
+            "2000-01-06,1,2,3,4,5,6,\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLineExport, ToAFileReplacesItWholeAndSaysSo) {
+  Scenario s;
+  set_up_drive_a(s);
+  s.with_file("out.csv", "old content that is longer than the export will be, by far, ...\n");
+  const std::string out = s.path("out.csv").string();
+  const auto run = run_zynmenu(s, {"export", "--drive=a", out});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_EQ(run.out, out + ": 2 drawings of drive A written\n");
+  EXPECT_EQ(s.file("out.csv"), run_zynmenu(s, {"export", "-"}).out);
+  EXPECT_FALSE(s.exists("out.csv.tmp"));
+}
+
+TEST(CommandLineExport, KeepsABonusNumberRecordedBeforeTheGameDroppedIt) {
+  Scenario s;
+  const std::string record = R"("A","N","0",1,49)";
+  s.with_file("setupa.zyn", crlf_lines({record}))
+      .with_file("a/numbers.zyn", crlf_lines({record, R"("010203",1,2,3,4,5,6,9,0)"}));
+  EXPECT_EQ(run_zynmenu(s, {"export"}).out, "date,n1,n2,n3,n4,n5,n6,bonus\n2003-01-02,1,2,3,4,5,6,9\n");
+}
+
+TEST(CommandLineExport, ADriveNotSetUpHasNothingToExport) {
+  Scenario s;  // a first start: drive B has no database
+  const auto run = run_zynmenu(s, {"export", "--drive", "B"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "zynmenu: drive B is not set up yet: it has no database to export\n");
+}
+
+TEST(CommandLineExport, ADamagedDatabaseIsNamedWithItsLineAndTheSuiteDirectory) {
+  Scenario s;
+  set_up_drive_a(s);
+  s.with_file("a/numbers.zyn", crlf_lines({kSixFrom49With1, R"("123199",41,5,12,23,34,99,7,0)"}));
+  const auto run = run_zynmenu(s, {"export"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "zynmenu: a/numbers.zyn, line 2: the number 99 is outside 1 to 49 (in the suite "
+                     "directory " + s.suite().root().string() + ")\n");
+}
+
+TEST(CommandLineLock, ImportAndExportAreRefusedWhileTheSuiteRuns) {
+  Scenario s;
+  set_up_drive_a(s);
+  s.with_file("in.csv", "date,n1,n2,n3,n4,n5,n6,bonus\n2001-01-06,1,2,3,4,5,6,7\n");
+  const std::string before = s.file("a/numbers.zyn");
+  const std::string root = s.suite().root().string();
+  {
+    const SuiteLock running_suite(s.suite());
+    const auto import = run_zynmenu(s, {"import", s.path("in.csv").string()});
+    EXPECT_EQ(import.status, 1) << import;
+    EXPECT_EQ(import.err, "zynmenu: cannot import now: Quorvix is running on " + root +
+                              "; leave the suite, then import again\n");
+    const auto export_run = run_zynmenu(s, {"export"});
+    EXPECT_EQ(export_run.status, 1) << export_run;
+    EXPECT_EQ(export_run.out, "");
+    EXPECT_EQ(export_run.err, "zynmenu: cannot export now: Quorvix is running on " + root +
+                                  "; leave the suite, then export again\n");
+    EXPECT_EQ(s.file("a/numbers.zyn"), before);
+  }
+  // Once the suite has ended, the same import goes through.
+  EXPECT_EQ(run_zynmenu(s, {"import", s.path("in.csv").string()}).status, 0);
+}
+
+TEST(CommandLineSuiteDirectory, AFirstImportInstallsTheSuiteAsAFirstStartDoes) {
+  Scenario s(Scenario::Start::Empty);
+  s.with_file("in.csv", "date,n1,n2,n3,n4,n5,n6\n2001-01-06,1,2,3,4,5,6\n");
+  const auto run =
+      run_zynmenu(s, {"import", "--highest", "49", "--bonus", "0", s.path("in.csv").string()});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_TRUE(s.exists("sys19.zyn"));
+  EXPECT_EQ(s.file("start.zyn"), crlf_lines({"0"}));
+  EXPECT_EQ(s.file("a/numbers.zyn"),
+            crlf_lines({R"("A","N","0",1,49)", R"("010601",1,2,3,4,5,6,0,0)"}));
+}
+
+}  // namespace
+}  // namespace quorvix
