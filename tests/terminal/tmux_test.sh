@@ -300,3 +300,43 @@ expected=$(printf '"A","N","0",0,49\r\n"030389",5,12,23,34,40,41,0,0\r\n')
 [ "$(cat "$home/a/numbers.zyn")" = "$expected" ] || fail "the database after the visit: $(od -c "$home/a/numbers.zyn")"
 grep -qF '"A","N","0",1,49' "$home/setup.zyn" || fail "the recount did not reach setup.zyn"
 pass "a full visit: main menu, bank, one drawing added, back, EXIT"
+
+# --- The command line, then the suite over what it imported ---------------------
+# The real zynmenu with arguments: a bad one, a real history imported into a
+# fresh suite directory and exported back unchanged; then the suite, started
+# on that directory, shows the history as if it had been typed.
+
+command_line_import_then_visit() {
+  local home="$work/home-import" history="$data_dir/../tests/fixtures/ca_lotto649.csv"
+  local out code
+  code=0
+  QUORVIX_HOME="$home" "$zynmenu" --drive B >/dev/null 2>"$work/bad.err" || code=$?
+  [ "$code" = 2 ] || fail "a bad argument ended with $code, not 2"
+  grep -qxF "zynmenu: unknown option '--drive'" "$work/bad.err" || fail "the bad argument's message"
+  out=$(QUORVIX_HOME="$home" "$zynmenu" import --highest 49 --bonus 1 "$history") ||
+    fail "the import ended with $?"
+  [[ "$out" == *": 4210 drawings read, 4210 added, 0 skipped as already present, 0 replaced;"* ]] ||
+    fail "the import's summary: $out"
+  QUORVIX_HOME="$home" "$zynmenu" export | cmp -s - "$history" ||
+    fail "the export differs from the history imported"
+  pass "zynmenu import and export of a real history"
+
+  start import 80 25 "$zynmenu"
+  wait_for import "PRESS ANY KEY"
+  keys import Space
+  wait_for import "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+  keys import a
+  wait_for import "M A I N  M E N U"
+  keys import Enter
+  wait_for import "THE WINNING NUMBERS BANK"
+  row_of import 18 | grep -qF "DATA BASE SIZE: 4210 LOTTERY PLAYED: PICK 6 FROM 49" ||
+    fail "the bank's size and game" import
+  row_of import 19 | grep -qF "LAST RECORDED DATE: 05/25/24 14-21-31-37-39-42-19" ||
+    fail "the bank's last drawing" import
+  keys import Down Down Down Enter
+  wait_for import "M A I N  M E N U"
+  keys import Up Enter
+  expect_ended import 0
+  pass "the suite shows the imported history as if typed"
+}
+command_line_import_then_visit
