@@ -15,6 +15,7 @@ namespace {
 
 int dispatch(std::span<const std::string> arguments, const CommandStreams& streams,
              const CommandSetting& setting) {
+  if (arguments.empty()) throw UsageError("no command given");
   const std::string& command = arguments.front();
   const std::span<const std::string> rest = arguments.subspan(1);
   if (command == "import") return run_import(rest, streams, setting);

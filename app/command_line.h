@@ -24,7 +24,7 @@ struct CommandSetting {
 };
 
 struct CommandStreams {
-  std::istream& in;   // `import -` reads it
+  std::istream& in;  // `import -` reads it
   std::ostream& out;
   std::ostream& err;
 };

@@ -10,7 +10,8 @@ namespace {
 
 // The whole number `text` stands for, when it is one from `lowest` to `highest`.
 std::optional<int> number_in(const std::string& text, int lowest, int highest) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 3 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
   const int value = std::stoi(text);

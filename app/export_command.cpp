@@ -64,8 +64,9 @@ int run_export(std::span<const std::string> arguments, const CommandStreams& str
   }
   const std::string& file = parsed.operands.front();
   replace_file(file, text);
-  streams.out << file << ": " << drawings.size() << (drawings.size() == 1 ? " drawing" : " drawings")
-              << " of drive " << letter.upper() << " written\n";
+  streams.out << file << ": " << drawings.size()
+              << (drawings.size() == 1 ? " drawing" : " drawings") << " of drive " << letter.upper()
+              << " written\n";
   return kExitDone;
 }
 

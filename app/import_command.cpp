@@ -29,8 +29,8 @@ namespace {
 constexpr int kProblemsShown = 20;
 
 constexpr std::array kImportOptions{
-    OptionSpec{"help"},           OptionSpec{"drive", true}, OptionSpec{"highest", true},
-    OptionSpec{"bonus", true},    OptionSpec{"replace"},
+    OptionSpec{"help"},        OptionSpec{"drive", true}, OptionSpec{"highest", true},
+    OptionSpec{"bonus", true}, OptionSpec{"replace"},
 };
 
 constexpr std::string_view kStandardInput = "-";
@@ -131,8 +131,7 @@ int run_import(std::span<const std::string> arguments, const CommandStreams& str
     throw CommandRefused(std::string(error.what()) +
                          "; give its game with --highest N --bonus 0|1|2");
   } catch (const GameDisagrees& error) {
-    throw CommandRefused(std::string(error.what()) +
-                         " (SYSTEM SETUP changes the game of a drive)");
+    throw CommandRefused(std::string(error.what()) + " (SYSTEM SETUP changes the game of a drive)");
   }
   if (outcome.plan.refused()) {
     report_refusal(outcome.plan, source, streams.err);

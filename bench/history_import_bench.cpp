@@ -29,7 +29,9 @@ using namespace quorvix;
 // A fresh suite directory whose drive A is not set up.
 class BenchSuite {
  public:
-  BenchSuite() : root_(fs::temp_directory_path() / ("quorvix-import-bench-" + std::to_string(::getpid()))), suite_(root_) {
+  BenchSuite()
+      : root_(fs::temp_directory_path() / ("quorvix-import-bench-" + std::to_string(::getpid()))),
+        suite_(root_) {
     fs::create_directories(root_ / "a");
     reset();
   }
@@ -97,7 +99,8 @@ std::string generated_history(int count) {
 void import_into_fresh_drive(benchmark::State& state, const std::string& text, int highest,
                              int bonus) {
   BenchSuite bench;
-  const ImportRequest request{.drive = DriveLetter("A"), .highest = highest, .bonus_count = bonus, .rules = {}};
+  const ImportRequest request{
+      .drive = DriveLetter("A"), .highest = highest, .bonus_count = bonus, .rules = {}};
   for (auto _ : state) {
     state.PauseTiming();
     bench.reset();

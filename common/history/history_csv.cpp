@@ -146,7 +146,8 @@ ColumnPlaces header_places(const std::vector<std::string>& cells, int line) {
   };
   need(places.date, "date");
   const char* main_names[] = {"n1", "n2", "n3", "n4", "n5", "n6"};
-  for (int i = 0; i < kMainNumbers; ++i) need(places.main[static_cast<std::size_t>(i)], main_names[i]);
+  for (int i = 0; i < kMainNumbers; ++i)
+    need(places.main[static_cast<std::size_t>(i)], main_names[i]);
   if (!missing.empty()) {
     refuse_header(line, "the header row lacks " + missing + " (" + std::string(kColumnsRule) + ")");
   }
@@ -163,7 +164,8 @@ HistoryRow row_of(const std::vector<std::string>& cells, const ColumnPlaces& pla
   row.line = line;
   row.date = cell_at(cells, places.date);
   for (int i = 0; i < kMainNumbers; ++i) {
-    row.main[static_cast<std::size_t>(i)] = cell_at(cells, places.main[static_cast<std::size_t>(i)]);
+    row.main[static_cast<std::size_t>(i)] =
+        cell_at(cells, places.main[static_cast<std::size_t>(i)]);
   }
   row.bonus = cell_at(cells, places.bonus);
   row.bonus2 = cell_at(cells, places.bonus2);

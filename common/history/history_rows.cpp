@@ -34,9 +34,8 @@ std::optional<DateFields> date_fields(std::string_view cell) {
     if (first == std::string_view::npos) continue;
     const std::size_t second = cell.find(separator, first + 1);
     if (second == std::string_view::npos) return std::nullopt;
-    const std::string_view parts[] = {cell.substr(0, first),
-                                      cell.substr(first + 1, second - first - 1),
-                                      cell.substr(second + 1)};
+    const std::string_view parts[] = {
+        cell.substr(0, first), cell.substr(first + 1, second - first - 1), cell.substr(second + 1)};
     // ISO: year, month, day; the other: month, day, year.
     const bool iso = separator == '-';
     const std::string_view year = parts[iso ? 0 : 2];
@@ -158,8 +157,8 @@ RowCheck check_history_row(const HistoryRow& row, const HistoryGame& game) {
     }
     check.drawing.main[i] = number.value;
   }
-  check.problem = check_bonus("bonus", row.bonus, game.bonus.first, game, check.drawing,
-                              check.drawing.bonus1);
+  check.problem =
+      check_bonus("bonus", row.bonus, game.bonus.first, game, check.drawing, check.drawing.bonus1);
   if (!check.problem.empty()) return check;
   check.problem = check_bonus("bonus2", row.bonus2, game.bonus.second, game, check.drawing,
                               check.drawing.bonus2);

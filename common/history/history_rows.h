@@ -19,8 +19,8 @@ namespace quorvix {
 
 // The game a history is checked against.
 struct HistoryGame {
-  int highest = 0;        // N, 29 to 70
-  BonusPositions bonus;   // the bonus numbers its drawings have
+  int highest = 0;       // N, 29 to 70
+  BonusPositions bonus;  // the bonus numbers its drawings have
   friend bool operator==(const HistoryGame&, const HistoryGame&) = default;
 };
 

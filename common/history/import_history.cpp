@@ -25,8 +25,8 @@ void require_same_game(const GameSetup& setup, const ImportRequest& request) {
   const int highest = request.highest.value_or(setup.highest);
   const int bonus = request.bonus_count.value_or(bonus_count(game));
   if (highest == setup.highest && bonus == bonus_count(game)) return;
-  throw GameDisagrees(setup, game_text({.highest = highest,
-                                        .bonus = bonus_positions_of_count(bonus)}));
+  throw GameDisagrees(setup,
+                      game_text({.highest = highest, .bonus = bonus_positions_of_count(bonus)}));
 }
 
 // The drawings recorded on the drive. A drive that is being set up may have
@@ -56,8 +56,7 @@ DriveNotSetUp::DriveNotSetUp(const DriveLetter& drive)
 
 GameDisagrees::GameDisagrees(const GameSetup& setup, std::string what)
     : std::runtime_error(std::string("drive ") + setup.drive.upper() + " is set up for " +
-                         game_text(history_game(setup)) +
-                         ", not " + what),
+                         game_text(history_game(setup)) + ", not " + what),
       setup(setup) {}
 
 DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive) {

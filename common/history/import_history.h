@@ -35,9 +35,9 @@ struct ImportRequest {
 
 struct ImportOutcome {
   ImportPlan plan;
-  GameSetup setup;        // the drive's record as written (or as it stands, when refused)
-  bool set_up = false;    // the import set the drive's game up
-  bool written = false;   // the database and setup files were written
+  GameSetup setup;       // the drive's record as written (or as it stands, when refused)
+  bool set_up = false;   // the import set the drive's game up
+  bool written = false;  // the database and setup files were written
 };
 
 // The drive is not set up (its highest number is below 29) and the request

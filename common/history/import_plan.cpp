@@ -90,7 +90,8 @@ ImportPlan plan_import(const HistoryTable& history, const HistoryGame& game,
       continue;
     }
     const Drawing& drawing = check.drawing;
-    const auto [first, new_date] = first_of_date.try_emplace(drawing.date, FirstOfDate{row.line, drawing});
+    const auto [first, new_date] =
+        first_of_date.try_emplace(drawing.date, FirstOfDate{row.line, drawing});
     if (!new_date) {
       if (same_drawing(first->second.drawing, drawing, game.bonus)) {
         ++plan.skipped;
@@ -117,7 +118,8 @@ ImportPlan plan_import(const HistoryTable& history, const HistoryGame& game,
       ++plan.replaced;
     } else {
       plan.problems.push_back({row.line,
-                               "the date " + shown_date(drawing) + " is recorded with other numbers (" +
+                               "the date " + shown_date(drawing) +
+                                   " is recorded with other numbers (" +
                                    numbers_text(recorded[indexes.front()], game.bonus) + ")",
                                LineProblem::Kind::Conflict});
     }

@@ -32,9 +32,8 @@ void set_up_drive_a(Scenario& s) {
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   Scenario s;
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"import", "--help"},
-                                             {"export", "-h"}, {"--help", "import"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"import", "--help"}, {"export", "-h"}, {"--help", "import"}}) {
     const auto run = run_zynmenu(s, arguments);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_TRUE(run.out.starts_with("Usage: zynmenu\n")) << run;
@@ -75,9 +74,9 @@ TEST_P(CommandLineBadArguments, NameTheArgumentGiveTheHintAndExitTwo) {
   const auto run = run_zynmenu(s, arguments);
   EXPECT_EQ(run.status, 2) << run;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(text_lines(run.err), (std::vector<std::string>{
-                                     GetParam().message,
-                                     "Try 'zynmenu --help' for more information."}));
+  EXPECT_EQ(
+      text_lines(run.err),
+      (std::vector<std::string>{GetParam().message, "Try 'zynmenu --help' for more information."}));
   EXPECT_EQ(s.file("a/numbers.zyn"), before);
 }
 
@@ -86,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArguments{{"--frob"}, "zynmenu: unknown option '--frob'"},
         BadArguments{{"--frob=1"}, "zynmenu: unknown option '--frob'"},
-        BadArguments{{"frob"}, "zynmenu: unknown command 'frob' (the commands are import and export)"},
+        BadArguments{{"frob"},
+                     "zynmenu: unknown command 'frob' (the commands are import and export)"},
         BadArguments{{"import"}, "zynmenu: import needs the FILE to read (- for standard input)"},
-        BadArguments{{"import", "IN", "IN2"}, "zynmenu: import reads one FILE; 'IN2' is one too many"},
+        BadArguments{{"import", "IN", "IN2"},
+                     "zynmenu: import reads one FILE; 'IN2' is one too many"},
         BadArguments{{"import", "-x", "IN"}, "zynmenu: unknown option '-x'"},
         BadArguments{{"import", "--drvie", "B", "IN"}, "zynmenu: unknown option '--drvie'"},
         BadArguments{{"import", "--drive", "D", "IN"},
@@ -139,7 +140,8 @@ TEST(CommandLineExport, KeepsABonusNumberRecordedBeforeTheGameDroppedIt) {
   const std::string record = R"("A","N","0",1,49)";
   s.with_file("setupa.zyn", crlf_lines({record}))
       .with_file("a/numbers.zyn", crlf_lines({record, R"("010203",1,2,3,4,5,6,9,0)"}));
-  EXPECT_EQ(run_zynmenu(s, {"export"}).out, "date,n1,n2,n3,n4,n5,n6,bonus\n2003-01-02,1,2,3,4,5,6,9\n");
+  EXPECT_EQ(run_zynmenu(s, {"export"}).out,
+            "date,n1,n2,n3,n4,n5,n6,bonus\n2003-01-02,1,2,3,4,5,6,9\n");
 }
 
 TEST(CommandLineExport, ADriveNotSetUpHasNothingToExport) {
@@ -157,8 +159,10 @@ TEST(CommandLineExport, ADamagedDatabaseIsNamedWithItsLineAndTheSuiteDirectory) 
   const auto run = run_zynmenu(s, {"export"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "zynmenu: a/numbers.zyn, line 2: the number 99 is outside 1 to 49 (in the suite "
-                     "directory " + s.suite().root().string() + ")\n");
+  EXPECT_EQ(run.err,
+            "zynmenu: a/numbers.zyn, line 2: the number 99 is outside 1 to 49 (in the suite "
+            "directory " +
+                s.suite().root().string() + ")\n");
 }
 
 TEST(CommandLineLock, ImportAndExportAreRefusedWhileTheSuiteRuns) {

@@ -54,7 +54,7 @@ std::vector<std::string> refusal(Scenario& s, const std::vector<std::string>& pr
 struct BadRow {
   std::string bonus_code;  // of drive A's game
   std::string header;
-  std::string row;         // on line 3, after a good row on line 2
+  std::string row;  // on line 3, after a good row on line 2
   std::string reason;
 };
 
@@ -68,10 +68,10 @@ TEST_P(ImportBadRow, IsReportedWithItsLineAndNothingIsWritten) {
   const std::vector<std::string> files = {"a/numbers.zyn", "setupa.zyn", "setup.zyn", "sort.zyn"};
   std::vector<std::string> before;
   for (const std::string& file : files) before.push_back(s.file(file));
-  const std::string good = "2001-01-06,1,2,3,4,5,6" +
-                           std::string(GetParam().header.ends_with("bonus2") ? ",,"
-                                       : GetParam().header.ends_with("bonus") ? ","
-                                                                              : "");
+  const std::string good =
+      "2001-01-06,1,2,3,4,5,6" + std::string(GetParam().header.ends_with("bonus2")  ? ",,"
+                                             : GetParam().header.ends_with("bonus") ? ","
+                                                                                    : "");
   const auto run = import_text(s, GetParam().header + "\n" + good + "\n" + GetParam().row + "\n");
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.out, "");
@@ -91,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                "the date \"31.01.1998\" is not in the form YYYY-MM-DD or MM/DD/YYYY"},
         BadRow{"1", kOneBonus, "98-01-31,1,2,3,4,5,6,",
                "the date \"98-01-31\" is not in the form YYYY-MM-DD or MM/DD/YYYY"},
-        BadRow{"1", kOneBonus, "2001-02-29,1,2,3,4,5,6,", "the date 2001-02-29 is not a calendar date"},
-        BadRow{"1", kOneBonus, "04/31/2001,1,2,3,4,5,6,", "the date 04/31/2001 is not a calendar date"},
+        BadRow{"1", kOneBonus, "2001-02-29,1,2,3,4,5,6,",
+               "the date 2001-02-29 is not a calendar date"},
+        BadRow{"1", kOneBonus, "04/31/2001,1,2,3,4,5,6,",
+               "the date 04/31/2001 is not a calendar date"},
         BadRow{"1", kOneBonus, "1949-12-31,1,2,3,4,5,6,",
                "the date 1949-12-31 lies outside 1950 to 2049, the years the suite can store"},
         BadRow{"1", kOneBonus, "01/01/2050,1,2,3,4,5,6,",
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"1", kOneBonus, "2001-01-13,7,2,3,4,5,7,", "the number 7 is both n1 and n6"},
         BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,x", "bonus is \"x\", not a whole number"},
         BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,50", "bonus is 50, outside 0 to 49"},
-        BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,4", "bonus is 4, one of the six main numbers"},
+        BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,4",
+               "bonus is 4, one of the six main numbers"},
         BadRow{"0", kOneBonus, "2001-01-13,1,2,3,4,5,6,9",
                "bonus is 9, but the game draws no bonus number"},
         BadRow{"1", kTwoBonus, "2001-01-13,1,2,3,4,5,6,8,9",
@@ -164,7 +167,8 @@ TEST(Import, ReportsEveryBadRowUpToTwentyAndCountsTheRest) {
   Scenario s;
   set_up_drive_a(s);
   std::string csv = kOneBonus + "\n";
-  for (int day = 1; day <= 25; ++day) csv += "2002-03-" + std::to_string(100 + day).substr(1) + ",1,2,3,4,5,77,\n";
+  for (int day = 1; day <= 25; ++day)
+    csv += "2002-03-" + std::to_string(100 + day).substr(1) + ",1,2,3,4,5,77,\n";
   const auto run = import_text(s, csv);
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> lines = text_lines(run.err);
@@ -182,7 +186,8 @@ TEST(Import, TakesTheFormsOfRealFiles) {
   // another order, both date forms, quoted cells, blank bonus cells and
   // rows a spreadsheet leaves: empty lines and lines of empty cells.
   const std::string csv =
-      "\xEF\xBB\xBF" "Date, N1,n2,n3,n4,n5,n6, Bonus2 ,bonus\r\n"
+      "\xEF\xBB\xBF"
+      "Date, N1,n2,n3,n4,n5,n6, Bonus2 ,bonus\r\n"
       "2002-07-04,10,20,30,40,41,42,9,8\r\n"
       "\r\n"
       "\"07/11/2002\", \"1\",2,3,4,5,6,,\r\n"
@@ -199,7 +204,8 @@ TEST(Import, TakesTheFormsOfRealFiles) {
 TEST(Import, ReadsStandardInputForADash) {
   Scenario s;
   set_up_drive_a(s);
-  const auto run = run_zynmenu(s, {"import", "--", "-"}, kOneBonus + "\n2001-01-06,1,2,3,4,5,6,9\n");
+  const auto run =
+      run_zynmenu(s, {"import", "--", "-"}, kOneBonus + "\n2001-01-06,1,2,3,4,5,6,9\n");
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_EQ(run.out,
             "(standard input): 1 drawing read, 1 added, 0 skipped as already present, 0 replaced; "
@@ -258,11 +264,13 @@ TEST(ImportAgain, AddsNothingAndWritesNothing) {
 TEST(ImportAgain, AWeekLaterAddsOnlyTheNewDrawing) {
   Scenario s;
   set_up_drive_a(s);
-  const std::string history = kOneBonus + "\n1999-12-31,5,12,23,34,40,41,7\n2000-01-06,1,2,3,4,5,6,\n";
+  const std::string history =
+      kOneBonus + "\n1999-12-31,5,12,23,34,40,41,7\n2000-01-06,1,2,3,4,5,6,\n";
   const auto run = import_text(s, history + "2000-01-13,9,8,7,6,5,4,3\n");
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_TRUE(run.out.find(": 3 drawings read, 1 added, 2 skipped") != std::string::npos) << run;
-  EXPECT_TRUE(s.file("a/numbers.zyn").ends_with("\"010600\",1,2,3,4,5,6,0,0\r\n\"011300\",9,8,7,6,5,4,3,0\r\n"));
+  EXPECT_TRUE(s.file("a/numbers.zyn")
+                  .ends_with("\"010600\",1,2,3,4,5,6,0,0\r\n\"011300\",9,8,7,6,5,4,3,0\r\n"));
 }
 
 TEST(ImportConflict, IsRefusedWithTheRecordedNumbersAndTheWayOut) {
@@ -297,8 +305,8 @@ TEST(ImportConflict, WithReplaceTheFilesDrawingTakesTheDate) {
 TEST(ImportGame, ADriveNotSetUpNeedsTheGame) {
   Scenario s;  // a first start: drive B is not set up and has no database
   const std::string setup_before = s.file("setupb.zyn");
-  for (const std::vector<std::string>& options :
-       std::vector<std::vector<std::string>>{{"--drive", "B"}, {"--drive", "B", "--highest", "49"}}) {
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"--drive", "B"}, {"--drive", "B", "--highest", "49"}}) {
     const auto run = import_text(s, kMain + "\n2001-01-06,1,2,3,4,5,6\n", options);
     EXPECT_EQ(run.status, 1) << run;
     EXPECT_EQ(run.err,
@@ -312,12 +320,14 @@ TEST(ImportGame, ADriveNotSetUpNeedsTheGame) {
 TEST(ImportGame, SetsUpADriveAsSystemSetupDoes) {
   Scenario s;  // a first start: drive A is active (none chosen yet), B is not
   const std::string current_before = s.file("setup.zyn");
-  const auto run = import_text(s, kOneBonus + "\n2001-01-13,1,2,3,4,5,6,\n2001-01-06,11,12,13,14,15,16,17\n",
-                               {"--highest", "49", "--drive", "b", "--bonus", "1"});
+  const auto run =
+      import_text(s, kOneBonus + "\n2001-01-13,1,2,3,4,5,6,\n2001-01-06,11,12,13,14,15,16,17\n",
+                  {"--highest", "49", "--drive", "b", "--bonus", "1"});
   EXPECT_EQ(run.status, 0) << run;
-  EXPECT_EQ(run.out, s.path("in.csv").string() +
-                         ": 2 drawings read, 2 added, 0 skipped as already present, 0 replaced; "
-                         "drive B, set up for 6 from 49 with 1 bonus number, now holds 2 drawings\n");
+  EXPECT_EQ(run.out,
+            s.path("in.csv").string() +
+                ": 2 drawings read, 2 added, 0 skipped as already present, 0 replaced; "
+                "drive B, set up for 6 from 49 with 1 bonus number, now holds 2 drawings\n");
   const std::string record = R"("b","Y","1",2,49)";
   EXPECT_EQ(s.file("b/numbers.zyn"), crlf_lines({record, R"("010601",11,12,13,14,15,16,17,0)",
                                                  R"("011301",1,2,3,4,5,6,0,0)"}));
@@ -335,12 +345,16 @@ TEST(ImportGame, AGameThatDisagreesWithTheDrivesIsRefused) {
            {"--highest", "45"}, {"--bonus", "2"}, {"--highest", "49", "--bonus", "0"}}) {
     const auto run = import_text(s, kMain + "\n2001-01-06,1,2,3,4,5,6\n", options);
     EXPECT_EQ(run.status, 1) << run;
-    EXPECT_TRUE(run.err.starts_with("zynmenu: drive A is set up for 6 from 49 with 1 bonus number, not 6 from "))
+    EXPECT_TRUE(run.err.starts_with(
+        "zynmenu: drive A is set up for 6 from 49 with 1 bonus number, not 6 from "))
         << run;
     EXPECT_TRUE(run.err.ends_with(" (SYSTEM SETUP changes the game of a drive)\n")) << run;
     EXPECT_EQ(s.file("a/numbers.zyn"), before);
   }
-  EXPECT_EQ(import_text(s, kMain + "\n2001-01-06,1,2,3,4,5,6\n", {"--highest", "49", "--bonus", "1"}).status, 0);
+  EXPECT_EQ(
+      import_text(s, kMain + "\n2001-01-06,1,2,3,4,5,6\n", {"--highest", "49", "--bonus", "1"})
+          .status,
+      0);
 }
 
 TEST(ImportGame, ADamagedDatabaseIsNeverRewritten) {
@@ -363,7 +377,8 @@ TEST(ImportRoundTrip, ExportThenImportGivesTheSameDatabase) {
             0);
   const std::string exported = run_zynmenu(first, {"export"}).out;
   Scenario second;
-  const auto run = run_zynmenu(second, {"import", "--highest", "49", "--bonus", "0", "-"}, exported);
+  const auto run =
+      run_zynmenu(second, {"import", "--highest", "49", "--bonus", "0", "-"}, exported);
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_EQ(second.file("a/numbers.zyn"), first.file("a/numbers.zyn"));
   EXPECT_EQ(run_zynmenu(second, {"export"}).out, exported);
@@ -374,12 +389,13 @@ TEST(ImportRoundTrip, ExportThenImportGivesTheSameDatabase) {
 TEST(ImportRealHistory, TheSuiteShowsItAsIfTyped) {
   Scenario s;
   s.with_file("drive.zyn", crlf_lines({R"("A")"})).with_file("start.zyn", crlf_lines({"1"}));
-  const auto run = run_zynmenu(s, {"import", "--highest", "49", "--bonus", "1",
-                                   fixture_path("ca_lotto649.csv").string()});
+  const auto run = run_zynmenu(
+      s, {"import", "--highest", "49", "--bonus", "1", fixture_path("ca_lotto649.csv").string()});
   ASSERT_EQ(run.status, 0) << run;
-  EXPECT_TRUE(run.out.ends_with(": 4210 drawings read, 4210 added, 0 skipped as already present, "
-                                "0 replaced; drive A, set up for 6 from 49 with 1 bonus number, now "
-                                "holds 4210 drawings\n"))
+  EXPECT_TRUE(
+      run.out.ends_with(": 4210 drawings read, 4210 added, 0 skipped as already present, "
+                        "0 replaced; drive A, set up for 6 from 49 with 1 bonus number, now "
+                        "holds 4210 drawings\n"))
       << run;
 
   s.keys("<Enter>");  // the main menu: the bank

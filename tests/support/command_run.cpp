@@ -20,8 +20,9 @@ CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& argume
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const CommandSetting setting{.suite_root = s.suite().root(),
-                               .installed_data = std::filesystem::path(QUORVIX_SOURCE_DIR) / "data"};
+  const CommandSetting setting{
+      .suite_root = s.suite().root(),
+      .installed_data = std::filesystem::path(QUORVIX_SOURCE_DIR) / "data"};
   CommandRun run;
   run.status = run_command(arguments, {in, out, err}, setting);
   run.out = out.str();
