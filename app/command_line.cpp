@@ -13,18 +13,29 @@
 namespace quorvix {
 namespace {
 
+// Whether --help or -h stands among the options of a command (before any "--").
+bool asks_for_help(std::span<const std::string> arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return false;
+    if (argument == "--help" || argument == "-h") return true;
+  }
+  return false;
+}
+
 int dispatch(std::span<const std::string> arguments, const CommandStreams& streams,
              const CommandSetting& setting) {
   if (arguments.empty()) throw UsageError("no command given");
   const std::string& command = arguments.front();
   const std::span<const std::string> rest = arguments.subspan(1);
-  if (command == "import") return run_import(rest, streams, setting);
-  if (command == "export") return run_export(rest, streams, setting);
-  // As GNU programs do, --help and --version answer whatever follows them.
-  if (command == "--help" || command == "-h") {
+  // As GNU programs do, --help and --version answer whatever follows them;
+  // --help (or -h) among a command's options answers before they are checked.
+  const bool command_named = command == "import" || command == "export";
+  if (command == "--help" || command == "-h" || (command_named && asks_for_help(rest))) {
     streams.out << help_text();
     return kExitDone;
   }
+  if (command == "import") return run_import(rest, streams, setting);
+  if (command == "export") return run_export(rest, streams, setting);
   if (command == "--version") {
     streams.out << version_text();
     return kExitDone;

@@ -9,7 +9,6 @@
 #include "app/command_values.h"
 #include "app/history_commands.h"
 #include "app/option_parser.h"
-#include "app/usage.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
 #include "common/files/file_error.h"
@@ -21,7 +20,7 @@
 namespace quorvix {
 namespace {
 
-constexpr std::array kExportOptions{OptionSpec{"help"}, OptionSpec{"drive", true}};
+constexpr std::array kExportOptions{OptionSpec{"drive", true}};
 
 // The drive's drawings. A drive not set up yet may have no database: that
 // is said in the suite's terms rather than as a missing file.
@@ -41,10 +40,6 @@ std::vector<Drawing> recorded_drawings(const SuiteDir& suite, const DriveLetter&
 int run_export(std::span<const std::string> arguments, const CommandStreams& streams,
                const CommandSetting& setting) {
   const ParsedArguments parsed = parse_options(arguments, kExportOptions);
-  if (parsed.has("help")) {
-    streams.out << help_text();
-    return kExitDone;
-  }
   if (parsed.operands.size() > 1) {
     throw UsageError("export writes one FILE; '" + parsed.operands[1] + "' is one too many");
   }

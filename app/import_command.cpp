@@ -29,8 +29,10 @@ namespace {
 constexpr int kProblemsShown = 20;
 
 constexpr std::array kImportOptions{
-    OptionSpec{"help"},        OptionSpec{"drive", true}, OptionSpec{"highest", true},
-    OptionSpec{"bonus", true}, OptionSpec{"replace"},
+    OptionSpec{"drive", true},
+    OptionSpec{"highest", true},
+    OptionSpec{"bonus", true},
+    OptionSpec{"replace"},
 };
 
 constexpr std::string_view kStandardInput = "-";
@@ -96,10 +98,6 @@ void report_import(const ImportOutcome& outcome, const std::string& source, std:
 int run_import(std::span<const std::string> arguments, const CommandStreams& streams,
                const CommandSetting& setting) {
   const ParsedArguments parsed = parse_options(arguments, kImportOptions);
-  if (parsed.has("help")) {
-    streams.out << help_text();
-    return kExitDone;
-  }
   if (parsed.operands.size() != 1) {
     throw UsageError(parsed.operands.empty()
                          ? "import needs the FILE to read (- for standard input)"

@@ -34,17 +34,12 @@ ParsedArguments parse_options(std::span<const std::string> arguments,
       parsed.operands.push_back(argument);
       continue;
     }
-    // "-h" is the one short option: --help.
-    const bool short_help = argument == "-h";
-    if (!short_help && !argument.starts_with("--")) {
-      throw UsageError("unknown option " + quoted(argument));
-    }
-    const std::string_view name =
-        short_help ? std::string_view("help") : std::string_view(argument).substr(2);
+    if (!argument.starts_with("--")) throw UsageError("unknown option " + quoted(argument));
+    const std::string_view name = std::string_view(argument).substr(2);
     const std::size_t equals = name.find('=');
     const std::string_view option_name = name.substr(0, equals);
     const OptionSpec* option = find_option(options, option_name);
-    const std::string shown = short_help ? argument : "--" + std::string(option_name);
+    const std::string shown = "--" + std::string(option_name);
     if (option == nullptr) throw UsageError("unknown option " + quoted(shown));
     if (parsed.flags.contains(option_name) || parsed.values.contains(option_name)) {
       throw UsageError("option " + quoted(shown) + " is given twice");

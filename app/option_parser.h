@@ -1,7 +1,7 @@
 // A small parser of GNU-style command-line arguments: long options as
-// "--name VALUE" or "--name=VALUE", flags as "--name", "-h" for --help,
-// options anywhere among the operands, "--" ending the options (everything
-// after it is an operand) and "-" an operand (standard input or output).
+// "--name VALUE" or "--name=VALUE", flags as "--name", options anywhere among
+// the operands, "--" ending the options (everything after it is an operand)
+// and "-" an operand (standard input or output). There are no short options.
 #pragma once
 
 #include <map>
