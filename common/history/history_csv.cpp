@@ -122,11 +122,17 @@ int* place_of(ColumnPlaces& places, const std::string& name) {
   throw HistoryHeaderError(LineProblem{line, std::move(reason)});
 }
 
-ColumnPlaces header_places(const std::vector<std::string>& cells, int line) {
+// Empty cells that end the header row (a spreadsheet's trailing commas) name
+// no column; the rows may hold empty cells there too.
+ColumnPlaces header_places(std::vector<std::string> cells, int line) {
+  while (!cells.empty() && cells.back().empty()) cells.pop_back();
   ColumnPlaces places;
   places.count = static_cast<int>(cells.size());
   for (int i = 0; i < places.count; ++i) {
     const std::string name = lower(cells[static_cast<std::size_t>(i)]);
+    if (name.empty()) {
+      refuse_header(line, "the header row gives column " + std::to_string(i + 1) + " no name");
+    }
     int* place = place_of(places, name);
     if (place == nullptr && i == 0 && !name.empty() && name[0] >= '0' && name[0] <= '9') {
       refuse_header(line, "the history has no header row: " + std::string(kColumnsRule));

@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadHeader{"date,n1,n2,n3,n4,n5,n6,jackpot\n",
                   ":1: the header row names the column \"jackpot\"; the columns of a history "
                   "are date, n1 to n6, bonus and bonus2"},
-        BadHeader{"date,n1,n2,n3,n4,n5,n6,N1\n", ":1: the header row names the column n1 twice"}));
+        BadHeader{"date,n1,n2,n3,n4,n5,n6,N1\n", ":1: the header row names the column n1 twice"},
+        BadHeader{"date,n1,,n2,n3,n4,n5,n6\n", ":1: the header row gives column 3 no name"}));
 
 TEST(Import, ReportsEveryBadRowUpToTwentyAndCountsTheRest) {
   Scenario s;
@@ -182,12 +183,13 @@ TEST(Import, ReportsEveryBadRowUpToTwentyAndCountsTheRest) {
 TEST(Import, TakesTheFormsOfRealFiles) {
   Scenario s;
   set_up_drive_a(s, "2");
-  // A byte-order mark, CR LF, capitals and blanks in the header, columns in
-  // another order, both date forms, quoted cells, blank bonus cells and
-  // rows a spreadsheet leaves: empty lines and lines of empty cells.
+  // A byte-order mark, CR LF, capitals, blanks and trailing commas in the
+  // header, columns in another order, both date forms, quoted cells, blank
+  // bonus cells and rows a spreadsheet leaves: empty lines and lines of
+  // empty cells.
   const std::string csv =
       "\xEF\xBB\xBF"
-      "Date, N1,n2,n3,n4,n5,n6, Bonus2 ,bonus\r\n"
+      "Date, N1,n2,n3,n4,n5,n6, Bonus2 ,bonus,,\r\n"
       "2002-07-04,10,20,30,40,41,42,9,8\r\n"
       "\r\n"
       "\"07/11/2002\", \"1\",2,3,4,5,6,,\r\n"
