@@ -24,8 +24,8 @@
 namespace quorvix {
 namespace {
 
-// Bad rows listed before the rest are only counted: enough to see what is
-// wrong with a file, not so many that the summary scrolls away.
+// How many problems are listed one by one; the rest are only counted. Enough
+// to see what is wrong with a file, not so many that the summary scrolls away.
 constexpr int kProblemsShown = 20;
 
 constexpr std::array kImportOptions{

@@ -85,8 +85,9 @@ ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
       setup, set_up, false};
   if (outcome.plan.refused() || !(outcome.plan.changes() || set_up)) return outcome;
 
-  // The database first: should a later write fail, the next load of the
-  // main menu recounts it and mends the setup files.
+  // The database first: should a later write fail, the same import run again
+  // finds every row recorded and writes the setup files, and the main menu's
+  // recount mends the count meanwhile.
   outcome.setup.drawings = static_cast<int>(outcome.plan.drawings.size());
   database.write_all(outcome.setup, outcome.plan.drawings);
   if (active) {
