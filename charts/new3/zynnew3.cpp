@@ -1,0 +1,110 @@
+#include "charts/new3/zynnew3.h"
+
+#include <string_view>
+
+#include "charts/new3/trend_chart.h"
+#include "charts/new3/trend_scale.h"
+#include "common/charts/chart_frame.h"
+#include "common/charts/counting_pass.h"
+#include "common/ui/colours.h"
+#include "common/ui/fields.h"
+#include "common/ui/paint.h"
+#include "common/ui/title_frame.h"
+
+namespace quorvix {
+namespace {
+
+using namespace colour;
+
+constexpr Colours kRedOnBrightWhite{.fg = kRed, .bg = kBrightWhite};
+constexpr Colours kCompiling{.fg = blinking(kRed), .bg = kBrightWhite};
+
+constexpr std::string_view kTitle = "LOTTERY TRACKER - SCREEN CHART";
+constexpr int kTitleColumn = 25;
+
+constexpr ChartErrorLook kErrorLook{.screen = kYellowOnBlue,
+                                    .border = kBlue,
+                                    .title = kTitle,
+                                    .title_column = kTitleColumn,
+                                    .title_colours = kLightCyanOnBlue,
+                                    .product_title_column = 19};
+
+// The average-line question at row 5, its answer at column 52.
+constexpr int kPromptRow = 5;
+constexpr int kAnswerColumn = 52;
+
+class Zynnew3 final : public Program {
+ public:
+  explicit Zynnew3(SuiteContext& context)
+      : console_(context.console),
+        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true},
+               kErrorLook) {}
+
+  ProgramName run() override { return frame_.run([this] { show_chart(); }); }
+
+ private:
+  void show_chart() {
+    // Every colour of this screen goes with a blue border.
+    repaint_screen(console_, kYellowOnBlue, kBlue);
+    // drive.zyn must be there, but the database lies on setup.zyn's drive.
+    frame_.read_drive_file();
+    draw_title_frame(console_, {.notice = kChartNotice,
+                                .title_column = 19,
+                                .title_colours = kLightCyanOnBlue});
+    console_.put(3, kTitleColumn, kTitle);
+    const GameSetup& game = frame_.read_setup();
+    console_.color(kYellowOnBlue);
+    draw_axes(console_, game.highest);
+    console_.color(kLightCyanOnBlue);
+    draw_axis_title(console_);
+    console_.color(kYellowOnBlue);
+    draw_number_digits(console_, game.highest);
+    console_.color(kCompiling);
+    console_.put(12, 23, " Compiling Results.... Please wait! ");
+
+    const CountingPass pass = count_drawings(frame_.recorded_drawings(), game);
+    const TrendScale scale = trend_scale(pass.hits);
+
+    console_.color(kBlueOnBlue);
+    console_.blanks(12, 20, 41);
+    console_.color(kRedOnBrightWhite);
+    draw_bars(console_, pass.hits, scale, game.highest);
+    console_.color(kYellowOnBlue);
+    draw_scale_labels(console_, scale);
+    if (!ask_for_average_line()) return;  // ESC leaves at once
+    if (wants_line_) {
+      console_.color(kRedOnBrightWhite);
+      draw_average_line(console_, pass.average_hits, scale, game.highest);
+    }
+    console_.color(kBlueOnBlue);
+    console_.blanks(kPromptRow, 25, 31);
+    console_.color(kBlueOnBrightWhite);
+    console_.put(kPromptRow, 27, " Press Any Key To Continue ");
+    console_.wait_key();
+  }
+
+  // " Draw AVERAGE Line (Y/N)? " and its key; false on ESC. Any other key is
+  // shown and held for a pause; Y or y asks for the line.
+  bool ask_for_average_line() {
+    console_.color(kRedOnWhite);
+    console_.put(kPromptRow, 26, " Draw AVERAGE Line (Y/N)?   ");
+    const Key answer = single_key_field(console_, kPromptRow, kAnswerColumn,
+                                        {.mark = blinking(kRed), .echo = kRed});
+    if (is_esc(answer)) return false;
+    console_.pause(6000);
+    wants_line_ = is_yes(answer);
+    return true;
+  }
+
+  Console& console_;
+  ChartFrame frame_;
+  bool wants_line_ = false;  // the answer to the average-line question
+};
+
+}  // namespace
+
+std::unique_ptr<Program> make_zynnew3(SuiteContext& context) {
+  return std::make_unique<Zynnew3>(context);
+}
+
+}  // namespace quorvix

@@ -1,0 +1,91 @@
+#include "charts/stat1/zynstat1.h"
+
+#include <string>
+#include <vector>
+
+#include "charts/stat1/number_statistics.h"
+#include "charts/stat1/statistics_table.h"
+#include "common/charts/chart_frame.h"
+#include "common/text/numtext.h"
+#include "common/ui/colours.h"
+#include "common/ui/paint.h"
+#include "common/ui/title_frame.h"
+
+namespace quorvix {
+namespace {
+
+constexpr Colours kRedOnBrightWhite{.fg = colour::kRed, .bg = colour::kBrightWhite};
+constexpr Colours kCompiling{.fg = colour::blinking(colour::kBlue), .bg = colour::kWhite};
+
+constexpr std::string_view kTitle = "LOTTERY NUMBERS - STATISTICS CHART";
+constexpr int kTitleColumn = 23;
+
+constexpr ChartErrorLook kErrorLook{.screen = kYellowOnBlack,
+                                    .border = colour::kBlack,
+                                    .title = kTitle,
+                                    .title_column = kTitleColumn,
+                                    .title_colours = kLightGreenOnBlack,
+                                    .product_title_column = 18};
+
+class Zynstat1 final : public Program {
+ public:
+  explicit Zynstat1(SuiteContext& context)
+      : console_(context.console),
+        frame_(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
+               kErrorLook) {}
+
+  // The chart runs straight through: frame, counting pass, table, a key.
+  ProgramName run() override { return frame_.run([this] { show_chart(); }); }
+
+ private:
+  void show_chart() {
+    // Every colour of this screen goes with a black border.
+    repaint_screen(console_, kBlackOnBlack, colour::kBlack);
+    frame_.read_drive_file();
+    repaint_screen(console_, kYellowOnBlack, colour::kBlack);
+    const GameSetup& game = frame_.read_setup();
+    show_frame(game);
+    console_.color(kCompiling);
+    console_.put(12, 23, " Compiling Results.... Please wait. ");
+    const NumberStatistics statistics = compile_statistics(frame_.recorded_drawings(), game);
+    show_average(statistics.average_hits);
+    show_statistics_table(console_, statistics);
+    console_.color(kBrightWhiteOnBlack);
+    console_.put(22, 26, "< Press Any Key To Continue >");
+    console_.wait_key();
+  }
+
+  void show_frame(const GameSetup& game) {
+    draw_title_frame(console_, {.notice = kChartNotice,
+                                .title_column = 18,
+                                .title_colours = kLightGreenOnBlack});
+    console_.put(3, kTitleColumn, kTitle);
+    console_.color(kBrightWhiteOnBlack);
+    console_.put(5, 3, "Total Recorded Drawings:");
+    console_.color(kRedOnWhite);
+    console_.print(number_text(static_cast<float>(game.drawings)), true);
+    console_.color(kBrightWhiteOnBlack);
+    console_.put(5, 53, "Lottery Played: ");
+    console_.color(kRedOnWhite);
+    console_.put(5, 68, " 6 /" + str_text(static_cast<float>(game.highest)) + " ");
+  }
+
+  void show_average(float average_hits) {
+    console_.color(kBrightWhiteOnBlack);
+    console_.blanks(12, 23, 36);
+    console_.put(5, 34, "AVG. HITS:");
+    console_.color(kRedOnBrightWhite);
+    console_.print(picture_text("###.##", average_hits), true);
+  }
+
+  Console& console_;
+  ChartFrame frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> make_zynstat1(SuiteContext& context) {
+  return std::make_unique<Zynstat1>(context);
+}
+
+}  // namespace quorvix
