@@ -67,7 +67,7 @@ const GameSetup& ChartFrame::read_setup() {
   }
   setup_ = quorvix::read_setup(context_.suite, file);
   if (!game_is_set_up(setup_)) {
-    throw FormatError(file + ": the game is not set up (its highest number is " +
+    throw FormatError(file + ", line 1: the game is not set up (its highest number is " +
                       std::to_string(setup_.highest) +
                       "); set it up through SYSTEM SETUP in the main menu");
   }

@@ -52,7 +52,7 @@ inline std::string database_text(const GameSetup& setup, std::span<const Drawing
 // drive.zyn (the game's letter), setup.zyn and the drive's own setup file with
 // T = the drawings given, the database on the drive, sort.zyn holding 0, and
 // the stand-in analysis menu.
-inline void set_up_charts(Scenario& s, GameSetup setup, std::span<const Drawing> drawings) {
+inline void set_up_charts(Scenario& s, GameSetup setup, const std::vector<Drawing>& drawings) {
   setup.drawings = static_cast<int>(drawings.size());
   s.with_file("drive.zyn", "\"" + setup.drive.text() + "\"\r\n");
   s.with_file("setup.zyn", setup_line(setup));
