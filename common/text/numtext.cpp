@@ -158,8 +158,18 @@ std::pair<std::string, std::string> round_exact(float magnitude, std::size_t dec
   return {whole, digits.substr(whole_count)};
 }
 
+// Every whole number below 2^24 is exact in single precision.
+constexpr float kExactWholeLimit = 16777216.0f;
+
 std::string picture_digits(const Picture& picture, float value) {
   if (!std::isfinite(value)) return number_digits(value);
+  // The common case, a count under a picture without decimals: its digits
+  // as they stand (the listings and charts write thousands of them).
+  if (picture.decimals == 0 && std::fabs(value) < kExactWholeLimit &&
+      value == std::trunc(value)) {
+    const long whole = std::lround(std::fabs(value));
+    return (shows_minus(value) && whole != 0 ? "-" : "") + std::to_string(whole);
+  }
   auto [whole, fraction] = round_exact(std::fabs(value), picture.decimals);
   const bool is_zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   // A picture without places before the point shows a fraction as ".50".
