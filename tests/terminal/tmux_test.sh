@@ -340,3 +340,61 @@ command_line_import_then_visit() {
   pass "the suite shows the imported history as if typed"
 }
 command_line_import_then_visit
+
+# --- The screen trend chart of a real history ----------------------------------
+# The whole Canadian 6/49 history (tests/fixtures) imported into a fresh suite
+# directory: the main menu, SEARCHING HIGH and LOW, the analysis menu's SCREEN
+# TREND CHART, its bars on a scale that fits 4,210 drawings, the average
+# line, and back through both menus to EXIT.
+
+trend_chart_visit() {
+  # The chart is reached through the analysis menu, which comes with analysis/.
+  if [ ! -f "$data_dir/../analysis/CMakeLists.txt" ]; then
+    echo "ok - the trend chart visit skipped: this build holds no analysis menu (ZYNNEW2)"
+    return 0
+  fi
+  local home="$work/home-trend"
+  QUORVIX_HOME="$home" "$zynmenu" import --highest 49 --bonus 1 \
+    "$data_dir/../tests/fixtures/ca_lotto649.csv" >/dev/null || fail "the import ended with $?"
+
+  start trend 80 25 "$zynmenu"
+  wait_for trend "PRESS ANY KEY"
+  keys trend Space
+  wait_for trend "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+  keys trend a
+  wait_for trend "M A I N  M E N U"
+  keys trend Down Enter
+  wait_for trend " SCREEN TREND CHART "
+  keys trend Enter
+  wait_for trend "Draw AVERAGE Line (Y/N)?"
+  row_of trend 3 | grep -qF "║       LOTTERY TRACKER - SCREEN CHART        ║" ||
+    fail "the trend chart's title frame" trend
+  # 658 hits at most: the scale top is 660 in steps of 44, its label over the axis.
+  row_of trend 5 | grep -q '^    N  660 ' || fail "the top label" trend
+  row_of trend 18 | grep -q '^    S  88│' || fail "a two-digit label beside the axis" trend
+  row_of trend 8 | grep -qF "528$(repeat '▓░' 24)▓" || fail "the bars of every number" trend
+  row_of trend 20 | grep -qF "└$(repeat '─' 49)" || fail "the horizontal axis" trend
+  row_of trend 21 | grep -qF "          1234567890123456789012345678901234567890123456789" ||
+    fail "the units digits" trend
+  [ "$(row_of trend 22 | sed 's/ *$//')" = "                   1         2         3         4" ] ||
+    fail "the tens digits" trend
+  has_param "$(sgr_before trend '▓░▓')" 31 || fail "the bars are not red" trend
+  pass "the trend chart of 4,210 drawings fits its scale"
+
+  keys trend y
+  wait_for trend " Press Any Key To Continue"
+  row_of trend 6 | grep -qF "616──────────────── AVERAGE HIT RATE: %601.43 ──────" ||
+    fail "the average line on row 6" trend
+  pass "the average line"
+
+  keys trend Space
+  wait_for trend " SCREEN TREND CHART "
+  [ "$(tr -d '\r\n' <"$home/sort.zyn")" = "0" ] || fail "sort.zyn does not hold 0"
+  keys trend Up Enter
+  wait_for trend "M A I N  M E N U"
+  keys trend Up Enter
+  expect_ended trend 0
+  pass "back through the analysis menu and the main menu"
+}
+
+trend_chart_visit
