@@ -62,6 +62,19 @@ inline void set_up_charts(Scenario& s, GameSetup setup, const std::vector<Drawin
   with_analysis_menu_stand_in(s);
 }
 
+// A test of one chart program: show() sets up the suite for the game and the
+// drawings and runs the program with the keys until the run ends as expected.
+template <ProgramName kProgram>
+struct ChartTest : ::testing::Test {
+  Scenario s;
+  void show(const GameSetup& setup, const std::vector<Drawing>& drawings,
+            std::string_view keys = "", RunEnd end = RunEnd::ScriptUsedUp) {
+    set_up_charts(s, setup, drawings);
+    s.keys(keys);
+    ASSERT_EQ(s.run(kProgram), end);
+  }
+};
+
 // A date of its own for drawing k (from 0): k days after January 1, 1990, as MMDDYY.
 inline std::string date_of(int k) {
   using namespace std::chrono;

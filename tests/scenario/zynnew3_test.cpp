@@ -44,15 +44,7 @@ int bar_rows(const Scenario& s, int x) {
   return rows;
 }
 
-struct TrendChart : ::testing::Test {
-  Scenario s;
-  void show(const GameSetup& setup, const std::vector<Drawing>& drawings,
-            std::string_view keys = "", RunEnd end = RunEnd::ScriptUsedUp) {
-    set_up_charts(s, setup, drawings);
-    s.keys(keys);
-    ASSERT_EQ(s.run(ProgramName::Zynnew3), end);
-  }
-};
+using TrendChart = ChartTest<ProgramName::Zynnew3>;
 
 TEST_F(TrendChart, FrameAxesAndDigitsCellByCell) {
   show(game("1"), spread_drawings(20, 49, "1"));

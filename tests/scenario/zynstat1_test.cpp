@@ -44,15 +44,7 @@ Entry entry_of(const Scenario& s, int x) {
 }
 
 // The statistics of a game over the drawings, shown up to the final key.
-struct Statistics : ::testing::Test {
-  Scenario s;
-  void show(const GameSetup& setup, const std::vector<Drawing>& drawings,
-            std::string_view keys = "", RunEnd end = RunEnd::ScriptUsedUp) {
-    set_up_charts(s, setup, drawings);
-    s.keys(keys);
-    ASSERT_EQ(s.run(ProgramName::Zynstat1), end);
-  }
-};
+using Statistics = ChartTest<ProgramName::Zynstat1>;
 
 TEST_F(Statistics, ScreenOfARealHistoryCellByCell) {
   show(game("1"), fixture_drawings("ca_lotto649.csv"));

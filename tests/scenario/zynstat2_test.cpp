@@ -55,14 +55,7 @@ constexpr std::string_view kPrintedHeaderWithoutBonus =
 const Lines kClosingBlock{"", "", "Data Base List Complete....", "", "",
                           "                   Quorvix (tm)", "\f"};
 
-struct Listing : ::testing::Test {
-  Scenario s;
-  void run(const GameSetup& setup, const std::vector<Drawing>& drawings, std::string_view keys,
-           RunEnd end = RunEnd::ScriptUsedUp) {
-    set_up_charts(s, setup, drawings);
-    s.keys(keys);
-    ASSERT_EQ(s.run(ProgramName::Zynstat2), end);
-  }
+struct Listing : ChartTest<ProgramName::Zynstat2> {
   // The menu screen with the bar on item 1.
   ::testing::AssertionResult shows_menu() const {
     return s.shows(11, 23, " VIEW Lottery Data Base On Screen ", {0, 7});
@@ -70,7 +63,7 @@ struct Listing : ::testing::Test {
 };
 
 TEST_F(Listing, MenuScreenCellByCell) {
-  run(game("1"), spread_drawings(12, 49, "1"), "");
+  show(game("1"), spread_drawings(12, 49, "1"), "");
   EXPECT_EQ(s.screen().border(), colour::kWhite);
   EXPECT_EQ(s.colours(1, 1), (Colours{0, 7}));
   EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
@@ -97,14 +90,14 @@ TEST_F(Listing, MenuScreenCellByCell) {
 }
 
 TEST_F(Listing, TheBarWrapsAndOtherKeysBuzz) {
-  run(game("1"), spread_drawings(12, 49, "1"), "<Up>a<Esc>");
+  show(game("1"), spread_drawings(12, 49, "1"), "<Up>a<Esc>");
   EXPECT_TRUE(s.shows(15, 23, " RETURN To SEARCHING HIGH & LOW Menu ", {0, 7}));
   EXPECT_TRUE(s.shows(11, 23, " VIEW Lottery Data Base On Screen ", {14, 1}));
   EXPECT_EQ(s.buzzes(), 2);
 }
 
 TEST_F(Listing, ReturnHandsBackWithTheSortFlagCleared) {
-  run(game("1"), spread_drawings(12, 49, "1"), kReturn, RunEnd::SuiteEnded);
+  show(game("1"), spread_drawings(12, 49, "1"), kReturn, RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynstat2, ProgramName::Zynnew2}));
   EXPECT_EQ(s.file("sort.zyn"), "0\r\n");
   EXPECT_EQ(s.screen().border(), colour::kWhite);
@@ -114,7 +107,7 @@ TEST_F(Listing, ReturnHandsBackWithTheSortFlagCleared) {
 // --- On the screen -------------------------------------------------------------
 
 TEST_F(Listing, TheScreenListingShowsTwentyDrawingsAPage) {
-  run(game("1"), spread_drawings(45, 49, "1"), kView);
+  show(game("1"), spread_drawings(45, 49, "1"), kView);
   EXPECT_EQ(s.screen().border(), colour::kBlack);
   EXPECT_TRUE(s.shows(1, 1, "      COUNT             DATE                   NUMBERS DRAWN       ",
                       {14, 0}));
@@ -133,7 +126,7 @@ TEST_F(Listing, TheScreenListingShowsTwentyDrawingsAPage) {
 }
 
 TEST_F(Listing, AKeyShowsTheNextTwentyUnderTheSameHeader) {
-  run(game("1"), spread_drawings(45, 49, "1"), keys(kView, " "));
+  show(game("1"), spread_drawings(45, 49, "1"), keys(kView, " "));
   EXPECT_TRUE(s.shows(1, 1, "      COUNT             DATE"));
   EXPECT_EQ(s.text_at(2, 8, 3), " 21");
   EXPECT_EQ(s.text_at(21, 8, 3), " 40");
@@ -141,7 +134,7 @@ TEST_F(Listing, AKeyShowsTheNextTwentyUnderTheSameHeader) {
 }
 
 TEST_F(Listing, TheLastPageEndsWithTheClosingPrompt) {
-  run(game("1"), spread_drawings(45, 49, "1"), keys(kView, "xy"));
+  show(game("1"), spread_drawings(45, 49, "1"), keys(kView, "xy"));
   EXPECT_EQ(s.text_at(2, 8, 3), " 41");
   EXPECT_EQ(s.text_at(6, 8, 3), " 45");
   EXPECT_TRUE(s.shows_rows(7, 21, Lines(15, "")));
@@ -149,30 +142,30 @@ TEST_F(Listing, TheLastPageEndsWithTheClosingPrompt) {
 }
 
 TEST_F(Listing, EscAtTheClosingPromptIsAnyKeyBackToTheMenu) {
-  run(game("1"), spread_drawings(45, 49, "1"), keys(kView, "xy<Esc>"));
+  show(game("1"), spread_drawings(45, 49, "1"), keys(kView, "xy<Esc>"));
   EXPECT_TRUE(shows_menu());
 }
 
 TEST_F(Listing, EscAtAPagePromptGoesBackToTheMenuWithItsBarOnItemOne) {
-  run(game("1"), spread_drawings(45, 49, "1"), keys(kView, "<Esc>"));
+  show(game("1"), spread_drawings(45, 49, "1"), keys(kView, "<Esc>"));
   EXPECT_TRUE(shows_menu());
   EXPECT_EQ(s.screen().border(), colour::kWhite);
 }
 
 TEST_F(Listing, TwentyDrawingsShowThePagePromptThenAnEmptyPage) {
-  run(game("1"), spread_drawings(20, 49, "1"), kView);
+  show(game("1"), spread_drawings(20, 49, "1"), kView);
   EXPECT_EQ(s.text_at(21, 8, 3), " 20");
   EXPECT_TRUE(s.shows(22, 17, "< Press ANY key to CONTINUE or ESC to EXIT >"));
 }
 
 TEST_F(Listing, TwentyDrawingsEndOnAnEmptyPage) {
-  run(game("1"), spread_drawings(20, 49, "1"), keys(kView, " "));
+  show(game("1"), spread_drawings(20, 49, "1"), keys(kView, " "));
   EXPECT_TRUE(s.shows_rows(2, 21, Lines(20, "")));
   EXPECT_TRUE(s.shows(22, 17, "< LIST COMPLETE - PRESS ANY KEY TO CONTINUE >", {12, 0}));
 }
 
 TEST_F(Listing, AGameWithoutBonusNumbersHasAHeaderWithoutBonus) {
-  run(game("0"), spread_drawings(5, 49), kView);
+  show(game("0"), spread_drawings(5, 49), kView);
   EXPECT_TRUE(s.shows_rows(1, 1, {"      COUNT             DATE                   NUMBERS DRAWN"}));
 }
 
@@ -229,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- On the printer ------------------------------------------------------------
 
 TEST_F(Listing, ThePrinterPromptStandsOnTheRedScreen) {
-  run(game("1"), spread_drawings(12, 49, "1"), kPrint);
+  show(game("1"), spread_drawings(12, 49, "1"), kPrint);
   EXPECT_EQ(s.screen().border(), colour::kRed);
   EXPECT_EQ(s.colours(1, 1), (Colours{14, 4}));
   EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
@@ -243,14 +236,14 @@ TEST_F(Listing, ThePrinterPromptStandsOnTheRedScreen) {
 }
 
 TEST_F(Listing, EscAtThePrinterPromptPrintsNothing) {
-  run(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, "<Esc>"));
+  show(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, "<Esc>"));
   EXPECT_TRUE(shows_menu());
   EXPECT_TRUE(s.printout_lines().empty());
 }
 
 TEST_F(Listing, PrintingShowsItsMessagesAndComesBackToTheMenu) {
   s.keep_pause_snapshots();
-  run(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, " "));
+  show(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, " "));
   ASSERT_EQ(s.pauses(), (std::vector<long>{3500}));
   const Screen& loading = s.screen_at_pause(0);
   EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory Now.... ", {1, 15}));
@@ -263,7 +256,7 @@ TEST_F(Listing, PrintingShowsItsMessagesAndComesBackToTheMenu) {
 
 TEST_F(Listing, ThePrintedListingOfARealHistory) {
   const std::vector<Drawing> canada = fixture_drawings("ca_lotto649.csv");
-  run(game("1"), canada, keys(kPrint, " "));
+  show(game("1"), canada, keys(kPrint, " "));
   const Lines lines = s.printout_lines();
   const Lines head(lines.begin(), lines.begin() + 21);
   Lines expected = kTitleBlock;
@@ -302,7 +295,7 @@ std::size_t line_of_record(const Lines& lines, int k) {
 
 TEST_F(Listing, PagesBreakEverySixtyDrawingsFromTheFortyFourthOnPastNineHundredFortyFour) {
   const std::vector<Drawing> drawings = spread_drawings(1004, 49, "1");
-  run(game("1"), drawings, keys(kPrint, " "));
+  show(game("1"), drawings, keys(kPrint, " "));
   const Lines lines = s.printout_lines();
   // Page 1: the title block, the header, an empty line and 43 drawings.
   EXPECT_EQ(lines[kTitleBlock.size()], kPrintedHeader);
@@ -329,7 +322,7 @@ TEST_F(Listing, PagesBreakEverySixtyDrawingsFromTheFortyFourthOnPastNineHundredF
 TEST_F(Listing, APrinterThatFailsMidListingShowsItsScreenAndTheMenuComesBack) {
   s.printer_fails_at_line(40);
   s.keep_pause_snapshots();
-  run(game("1"), spread_drawings(100, 49, "1"), keys(kPrint, " "));
+  show(game("1"), spread_drawings(100, 49, "1"), keys(kPrint, " "));
   // The not-ready screen waits for its key: the script ran out there.
   EXPECT_EQ(s.printout_lines().size(), 39u) << "the lines sent before the failure stay";
   EXPECT_EQ(s.beeps(), 1);
@@ -342,7 +335,7 @@ TEST_F(Listing, APrinterThatFailsMidListingShowsItsScreenAndTheMenuComesBack) {
 
 TEST_F(Listing, AfterThePrinterFailedAKeyBuildsTheMenuAgain) {
   s.printer_fails_at_line(40);
-  run(game("1"), spread_drawings(100, 49, "1"), keys(kPrint, "  "));
+  show(game("1"), spread_drawings(100, 49, "1"), keys(kPrint, "  "));
   EXPECT_TRUE(shows_menu());
 }
 
