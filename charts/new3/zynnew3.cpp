@@ -71,8 +71,9 @@ class Zynnew3 final : public Program {
     draw_bars(console_, pass.hits, scale, game.highest);
     console_.color(kYellowOnBlue);
     draw_scale_labels(console_, scale);
-    if (!ask_for_average_line()) return;  // ESC leaves at once
-    if (wants_line_) {
+    const AverageLine answer = ask_for_average_line();
+    if (answer == AverageLine::Leave) return;
+    if (answer == AverageLine::Drawn) {
       console_.color(kRedOnBrightWhite);
       draw_average_line(console_, pass.average_hits, scale, game.highest);
     }
@@ -83,22 +84,22 @@ class Zynnew3 final : public Program {
     console_.wait_key();
   }
 
-  // " Draw AVERAGE Line (Y/N)? " and its key; false on ESC. Any other key is
-  // shown and held for a pause; Y or y asks for the line.
-  bool ask_for_average_line() {
+  enum class AverageLine { Drawn, NotDrawn, Leave };
+
+  // " Draw AVERAGE Line (Y/N)? " and its key: ESC leaves at once; any other
+  // key is shown and held for a pause, and Y or y draws the line.
+  AverageLine ask_for_average_line() {
     console_.color(kRedOnWhite);
     console_.put(kPromptRow, 26, " Draw AVERAGE Line (Y/N)?   ");
     const Key answer = single_key_field(console_, kPromptRow, kAnswerColumn,
                                         {.mark = blinking(kRed), .echo = kRed});
-    if (is_esc(answer)) return false;
+    if (is_esc(answer)) return AverageLine::Leave;
     console_.pause(6000);
-    wants_line_ = is_yes(answer);
-    return true;
+    return is_yes(answer) ? AverageLine::Drawn : AverageLine::NotDrawn;
   }
 
   Console& console_;
   ChartFrame frame_;
-  bool wants_line_ = false;  // the answer to the average-line question
 };
 
 }  // namespace

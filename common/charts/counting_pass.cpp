@@ -10,7 +10,6 @@ CountingPass count_drawings(std::span<const Drawing> drawings, const GameSetup& 
     average.add(drawing);
   }
   pass.average_hits = average.value();
-  pass.absent_bonus = average.absent_bonus();
   return pass;
 }
 

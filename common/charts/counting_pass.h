@@ -16,8 +16,6 @@ struct CountingPass {
   HitCounts hits;
   // (P x T - absent bonus fields) / N, in single precision (AverageHits).
   float average_hits = 0;
-  // The bonus fields the game's code provides that held 0, over the drawings.
-  int absent_bonus = 0;
 };
 
 CountingPass count_drawings(std::span<const Drawing> drawings, const GameSetup& game);
