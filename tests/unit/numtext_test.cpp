@@ -127,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"####", 9999.5f, "%10000"}, PictureCase{"###.##", 999.999f, "%1000.00"},
         PictureCase{"###.##", -123.45f, "%-123.45"},
         PictureCase{"###", 1e10f, "%10000000000"},
+        // Whole numbers around the largest that single precision holds exactly.
+        PictureCase{"###", -0.0f, "  0"}, PictureCase{"###", 1000.0f, "%1000"},
+        PictureCase{"###", 16777215.0f, "%16777215"}, PictureCase{"###", 16777216.0f, "%16777216"},
+        PictureCase{"###", -16777217.0f, "%-16777216"},
         // Other counts of places, and a picture with none before the point.
         PictureCase{"#####", 42.0f, "   42"}, PictureCase{".##", 0.5f, ".50"},
         PictureCase{".##", 1.5f, "%1.50"}));
