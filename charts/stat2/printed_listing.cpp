@@ -17,7 +17,7 @@ using namespace colour;
 
 // The notice lines of the printout's title block.
 constexpr std::string_view kPrintedNotice1 = "Copyright (c) 2026 Kestrava, Inc.";
-constexpr std::string_view kPrintedNotice2 = "Lottery Tracking System";
+constexpr std::string_view kPrintedNotice2 = "All Rights Reserved";
 
 constexpr PrinterPrompt kPrompt{
     .hint = PromptHint{.colours = kWhiteOnRed, .blanks = 22, .blanked_after_key = true},
