@@ -8,6 +8,8 @@ void ProgramRegistry::add(ProgramName name, ProgramFactory factory) {
   factories_[name] = std::move(factory);
 }
 
+void ProgramRegistry::remove(ProgramName name) { factories_.erase(name); }
+
 const ProgramFactory* ProgramRegistry::find(ProgramName name) const {
   auto found = factories_.find(name);
   return found == factories_.end() ? nullptr : &found->second;

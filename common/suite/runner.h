@@ -17,6 +17,8 @@ using ProgramFactory = std::function<std::unique_ptr<Program>(SuiteContext&)>;
 class ProgramRegistry {
  public:
   void add(ProgramName name, ProgramFactory factory);
+  // Takes a program out (the tests' build without it); nothing when it is not there.
+  void remove(ProgramName name);
   // Null when the program is not part of this build.
   const ProgramFactory* find(ProgramName name) const;
 

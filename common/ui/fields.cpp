@@ -3,15 +3,11 @@
 #include "common/console/glyphs.h"
 
 namespace quorvix {
-namespace {
-
-std::string echo_of(const Key& key) {
+std::string key_echo(const Key& key) {
   unsigned char first = key.empty() ? ' ' : static_cast<unsigned char>(key[0]);
   if (is_extended(key) || first < 32 || first == 127) return " ";
   return std::string(1, static_cast<char>(first));
 }
-
-}  // namespace
 
 Key single_key_field(Console& console, int row, int column, SingleKeyStyle style) {
   const int background = console.colours().bg;
@@ -20,7 +16,7 @@ Key single_key_field(Console& console, int row, int column, SingleKeyStyle style
   Key key = console.wait_key();
   if (is_esc(key) && style.esc == EscKey::Leaves) return key;
   console.color(style.echo, background);
-  console.put(row, column, echo_of(key));
+  console.put(row, column, key_echo(key));
   return key;
 }
 

@@ -21,6 +21,11 @@ struct SingleKeyStyle {
   EscKey esc = EscKey::Leaves;
 };
 
+// What a field writes for a key it echoes: the key's own glyph, or a blank
+// for a key without one (Enter, ESC, Backspace, other control keys, extended
+// keys).
+std::string key_echo(const Key& key);
+
 // Writes the mark "_" at (row, column) in the mark colour (the background stays),
 // waits for a key and echoes it there in the echo colour, ESC only where the
 // style says so. Returns the key; the caller validates it. The echo colour

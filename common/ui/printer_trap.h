@@ -35,7 +35,11 @@ struct PrinterNotReadyStyle {
 };
 
 // In this order: the bar colours, a beep, the blank bar, the message, the
-// prompt, then a wait for any key, which is returned.
+// prompt. A program whose printer trap stays armed after its printout paints
+// it as the screen of its ErrorTrap.
+void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
+
+// paint_printer_not_ready(), then a wait for any key, which is returned.
 Key show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
 
 enum class PrintResult { Printed, NotReady };

@@ -60,7 +60,7 @@ TEST(Runner, EachStartBuildsTheProgramAfreshAndTheScreenSurvivesTheHandOver) {
 
 TEST(Runner, AProgramNotInTheBuildEndsTheSuiteWithItsName) {
   Scenario s;
-  with_counting_programs(s).keys("w");
+  with_counting_programs(s).without_program(ProgramName::Zynwheel).keys("w");
   auto outcome = s.run(ProgramName::Zynmenu);
   EXPECT_EQ(outcome, RunEnd::ProgramMissing);
   EXPECT_EQ(outcome.missing, ProgramName::Zynwheel);
@@ -78,7 +78,7 @@ TEST(Runner, TheRunStopsWhereTheProgramWaitsAfterTheLastKey) {
 
 TEST(Registry, HoldsTheProgramsTheFoldersRegistered) {
   const ProgramRegistry registry = make_program_registry();
-  for (const ProgramName name : {ProgramName::Zynmenu, ProgramName::Zynnew}) {
+  for (const ProgramName name : {ProgramName::Zynmenu, ProgramName::Zynnew, ProgramName::Zynwheel}) {
     EXPECT_NE(registry.find(name), nullptr) << program_title(name);
   }
   EXPECT_EQ(registry.find(ProgramName::End), nullptr);

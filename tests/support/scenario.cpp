@@ -76,6 +76,11 @@ Scenario& Scenario::with_program(ProgramName name, ProgramFactory factory) {
   return *this;
 }
 
+Scenario& Scenario::without_program(ProgramName name) {
+  registry_.remove(name);
+  return *this;
+}
+
 Scenario& Scenario::printer_fails_at_line(long k) {
   printer_.fail_at_line(k);
   return *this;

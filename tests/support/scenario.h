@@ -80,6 +80,8 @@ class Scenario {
   Scenario& keys(std::string_view script);
   // Replaces (or adds) a program of the registry, e.g. a test-only program.
   Scenario& with_program(ProgramName name, ProgramFactory factory);
+  // Takes a program out of the registry, as a build that does not hold it.
+  Scenario& without_program(ProgramName name);
   Scenario& printer_fails_at_line(long k);
   Scenario& clock(LocalTime time);
   // The programs' random numbers: each generator made starts again from the

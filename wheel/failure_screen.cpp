@@ -1,0 +1,43 @@
+#include "wheel/failure_screen.h"
+
+#include "common/ui/box.h"
+#include "common/ui/colours.h"
+#include "common/ui/paint.h"
+
+namespace quorvix {
+namespace {
+
+using namespace colour;
+
+constexpr MessageArea kPanelMessage{
+    .row = 12, .column = 8, .width = 66, .lines = 4, .colours = kBlackOnWhite, .margin = 1};
+constexpr MessageArea kBelowPrinterScreen{
+    .row = 16, .column = 8, .width = 66, .lines = 4, .colours = kBlackOnWhite, .margin = 1};
+
+void paint_panel(Console& console, FailureExit exit) {
+  console.color(kBrightWhiteOnRed);
+  blank_rows(console, 10, 17, 5, 72);
+  draw_box(console, 10, 5, 17, 76);
+  console.color(kYellowOnRed);
+  console.put(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:");
+  console.color(kBrightWhiteOnRed);
+  console.put(16, 8, exit == FailureExit::BetMenu
+                         ? "Press ANY Key To Return To The BET MENU...."
+                         : "Press ANY Key To Return To The MAIN MENU....");
+  console.locate(16, 52, false);
+  console.beep();
+}
+
+}  // namespace
+
+ErrorScreen failure_panel(FailureExit exit) {
+  return {.paint = [exit](Console& console) { paint_panel(console, exit); },
+          .message = kPanelMessage};
+}
+
+ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style) {
+  return {.paint = [&style](Console& console) { paint_printer_not_ready(console, style); },
+          .message = kBelowPrinterScreen};
+}
+
+}  // namespace quorvix

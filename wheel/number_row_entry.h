@@ -1,0 +1,47 @@
+// The typed entry of a row of different numbers, two cells each, four columns
+// apart (YOUR OWN's numbers on the bet screen's "YOUR:" row; the search
+// numbers of CHECK FOR WINNERS in other colours): a digit, then a digit or
+// Enter; 0, a number above N and a repeated number are refused with a timed
+// message and the number is typed again from its first cell. ESC at either
+// key leaves.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/console/console.h"
+#include "common/ui/colours.h"
+
+namespace quorvix {
+
+struct EntryMessage {
+  int column;
+  std::string_view text;
+  Colours colours;
+  int blanks;  // written over the text after its pause
+};
+
+struct NumberRowStyle {
+  int row = 8;
+  int first_column = 8;  // number k starts at first_column + 4 (k - 1)
+  int background = colour::kWhite;
+  int mark = colour::blinking(colour::kBlue);
+  int echo = colour::kBlue;  // the keys as typed and the number shown
+  // Keys the first cell takes besides the digits: "Xx" makes an entry of
+  // value 0, refused as an invalid entry once its second key is typed.
+  std::string_view first_cell_others{};
+  int message_row = 10;
+  EntryMessage invalid{27, "INVALID ENTRY - TRY AGAIN!", {.fg = colour::kRed, .bg = colour::kWhite}, 28};
+  EntryMessage exceeds{25, "CHOICE EXCEEDS PICK FROM NUMBER",
+                       {.fg = colour::kMagenta, .bg = colour::kWhite}, 32};
+  EntryMessage duplicated{25, "DUPLICATED CHOICE -- TRY AGAIN!", kBlueOnWhite, 35};
+  long message_pause = 3500;
+};
+
+// `count` different numbers from 1 to `highest`, in the order typed; nullopt
+// when the user pressed ESC.
+std::optional<std::vector<int>> enter_number_row(Console& console, const NumberRowStyle& style,
+                                                 int count, int highest);
+
+}  // namespace quorvix

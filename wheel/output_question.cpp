@@ -1,0 +1,60 @@
+#include "wheel/output_question.h"
+
+#include <string>
+
+#include "common/console/glyphs.h"
+#include "common/ui/box.h"
+#include "common/ui/colours.h"
+#include "common/ui/fields.h"
+#include "common/ui/messages.h"
+#include "common/ui/paint.h"
+
+namespace quorvix {
+namespace {
+
+using namespace colour;
+
+void draw_question_box(Console& console) {
+  console.color(kYellowOnBlue);
+  blank_rows(console, 11, 13, 10, 61);
+  draw_box(console, 11, 10, 13, 70);
+}
+
+// The question, its mark and the ESC hint; then the key, echoed.
+Key ask(Console& console) {
+  console.color(kBrightWhiteOnBlue);
+  console.put(12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?");
+  console.color(blinking(kBrightWhite), kBlue);
+  console.put(12, 64, std::string(1, glyph::kFieldMark));
+  console.color(kBlackOnWhite);
+  console.put(22, 32, "Press ESC To Exit");
+  console.pause(6000);
+  console.blanks(22, 32, 20);
+  const Key key = console.wait_key();
+  if (is_esc(key)) return key;
+  console.color(kBrightWhiteOnBlue);
+  console.put(12, 64, key_echo(key));
+  console.pause(1500);
+  return key;
+}
+
+}  // namespace
+
+std::optional<GamesTo> ask_screen_or_printer(Console& console) {
+  draw_question_box(console);
+  for (;;) {
+    const Key key = ask(console);
+    if (is_esc(key)) return std::nullopt;
+    if (is_one_of(key, "SsPp")) {
+      console.color(kWhite, kWhite);
+      blank_rows(console, 11, 13, 10, 71);
+      return lower(key) == 's' ? GamesTo::Screen : GamesTo::Printer;
+    }
+    show_timed_message(console, {.row = 12,
+                                 .column = 15,
+                                 .text = "   Please Type 'S' for SCREEN or 'P' for PRINTER   ",
+                                 .colours = kYellowOnBlue});
+  }
+}
+
+}  // namespace quorvix

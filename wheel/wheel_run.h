@@ -1,0 +1,54 @@
+// What the screens of ZYNWHEEL share over one run: the console, the suite's
+// files, the printer, the clock and the run's one random generator; the game
+// setup as the last restart point read it; and what is kept for the whole
+// run: the ranking (built at most once), the include-bonus answer of CHECK FOR
+// WINNERS, and whether a printout has armed the printer trap.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/console/console.h"
+#include "common/files/config.h"
+#include "common/files/drawings.h"
+#include "common/files/suite_dir.h"
+#include "common/printer/printer.h"
+#include "common/suite/clock.h"
+#include "common/suite/random.h"
+#include "wheel/ranking.h"
+
+namespace quorvix {
+
+struct WheelRun {
+  Console& console;
+  const SuiteDir& suite;
+  PrintDevice& printer;
+  const Clock& clock;
+  RandomSource& random;
+
+  // Re-read from setup.zyn at every restart point.
+  GameSetup setup{};
+  // Built by the first request of the run that needs it; never rebuilt.
+  std::optional<Ranking> ranking{};
+  // What the user last typed at CHECK FOR WINNERS' bonus question; empty
+  // until that question is reached in this run. The saved bet holds it.
+  std::string include_bonus_answer{};
+  // Set by the first printout: from then on every error of the run ends on
+  // the printer-not-ready screen.
+  bool printer_trap_armed = false;
+
+  // The drawing database of the game, checked against its highest number.
+  DrawingDatabase database() const { return DrawingDatabase(suite, setup); }
+};
+
+// How the ranking is announced while it is built.
+enum class RankingNotice {
+  PleaseWait,  // the bet screen's blinking "Please wait" at row 12
+  Silent,      // ROLL YOUR OWN builds it without a message
+};
+
+// The run's ranking, built first when it is not there yet. Throws what the
+// database's reader throws; the ranking is then still not there.
+const Ranking& ranking_of_run(WheelRun& run, RankingNotice notice);
+
+}  // namespace quorvix

@@ -1,0 +1,14 @@
+// ZYNWHEEL: PLACE YOUR BETS. The bet menu and its restart point, the ranking
+// of the numbers, the five selection methods, the twenty wheeling systems, the
+// bet screen with its game grid and printed listing, and the saved bet.
+#pragma once
+
+#include <memory>
+
+#include "common/suite/program.h"
+
+namespace quorvix {
+
+std::unique_ptr<Program> make_zynwheel(SuiteContext& context);
+
+}  // namespace quorvix
