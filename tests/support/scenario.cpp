@@ -76,6 +76,19 @@ Scenario& Scenario::with_program(ProgramName name, ProgramFactory factory) {
   return *this;
 }
 
+namespace {
+
+class StandIn final : public Program {
+ public:
+  ProgramName run() override { return ProgramName::End; }
+};
+
+}  // namespace
+
+Scenario& Scenario::with_stand_in(ProgramName name) {
+  return with_program(name, [](SuiteContext&) { return std::make_unique<StandIn>(); });
+}
+
 Scenario& Scenario::without_program(ProgramName name) {
   registry_.remove(name);
   return *this;

@@ -80,6 +80,9 @@ class Scenario {
   Scenario& keys(std::string_view script);
   // Replaces (or adds) a program of the registry, e.g. a test-only program.
   Scenario& with_program(ProgramName name, ProgramFactory factory);
+  // Puts in a stand-in for a program: it ends the suite as soon as it starts,
+  // so a test sees the hand-over to it and the screen as it was left.
+  Scenario& with_stand_in(ProgramName name);
   // Takes a program out of the registry, as a build that does not hold it.
   Scenario& without_program(ProgramName name);
   Scenario& printer_fails_at_line(long k);
