@@ -225,6 +225,7 @@ TEST(ZynwheelBetScreen, EscAtTheContinuePromptLeadsBackWithoutTheSaveQuestion) {
   key.keys(kHot + "bs ");
   ASSERT_EQ(key.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(key.shows(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
+  EXPECT_TRUE(key.shows(12, 64, "_", {27, 4}));
   EXPECT_TRUE(key.shows(22, 26, std::string(33, ' '), kWhite));
 }
 

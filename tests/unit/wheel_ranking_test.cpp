@@ -7,7 +7,12 @@
 
 #include <vector>
 
+#include "common/console/scripted_backend.h"
+#include "common/printer/recording_print_device.h"
+#include "tests/support/scenario.h"
+#include "tests/support/scripted_random.h"
 #include "wheel/selection.h"
+#include "wheel/wheel_run.h"
 
 namespace quorvix {
 namespace {
@@ -76,6 +81,51 @@ TEST(Selection, TheRankedMethodsTakeTheirPlaces) {
   EXPECT_EQ(wheel_places(Method::Due, 7, 45), (Places{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(wheel_places(Method::Combo, 10, 49), (Places{1, 2, 3, 4, 5, 45, 46, 47, 48, 49}));
   EXPECT_EQ(wheel_places(Method::Combo, 7, 70), (Places{1, 2, 66, 67, 68, 69, 70}));
+}
+
+// A run of the bet program over a suite directory holding one drawing of
+// 1 to 6 on drive A.
+class RankingOfRun : public ::testing::Test {
+ protected:
+  RankingOfRun() {
+    folder_.with_file("a/numbers.zyn", header_line({"A", "N", "0", 1, 49}) +
+                                           drawing_line(drawn({1, 2, 3, 4, 5, 6})));
+  }
+  std::string row12() const { return console_.screen().row_text(12); }
+
+  testing::Scenario folder_;
+  ScriptedBackend backend_;
+  Console console_{backend_};
+  RecordingPrintDevice printer_;
+  Clock clock_ = [] { return LocalTime{}; };
+  testing::ScriptedRandom random_{{}};
+  WheelRun run_{.console = console_, .suite = folder_.suite(), .printer = printer_,
+                .clock = clock_, .random = random_, .setup = {"A", "N", "0", 1, 49}};
+};
+
+// The ranking is built once per run: the first request reads the database
+// (announcing it on the bet screen's row 12), every later one takes it as it
+// is, even when the database is gone.
+TEST_F(RankingOfRun, IsBuiltOncePerRun) {
+  const Ranking& first = ranking_of_run(run_, RankingNotice::PleaseWait);
+  EXPECT_EQ(first.number(49), 6);
+  EXPECT_EQ(row12().substr(18, 44), " Please wait.... Compiling Lottery Numbers. ");
+  const Cell& notice = console_.screen().at(12, 19);
+  EXPECT_EQ((Colours{notice.fg, notice.bg}), (Colours{15, 6}));
+  EXPECT_TRUE(notice.blink);
+  EXPECT_EQ(console_.colours(), (Colours{1, 7}));
+
+  folder_.without_file("a/numbers.zyn");
+  console_.cls();
+  EXPECT_EQ(&ranking_of_run(run_, RankingNotice::PleaseWait), &first);
+  EXPECT_EQ(row12(), std::string(80, ' '));
+}
+
+TEST_F(RankingOfRun, AFailedRankingLeavesNoneBehind) {
+  folder_.without_file("a/numbers.zyn");
+  EXPECT_THROW(ranking_of_run(run_, RankingNotice::Silent), FileError);
+  EXPECT_FALSE(run_.ranking.has_value());
+  EXPECT_EQ(row12(), std::string(80, ' '));
 }
 
 }  // namespace
