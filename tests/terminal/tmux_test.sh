@@ -4,7 +4,8 @@
 # checked: glyphs, colours, key notation, the highlight bar, the message for a
 # terminal that is too small, a resize while running, a stop by SIGTERM, a
 # first start of the suite from its splash to the main menu and out through
-# EXIT, and a terminal given back in its normal modes after every way out.
+# EXIT, a HOT system C bet of PLACE YOUR BETS on a real history, and a
+# terminal given back in its normal modes after every way out.
 #
 # Usage: tmux_test.sh PROBE ZYNMENU INSTALLED_DATA_DIR
 # Exit codes: 0 passed, 1 failed, 125 skipped (no tmux).
@@ -398,3 +399,72 @@ trend_chart_visit() {
 }
 
 trend_chart_visit
+
+# --- PLACE YOUR BETS ------------------------------------------------------------
+# A suite whose drive A holds the Canadian 6/49 history of tests/fixtures: from
+# the main menu to the bet menu, a HOT system C bet shown on the screen (the
+# eight hottest numbers of the history on the wheel, its 28 games in three
+# columns), not saved, back to the main menu and out through EXIT.
+
+visit_place_your_bets() {
+  local home="$work/home-bets" history
+  history="$(dirname "$0")/../fixtures/ca_lotto649.csv"
+  cp -r "$data_dir" "$home"
+  printf '"A"\r\n' >"$home/drive.zyn"
+  printf '1\r\n' >"$home/start.zyn"
+  printf '"A","Y","1",0,49\r\n' | tee "$home/setup.zyn" "$home/setupa.zyn" >"$home/a/numbers.zyn"
+  # ISO dates to MMDDYY; the six numbers and the bonus number (0 when none).
+  awk -F, 'NR > 1 {
+      printf "\"%s%s%s\",%d,%d,%d,%d,%d,%d,%d,0\r\n",
+        substr($1, 6, 2), substr($1, 9, 2), substr($1, 3, 2), $2, $3, $4, $5, $6, $7, $8 + 0
+    }' "$history" >>"$home/a/numbers.zyn"
+  # The eight hottest: the drawings holding each number, the larger number
+  # hotter on equal counts.
+  local hottest
+  hottest=$(awk -F, 'NR > 1 {
+      delete seen
+      for (i = 2; i <= 8; i++) if ($i != "" && !($i in seen)) { seen[$i] = 1; hits[$i + 0]++ }
+    }
+    END { for (n = 1; n <= 49; n++) printf "%d %d\n", hits[n] * 100 + n, n }' "$history" |
+    sort -rn | head -8 | awk '{ printf "%s%02d", (NR > 1 ? "  " : ""), $2 }')
+
+  start bets 80 25 "$zynmenu"
+  wait_for bets "M A I N  M E N U"
+  keys bets Down Down Enter
+  wait_for bets "PLACE YOUR BETS MAIN MENU"
+  row_of bets 8 | grep -qF "■  Select HOT NUMBERS Only     (WHEELING SYSTEMS)" ||
+    fail "the bet menu's first item" bets
+  keys bets Enter
+  wait_for bets "PLACE YOUR BETS - SYSTEM SELECTION"
+  keys bets c
+  wait_for bets "Send Game Selections to SCREEN or PRINTER (S/P)?"
+  keys bets s
+  wait_for bets "< Press ANY Key To Continue >"
+  row_of bets 5 | grep -qF " FULL SYSTEM - 8 NUMBERS 6/6 - 28 GAMES -        - HOT NUMBERS -  PICK 6 / 49" ||
+    fail "the bet screen's head" bets
+  [ "$(row_of bets 8 | sed 's/ *$//')" = " YOUR: $hottest" ] ||
+    fail "the YOUR: row does not hold the eight hottest ($hottest)" bets
+  row_of bets 9 | grep -qxF "                             SYSTEM BET SELECTIONS:" || fail "the grid's heading" bets
+  local first_six="${hottest:0:22}"
+  [ "$(row_of bets 10 | cut -c1-26)" = "GAME#  1 ${first_six//  / }" ] ||
+    fail "game 1 is not the six hottest" bets
+  row_of bets 13 | cut -c55-80 | grep -qE '^GAME# 28( [0-9]{2}){6}$' || fail "game 28 in column 55" bets
+  [ -z "$(row_of bets 14 | cut -c55-80 | tr -d ' ')" ] || fail "a game after game 28" bets
+  local sgr_game
+  sgr_game=$(sgr_before bets "GAME#")
+  has_param "$sgr_game" 34 || fail "GAME# is not blue ($sgr_game)" bets
+  pass "a HOT system C bet on the screen: the eight hottest, 28 games in three columns"
+
+  keys bets Space
+  wait_for bets "Save Game Selections for CHECK YOUR BETS (Y/N)?"
+  keys bets n
+  wait_for bets "PLACE YOUR BETS MAIN MENU"
+  [ ! -e "$home/checkbet.zyn" ] || fail "a bet was saved after N"
+  keys bets Up Enter
+  wait_for bets "M A I N  M E N U"
+  [ "$(tr -d '\r\n' <"$home/start.zyn")" = "1" ] || fail "start.zyn does not hold 1"
+  keys bets Up Enter
+  expect_ended bets 0
+}
+
+visit_place_your_bets
