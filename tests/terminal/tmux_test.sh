@@ -4,8 +4,7 @@
 # checked: glyphs, colours, key notation, the highlight bar, the message for a
 # terminal that is too small, a resize while running, a stop by SIGTERM, a
 # first start of the suite from its splash to the main menu and out through
-# EXIT, a HOT system C bet of PLACE YOUR BETS on a real history, and a
-# terminal given back in its normal modes after every way out.
+# EXIT, and a terminal given back in its normal modes after every way out.
 #
 # Usage: tmux_test.sh PROBE ZYNMENU INSTALLED_DATA_DIR
 # Exit codes: 0 passed, 1 failed, 125 skipped (no tmux).
