@@ -36,7 +36,7 @@ ErrorScreen failure_panel(FailureExit exit) {
 }
 
 ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style) {
-  return {.paint = [&style](Console& console) { paint_printer_not_ready(console, style); },
+  return {.paint = [style](Console& console) { paint_printer_not_ready(console, style); },
           .message = kBelowPrinterScreen};
 }
 

@@ -1,6 +1,7 @@
 #include "wheel/wheel_bet.h"
 
 #include "wheel/bet_screen.h"
+#include "wheel/failure_screen.h"
 #include "wheel/game_grid.h"
 #include "wheel/output_question.h"
 #include "wheel/printed_listing.h"
@@ -28,7 +29,8 @@ bool send_games(WheelRun& run, Method method, const WheelTable& table,
       run.console, run.printer,
       {.description = system.description, .label = method_label(method), .highest = run.setup.highest},
       table, selected);
-  if (end != ListingEnd::Left) run.printer_trap_armed = true;
+  // The printer trap, armed for the printout, stays armed for the run.
+  if (end != ListingEnd::Left) run.armed_trap = printer_trap_screen(bet_printer_not_ready());
   return end == ListingEnd::Printed;
 }
 

@@ -2,7 +2,7 @@
 // files, the printer, the clock and the run's one random generator; the game
 // setup as the last restart point read it; and what is kept for the whole
 // run: the ranking (built at most once), the include-bonus answer of CHECK FOR
-// WINNERS, and whether a printout has armed the printer trap.
+// WINNERS, and the trap a printout has armed for the rest of the run.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@
 #include "common/printer/printer.h"
 #include "common/suite/clock.h"
 #include "common/suite/random.h"
+#include "common/ui/error_trap.h"
 #include "wheel/ranking.h"
 
 namespace quorvix {
@@ -33,9 +34,10 @@ struct WheelRun {
   // What the user last typed at CHECK FOR WINNERS' bonus question; empty
   // until that question is reached in this run. The saved bet holds it.
   std::string include_bonus_answer{};
-  // Set by the first printout: from then on every error of the run ends on
-  // the printer-not-ready screen.
-  bool printer_trap_armed = false;
+  // The screen of the trap armed last (a printout arms its printer trap):
+  // once set, every error of the run ends on it. Unset, an error ends on the
+  // failure panel.
+  std::optional<ErrorScreen> armed_trap{};
 
   // The drawing database of the game, checked against its highest number.
   DrawingDatabase database() const { return DrawingDatabase(suite, setup); }

@@ -9,7 +9,6 @@
 #include "common/ui/error_trap.h"
 #include "wheel/bet_menu.h"
 #include "wheel/failure_screen.h"
-#include "wheel/printed_listing.h"
 #include "wheel/selection.h"
 #include "wheel/system_selection.h"
 #include "wheel/wheel_bet.h"
@@ -81,7 +80,7 @@ class Zynwheel final : public Program {
   }
 
   ErrorScreen trap_screen(Step step) const {
-    if (run_.printer_trap_armed) return printer_trap_screen(bet_printer_not_ready());
+    if (run_.armed_trap) return *run_.armed_trap;
     return failure_panel(after_failure(step) == Step::RestartPoint ? FailureExit::BetMenu
                                                                    : FailureExit::MainMenu);
   }

@@ -127,5 +127,19 @@ TEST(ZynwheelConfigurationFailure, IsToldAndAKeyLeadsBackToTheMainMenu) {
   }
 }
 
+// A start flag that cannot be written is told too; the main menu follows all
+// the same.
+TEST(ZynwheelConfigurationFailure, AStartFlagThatCannotBeWrittenStillLeadsToTheMainMenu) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.without_file("start.zyn").with_file("start.zyn/in-the-way", "x").keys(kReturn);
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_NE(panel_message(s).find("start.zyn"), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The MAIN MENU...."));
+  s.keys(kReturn + " ");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail().back(), ProgramName::Zynmenu);
+}
+
 }  // namespace
 }  // namespace quorvix
