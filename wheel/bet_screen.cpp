@@ -4,6 +4,7 @@
 
 #include "common/console/glyphs.h"
 #include "common/text/numtext.h"
+#include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
@@ -50,6 +51,12 @@ void draw_position_legend(Console& console, int size, const LegendStyle& style) 
   for (int k = 1; k <= size; ++k) console.put(kRulerRow, position_column(k), mark);
   const std::string end{glyph::kLightHorizontal, glyph::kLightHorizontal, glyph::kLightLeftTee, ' '};
   console.put(kRulerRow, position_column(size), end);
+}
+
+void draw_question_box(Console& console, Colours colours) {
+  console.color(colours);
+  blank_rows(console, 11, 13, 10, 61);
+  draw_box(console, 11, 10, 13, 70);
 }
 
 bool continue_prompt(Console& console) {

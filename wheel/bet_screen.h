@@ -38,6 +38,10 @@ void draw_position_legend(Console& console, int size, const LegendStyle& style =
 constexpr int position_column(int k) { return 8 + 4 * (k - 1); }
 inline constexpr int kNumbersRow = 8;
 
+// The box of the bet screen's questions (screen or printer, save): rows 11
+// to 13 blanked from column 10 and boxed to column 70, in `colours`.
+void draw_question_box(Console& console, Colours colours);
+
 // " < Press ANY Key To Continue > " at row 22; false on ESC, otherwise the
 // prompt is blanked.
 [[nodiscard]] bool continue_prompt(Console& console);

@@ -3,22 +3,16 @@
 #include <string>
 
 #include "common/console/glyphs.h"
-#include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
+#include "wheel/bet_screen.h"
 
 namespace quorvix {
 namespace {
 
 using namespace colour;
-
-void draw_question_box(Console& console) {
-  console.color(kYellowOnBlue);
-  blank_rows(console, 11, 13, 10, 61);
-  draw_box(console, 11, 10, 13, 70);
-}
 
 // The question, its mark and the ESC hint; then the key, echoed.
 Key ask(Console& console) {
@@ -41,7 +35,7 @@ Key ask(Console& console) {
 }  // namespace
 
 std::optional<GamesTo> ask_screen_or_printer(Console& console) {
-  draw_question_box(console);
+  draw_question_box(console, kYellowOnBlue);
   for (;;) {
     const Key key = ask(console);
     if (is_esc(key)) return std::nullopt;

@@ -1,9 +1,9 @@
 #include "wheel/save_dialogue.h"
 
-#include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
+#include "wheel/bet_screen.h"
 
 namespace quorvix {
 namespace {
@@ -11,9 +11,7 @@ namespace {
 using namespace colour;
 
 bool save_question(Console& console) {
-  console.color(kYellowOnRed);
-  blank_rows(console, 11, 13, 10, 61);
-  draw_box(console, 11, 10, 13, 70);
+  draw_question_box(console, kYellowOnRed);
   console.color(kLightCyanOnRed);
   console.put(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?");
   const Key key = single_key_field(console, 12, 64,

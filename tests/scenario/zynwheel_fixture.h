@@ -60,6 +60,14 @@ inline std::vector<Drawing> history_with_hits(const std::map<int, int>& hits) {
   return drawings;
 }
 
+// A script for the random source: `thrown` numbers the stirring throws
+// away, then the draws.
+inline std::vector<double> after_stirring(std::size_t thrown, std::initializer_list<double> draws) {
+  std::vector<double> numbers(thrown, 0.5);
+  numbers.insert(numbers.end(), draws);
+  return numbers;
+}
+
 // drive.zyn, setup.zyn (drive A, `recorded` drawings, or as many as given;
 // highest number `highest`, bonus code `bonus`) and a/numbers.zyn holding
 // the drawings; the main menu a stand-in that ends the suite.

@@ -77,11 +77,9 @@ TEST(ZynwheelStraightSix, RandomDrawsSixDifferentNumbersAfterSevenStirringPasses
   Scenario s;
   set_up_wheel(s, plain_history());
   // At second 0 each stirring pass draws once and throws nothing more away.
-  std::vector<double> numbers(7, 0.5);
-  for (double u : {0.055, 0.055, 0.125, 0.505, 0.495, 0.005, 0.015, 0.235, 0.345}) {
-    numbers.push_back(u);
-  }
-  s.clock({.second = 0}).random_numbers(numbers).keys(kRandom + "A");
+  s.clock({.second = 0})
+      .random_numbers(after_stirring(7, {0.055, 0.055, 0.125, 0.505, 0.495, 0.005, 0.015, 0.235, 0.345}))
+      .keys(kRandom + "A");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 30, " 5  12  49  1  23  34 ", kBet));
   EXPECT_TRUE(s.shows(5, 51, " RANDOM NUMBERS ", {7, 1}));
@@ -173,11 +171,9 @@ TEST(ZynwheelWheelSelection, RandomShowsItsDrawsAsTheyComeAfterTheSecondsStirrin
   Scenario s;
   set_up_wheel(s, plain_history());
   // Second 2: two rounds of three draws thrown away.
-  std::vector<double> numbers(6, 0.5);
-  for (double u : {0.075, 0.995, 0.075, 0.135, 0.205, 0.455, 0.315, 0.015, 0.405}) {
-    numbers.push_back(u);
-  }
-  s.clock({.minute = 5, .second = 2}).random_numbers(numbers).keys(kRandom + "b");
+  s.clock({.minute = 5, .second = 2})
+      .random_numbers(after_stirring(6, {0.075, 0.995, 0.075, 0.135, 0.205, 0.455, 0.315, 0.015, 0.405}))
+      .keys(kRandom + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(8, 7, " 07  13  20  45  31  01  40", kBet));
   // The system selection's pause, one after each draw, then the question's hint.
