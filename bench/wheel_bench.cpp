@@ -67,7 +67,8 @@ std::vector<Drawing> generated_drawings(int count) {
     char date[8];
     std::snprintf(date, sizeof date, "%02d%02d%02d", i % 12 + 1, i % 28 + 1, i / 336 % 100);
     d.date = date;
-    for (int k = 0; k < 6; ++k) d.main[static_cast<std::size_t>(k)] = drum[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 6; ++k)
+      d.main[static_cast<std::size_t>(k)] = drum[static_cast<std::size_t>(k)];
     d.bonus1 = drum[6];
   }
   return drawings;
@@ -125,7 +126,8 @@ BENCHMARK_CAPTURE(rank_real_history, australia_1989, "au_saturday_lotto.csv", 45
 // The wheel files as installed with the suite.
 SuiteDir installed() { return SuiteDir(fs::path(QUORVIX_SOURCE_DIR) / "data"); }
 
-const std::vector<int> kSelected{3, 7, 11, 14, 19, 22, 25, 28, 31, 33, 36, 38, 40, 42, 44, 45, 47, 49};
+const std::vector<int> kSelected{3,  7,  11, 14, 19, 22, 25, 28, 31,
+                                 33, 36, 38, 40, 42, 44, 45, 47, 49};
 
 // The wheel file read and checked, then expanded for the selected numbers.
 void expand(benchmark::State& state, char letter) {

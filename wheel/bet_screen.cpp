@@ -49,7 +49,8 @@ void draw_position_legend(Console& console, int size, const LegendStyle& style) 
   const std::string mark{glyph::kLightHorizontal, glyph::kLightHorizontal, glyph::kLightCross,
                          glyph::kLightHorizontal};
   for (int k = 1; k <= size; ++k) console.put(kRulerRow, position_column(k), mark);
-  const std::string end{glyph::kLightHorizontal, glyph::kLightHorizontal, glyph::kLightLeftTee, ' '};
+  const std::string end{glyph::kLightHorizontal, glyph::kLightHorizontal, glyph::kLightLeftTee,
+                        ' '};
   console.put(kRulerRow, position_column(size), end);
 }
 

@@ -15,7 +15,7 @@ struct BetHead {
   std::string_view description;  // the system's, or CHECK YOUR BETS' own
   std::string_view label;        // the method label
   Colours label_colours;
-  int highest = 49;              // N, after " PICK 6 /"
+  int highest = 49;  // N, after " PICK 6 /"
 };
 
 // Clears the screen into white (border white) and draws the head.

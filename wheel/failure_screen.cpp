@@ -21,9 +21,9 @@ void paint_panel(Console& console, FailureExit exit) {
   console.color(kYellowOnRed);
   console.put(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:");
   console.color(kBrightWhiteOnRed);
-  console.put(16, 8, exit == FailureExit::BetMenu
-                         ? "Press ANY Key To Return To The BET MENU...."
-                         : "Press ANY Key To Return To The MAIN MENU....");
+  console.put(16, 8,
+              exit == FailureExit::BetMenu ? "Press ANY Key To Return To The BET MENU...."
+                                           : "Press ANY Key To Return To The MAIN MENU....");
   console.locate(16, 52, false);
   console.beep();
 }

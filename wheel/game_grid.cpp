@@ -66,8 +66,8 @@ bool GameGrid::place(int game, const WheelGame& numbers) {
     row_bumped_ = true;
   }
   if (++row_ == kRowsPerColumn + 1) row_ = 1;
-  const bool new_page = counter_ > kGamesPerPage && counter_ <= kLastPageBreak &&
-                        (counter_ - 1) % kGamesPerPage == 0;
+  const bool new_page =
+      counter_ > kGamesPerPage && counter_ <= kLastPageBreak && (counter_ - 1) % kGamesPerPage == 0;
   if (new_page && !page_break()) return false;
   show_text(console_, style_.heading);
   style_.paint_game(console_, row_ + kFirstGridRow - 1, column, game, numbers);

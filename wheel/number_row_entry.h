@@ -32,9 +32,10 @@ struct NumberRowStyle {
   // value 0, refused as an invalid entry once its second key is typed.
   std::string_view first_cell_others{};
   int message_row = 10;
-  EntryMessage invalid{27, "INVALID ENTRY - TRY AGAIN!", {.fg = colour::kRed, .bg = colour::kWhite}, 28};
-  EntryMessage exceeds{25, "CHOICE EXCEEDS PICK FROM NUMBER",
-                       {.fg = colour::kMagenta, .bg = colour::kWhite}, 32};
+  EntryMessage invalid{
+      27, "INVALID ENTRY - TRY AGAIN!", {.fg = colour::kRed, .bg = colour::kWhite}, 28};
+  EntryMessage exceeds{
+      25, "CHOICE EXCEEDS PICK FROM NUMBER", {.fg = colour::kMagenta, .bg = colour::kWhite}, 32};
   EntryMessage duplicated{25, "DUPLICATED CHOICE -- TRY AGAIN!", kBlueOnWhite, 35};
   long message_pause = 3500;
 };

@@ -18,8 +18,14 @@ constexpr int kOneAcrossColumn = 29;
 constexpr int kThreeAcrossColumns[] = {1, 28, 55};
 
 constexpr PrinterPrompt kPrompt{
-    .ready = {.row = 12, .column = 24, .text = "Make Sure Printer is On and Ready.", .colours = kBlackOnWhite},
-    .begin = {.row = 14, .column = 25, .text = "Press ANY Key to Begin Printing.", .colours = kBlackOnWhite},
+    .ready = {.row = 12,
+              .column = 24,
+              .text = "Make Sure Printer is On and Ready.",
+              .colours = kBlackOnWhite},
+    .begin = {.row = 14,
+              .column = 25,
+              .text = "Press ANY Key to Begin Printing.",
+              .colours = kBlackOnWhite},
     .hint = PromptHint{.colours = kBlueOnWhite, .pause = 6000, .blanks = 22},
     .ready_blanks = {.top = 12, .bottom = 12, .column = 23, .width = 35},
     .begin_blanks = {.top = 14, .bottom = 14, .column = 24, .width = 35},
@@ -32,8 +38,13 @@ constexpr PrinterPrompt kPrompt{
 constexpr PrinterNotReadyStyle kNotReady{
     .bar = {.colours = {.fg = kWhite, .bg = kWhite},
             .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 43}},
-    .message = {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = kYellowOnRed},
-    .prompt = {.row = 14, .column = 24, .text = "    Press Any Key To Continue.....",
+    .message = {.row = 12,
+                .column = 29,
+                .text = " Printer is Not Ready. ",
+                .colours = kYellowOnRed},
+    .prompt = {.row = 14,
+               .column = 24,
+               .text = "    Press Any Key To Continue.....",
                .colours = kRedOnWhite},
 };
 
@@ -105,13 +116,13 @@ const PrinterNotReadyStyle& bet_printer_not_ready() { return kNotReady; }
 ListingEnd print_wheel_listing(Console& console, PrintDevice& device, const ListingHead& head,
                                const WheelTable& table, std::span<const int> selected) {
   if (!ask_printer_ready(console, kPrompt)) return ListingEnd::Left;
-  const PrintResult result = print_with_trap(console, device, "wheel bet", kNotReady,
-                                             [&](Printer& printer) {
-    printer.end_line();
-    console.color(blinking(kBlue), kCyan);
-    console.put(12, 22, " Printing Number System Selections.... ");
-    print_listing_lines(printer, head, table, selected);
-  });
+  const PrintResult result =
+      print_with_trap(console, device, "wheel bet", kNotReady, [&](Printer& printer) {
+        printer.end_line();
+        console.color(blinking(kBlue), kCyan);
+        console.put(12, 22, " Printing Number System Selections.... ");
+        print_listing_lines(printer, head, table, selected);
+      });
   return result == PrintResult::Printed ? ListingEnd::Printed : ListingEnd::NotReady;
 }
 

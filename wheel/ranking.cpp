@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace quorvix {
 
 Ranking::Ranking(const HitCounts& counts, int highest) : counts_(counts) {

@@ -14,8 +14,8 @@ bool save_question(Console& console) {
   draw_question_box(console, kYellowOnRed);
   console.color(kLightCyanOnRed);
   console.put(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?");
-  const Key key = single_key_field(console, 12, 64,
-                                   {.mark = blinking(kLightCyan), .echo = kLightCyan});
+  const Key key =
+      single_key_field(console, 12, 64, {.mark = blinking(kLightCyan), .echo = kLightCyan});
   if (is_esc(key)) return false;
   console.pause(1500);
   return is_yes(key);

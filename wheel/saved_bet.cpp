@@ -30,9 +30,8 @@ void check_counts(const FieldReader& fields, const SavedBet& bet, const WheelSys
 
 int read_number(FieldReader& fields, const SavedBet& bet, int highest) {
   if (fields.at_end()) {
-    fields.reject_line(fields.line(), "the file ends after " +
-                                          std::to_string(bet.numbers.size()) + " of its " +
-                                          std::to_string(bet.size) + " numbers");
+    fields.reject_line(fields.line(), "the file ends after " + std::to_string(bet.numbers.size()) +
+                                          " of its " + std::to_string(bet.size) + " numbers");
   }
   const int number = fields.read_whole();
   if (number < 1 || number > highest) {

@@ -19,11 +19,11 @@ namespace quorvix {
 inline constexpr std::string_view kSavedBetFile = "checkbet.zyn";
 
 struct SavedBet {
-  int size = 0;               // S
-  int games = 0;              // G
-  std::string bonus_answer;   // as held at saving time; readers ignore it
-  std::string letter;         // "B" to "T" or "b" to "t", as typed
-  std::vector<int> numbers;   // SEL(1..S)
+  int size = 0;              // S
+  int games = 0;             // G
+  std::string bonus_answer;  // as held at saving time; readers ignore it
+  std::string letter;        // "B" to "T" or "b" to "t", as typed
+  std::vector<int> numbers;  // SEL(1..S)
   friend bool operator==(const SavedBet&, const SavedBet&) = default;
 };
 

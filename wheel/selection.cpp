@@ -19,22 +19,32 @@ bool is_ranked(Method method) {
 
 std::string_view method_label(Method method) {
   switch (method) {
-    case Method::Hot: return "- HOT NUMBERS -";
-    case Method::Due: return "- DUE NUMBERS -";
-    case Method::Combo: return "- ZYN NUMBERS -";
-    case Method::YourOwn: return "- YOUR NUMBERS -";
-    case Method::Random: return " RANDOM NUMBERS ";
+    case Method::Hot:
+      return "- HOT NUMBERS -";
+    case Method::Due:
+      return "- DUE NUMBERS -";
+    case Method::Combo:
+      return "- ZYN NUMBERS -";
+    case Method::YourOwn:
+      return "- YOUR NUMBERS -";
+    case Method::Random:
+      return " RANDOM NUMBERS ";
   }
   return {};
 }
 
 Colours method_label_colours(Method method) {
   switch (method) {
-    case Method::Hot: return {.fg = colour::kLightRed, .bg = colour::kBlue};
-    case Method::Due: return kLightCyanOnBlue;
-    case Method::Combo: return {.fg = colour::kLightMagenta, .bg = colour::kBlue};
-    case Method::Random: return {.fg = colour::kWhite, .bg = colour::kBlue};
-    case Method::YourOwn: break;
+    case Method::Hot:
+      return {.fg = colour::kLightRed, .bg = colour::kBlue};
+    case Method::Due:
+      return kLightCyanOnBlue;
+    case Method::Combo:
+      return {.fg = colour::kLightMagenta, .bg = colour::kBlue};
+    case Method::Random:
+      return {.fg = colour::kWhite, .bg = colour::kBlue};
+    case Method::YourOwn:
+      break;
   }
   return kBrightWhiteOnBlue;
 }
@@ -42,11 +52,15 @@ Colours method_label_colours(Method method) {
 std::array<int, 6> straight_six_places(Method method, int highest) {
   const int n = highest;
   switch (method) {
-    case Method::Hot: return {n, n - 1, n - 2, n - 3, n - 4, n - 5};
-    case Method::Due: return {1, 2, 3, 4, 5, 6};
-    case Method::Combo: return {n, n - 1, n - 2, 1, kComboColdPlace1, kComboColdPlace2};
+    case Method::Hot:
+      return {n, n - 1, n - 2, n - 3, n - 4, n - 5};
+    case Method::Due:
+      return {1, 2, 3, 4, 5, 6};
+    case Method::Combo:
+      return {n, n - 1, n - 2, 1, kComboColdPlace1, kComboColdPlace2};
     case Method::YourOwn:
-    case Method::Random: break;
+    case Method::Random:
+      break;
   }
   return {};
 }
@@ -55,15 +69,20 @@ std::vector<int> wheel_places(Method method, int size, int highest) {
   std::vector<int> places;
   for (int k = 1; k <= size; ++k) {
     switch (method) {
-      case Method::Hot: places.push_back(highest - k + 1); break;
-      case Method::Due: places.push_back(k); break;
+      case Method::Hot:
+        places.push_back(highest - k + 1);
+        break;
+      case Method::Due:
+        places.push_back(k);
+        break;
       case Method::Combo: {
         const int cold = size - kComboHotNumbers;
         places.push_back(k <= cold ? k : highest - kComboHotNumbers + (k - cold));
         break;
       }
       case Method::YourOwn:
-      case Method::Random: break;
+      case Method::Random:
+        break;
     }
   }
   return places;

@@ -38,7 +38,8 @@ std::string WheelSystem::wheel_file() const {
 std::span<const WheelSystem> wheel_systems() { return kSystems; }
 
 const WheelSystem* system_of_letter(char letter) {
-  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+  const char upper =
+      (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
   if (upper < 'A' || upper > 'T') return nullptr;
   return &kSystems[static_cast<std::size_t>(upper - 'A')];
 }

@@ -25,10 +25,11 @@ bool send_games(WheelRun& run, Method method, const WheelTable& table,
     GameGrid grid(run.console, system.games);
     return expand_wheel(table, selected, grid.sink()) && continue_prompt(run.console);
   }
-  const ListingEnd end = print_wheel_listing(
-      run.console, run.printer,
-      {.description = system.description, .label = method_label(method), .highest = run.setup.highest},
-      table, selected);
+  const ListingEnd end = print_wheel_listing(run.console, run.printer,
+                                             {.description = system.description,
+                                              .label = method_label(method),
+                                              .highest = run.setup.highest},
+                                             table, selected);
   // The printer trap, armed for the printout, stays armed for the run.
   if (end != ListingEnd::Left) run.armed_trap = printer_trap_screen(bet_printer_not_ready());
   return end == ListingEnd::Printed;

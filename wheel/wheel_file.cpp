@@ -55,8 +55,7 @@ WheelTable read_wheel_table(const SuiteDir& suite, const WheelSystem& system) {
 bool expand_wheel(const WheelTable& table, std::span<const int> selected, const GameSink& sink) {
   if (static_cast<int>(selected.size()) < table.system->size) {
     throw std::invalid_argument("a wheel of " + std::to_string(table.system->size) +
-                                " positions given " + std::to_string(selected.size()) +
-                                " numbers");
+                                " positions given " + std::to_string(selected.size()) + " numbers");
   }
   int game = 0;
   for (const WheelGame& positions : table.games) {

@@ -52,11 +52,14 @@ std::vector<int> select_random(WheelRun& run, int size) {
 
 std::optional<std::vector<int>> select_for_wheel(WheelRun& run, Method method, int size) {
   switch (method) {
-    case Method::YourOwn: return select_typed(run, size);
-    case Method::Random: return select_random(run, size);
+    case Method::YourOwn:
+      return select_typed(run, size);
+    case Method::Random:
+      return select_random(run, size);
     case Method::Hot:
     case Method::Due:
-    case Method::Combo: break;
+    case Method::Combo:
+      break;
   }
   return select_ranked(run, method, size);
 }

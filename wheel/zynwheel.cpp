@@ -55,12 +55,18 @@ class Zynwheel final : public Program {
 
   Step perform(Step step) {
     switch (step) {
-      case Step::Start: return start();
-      case Step::RestartPoint: return restart_point();
-      case Step::SystemSelection: return system_selection();
-      case Step::Bet: return bet();
-      case Step::HandBack: return hand_back();
-      case Step::Leave: break;
+      case Step::Start:
+        return start();
+      case Step::RestartPoint:
+        return restart_point();
+      case Step::SystemSelection:
+        return system_selection();
+      case Step::Bet:
+        return bet();
+      case Step::HandBack:
+        return hand_back();
+      case Step::Leave:
+        break;
     }
     return Step::Leave;
   }
@@ -70,11 +76,14 @@ class Zynwheel final : public Program {
   static Step after_failure(Step failing) {
     switch (failing) {
       case Step::Start:
-      case Step::RestartPoint: return Step::HandBack;
+      case Step::RestartPoint:
+        return Step::HandBack;
       case Step::HandBack:
-      case Step::Leave: return Step::Leave;
+      case Step::Leave:
+        return Step::Leave;
       case Step::SystemSelection:
-      case Step::Bet: break;
+      case Step::Bet:
+        break;
     }
     return Step::RestartPoint;
   }
@@ -123,7 +132,8 @@ class Zynwheel final : public Program {
   // set up (below 29) has no bets.
   void require_game_set_up() const {
     if (game_is_set_up(run_.setup)) return;
-    const auto name = context_.suite.file(kCurrentSetupFile).lexically_relative(context_.suite.root());
+    const auto name =
+        context_.suite.file(kCurrentSetupFile).lexically_relative(context_.suite.root());
     throw FormatError(name.string() + ", line 1: the highest number " +
                       std::to_string(run_.setup.highest) +
                       " lies below 29: the game is not set up (SYSTEM SETUP sets it up)");

@@ -3,6 +3,7 @@
 #include "common/console/glyphs.h"
 
 namespace quorvix {
+
 std::string key_echo(const Key& key) {
   unsigned char first = key.empty() ? ' ' : static_cast<unsigned char>(key[0]);
   if (is_extended(key) || first < 32 || first == 127) return " ";

@@ -1,10 +1,9 @@
 // The bet screen of a wheel bet: its head and position legend, the screen or
 // printer question, the game grid with its row bump and pages, and the
 // continue prompt.
-#include "tests/scenario/zynwheel_fixture.h"
-
 #include <cstdio>
 
+#include "tests/scenario/zynwheel_fixture.h"
 #include "wheel/systems.h"
 #include "wheel/wheel_file.h"
 
@@ -94,8 +93,8 @@ TEST(ZynwheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
   EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", {14, 1}));
   EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", {14, 1}));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", {14, 1}));
-  EXPECT_TRUE(testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?",
-                             {15, 1}));
+  EXPECT_TRUE(
+      testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?", {15, 1}));
   EXPECT_TRUE(testing::shows(asked, 12, 64, "_", {31, 1}));
   EXPECT_TRUE(testing::shows(asked, 22, 32, "Press ESC To Exit", {0, 7}));
   EXPECT_TRUE(testing::shows(s.screen_at_pause(2), 12, 64, "x", {15, 1}));

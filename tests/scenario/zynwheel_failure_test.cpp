@@ -3,9 +3,9 @@
 // when the numbers are ranked, and a configuration that cannot be read. Each
 // is told on the screen with its file, line and reason, and a key leads back:
 // to the bet menu, or for the configuration to the main menu.
-#include "tests/scenario/zynwheel_fixture.h"
-
 #include <ostream>
+
+#include "tests/scenario/zynwheel_fixture.h"
 
 namespace quorvix {
 namespace {
@@ -29,15 +29,15 @@ std::string panel_message(const Scenario& s) {
 struct FailureCase {
   const char* name;
   void (*break_it)(Scenario&);
-  std::string keys;         // from the bet menu to the failure
-  std::string reported;     // part of the message shown
+  std::string keys;      // from the bet menu to the failure
+  std::string reported;  // part of the message shown
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 std::string six_games() {
-  return testing::crlf_lines({"1,2,3,4,5,6", "1,2,3,4,5,7", "1,2,3,4,6,7", "1,2,3,5,6,7",
-                              "1,2,4,5,6,7", "1,3,4,5,6,7"});
+  return testing::crlf_lines(
+      {"1,2,3,4,5,6", "1,2,3,4,5,7", "1,2,3,4,6,7", "1,2,3,5,6,7", "1,2,4,5,6,7", "1,3,4,5,6,7"});
 }
 
 class ZynwheelBetFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kHot + "c", "numbers.zyn"},
         FailureCase{"DamagedDrawing",
                     [](Scenario& s) {
-                      s.with_file("a/numbers.zyn", s.file("a/numbers.zyn") +
-                                                       "\"020289\",1,2,3,4,5,50,0,0\r\n");
+                      s.with_file("a/numbers.zyn",
+                                  s.file("a/numbers.zyn") + "\"020289\",1,2,3,4,5,50,0,0\r\n");
                     },
                     kDue + "a", "a/numbers.zyn, line 24"},
         FailureCase{"DrawingCutShort",

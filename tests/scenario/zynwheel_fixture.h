@@ -48,7 +48,8 @@ inline std::vector<Drawing> history_with_hits(const std::map<int, int>& hits) {
   if (total % 6 != 0) throw std::invalid_argument("hit counts must add up to a multiple of 6");
   std::vector<Drawing> drawings;
   for (int d = 0; d < total / 6; ++d) {
-    std::ranges::stable_sort(left, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::ranges::stable_sort(left,
+                             [](const auto& a, const auto& b) { return a.second > b.second; });
     Drawing drawn = drawing({});
     for (std::size_t i = 0; i < 6; ++i) {
       if (left[i].second == 0) throw std::invalid_argument("a count above the drawings");

@@ -1,10 +1,9 @@
 // The printed listing of a wheel bet, its printer trap, and the save dialogue
 // with the bytes of checkbet.zyn it writes.
-#include "tests/scenario/zynwheel_fixture.h"
-
 #include <cstdio>
 #include <filesystem>
 
+#include "tests/scenario/zynwheel_fixture.h"
 #include "wheel/saved_bet.h"
 #include "wheel/systems.h"
 #include "wheel/wheel_file.h"
@@ -145,7 +144,10 @@ TEST(ZynwheelListing, APrinterNotReadyAbandonsTheBetAndTheTrapStaysArmed) {
   // The key leads to the bet menu; a bet of a damaged wheel file then shows
   // the same screen, the reason under it.
   s.with_file("sys1.zyn", "1,2,3,4,5,6\r\n");
-  s.keys(kHot + "jp "  " " + kHot + "b");
+  s.keys(kHot +
+         "jp "
+         " " +
+         kHot + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 4}));
   EXPECT_TRUE(s.shows_in_row(16, "sys1.zyn, line 2: the file ends after 1 game; system B has 7"));
@@ -176,7 +178,8 @@ TEST(ZynwheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
   EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", {14, 4}));
   EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", {14, 4}));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "     ", {14, 4}));
-  EXPECT_TRUE(testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
+  EXPECT_TRUE(
+      testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
   EXPECT_TRUE(testing::shows(asked, 12, 64, "y", {11, 4}));
   EXPECT_TRUE(s.shows(11, 16, "WARNING! - Previously Saved Bets Will Be REMOVED", {0, 7}));
   EXPECT_TRUE(s.shows(13, 25, "Do You Want To Continue (Y/N)? ", {0, 7}));
@@ -205,7 +208,16 @@ TEST(ZynwheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
 TEST(ZynwheelSave, TheSavedBetHoldsTheNumbersInSelectionOrder) {
   Scenario s;
   set_up_wheel(s, plain_history());
-  s.keys(kYourOwn + "b" "07" "3<Enter>" "49" "22" "15" "1<Enter>" "30" "s yy");
+  s.keys(kYourOwn +
+         "b"
+         "07"
+         "3<Enter>"
+         "49"
+         "22"
+         "15"
+         "1<Enter>"
+         "30"
+         "s yy");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("checkbet.zyn"), "7,7,\"\",\"b\"\r\n7\r\n3\r\n49\r\n22\r\n15\r\n1\r\n30\r\n");
   EXPECT_EQ(read_saved_bet(s.suite(), 49).numbers, (std::vector<int>{7, 3, 49, 22, 15, 1, 30}));

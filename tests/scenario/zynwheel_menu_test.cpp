@@ -75,7 +75,9 @@ TEST(ZynwheelMenu, UpAndDownWrapAndEveryOtherKeyBuzzes) {
   const struct {
     std::string keys;
     int barred;
-  } cases[] = {{"<Up>", 9}, {"<Up><Down>", 1}, {"<Down><Down><Up>", 2},
+  } cases[] = {{"<Up>", 9},
+               {"<Up><Down>", 1},
+               {"<Down><Down><Up>", 2},
                {"<Down><Down><Down><Down><Down><Down><Down><Down><Down>", 1}};
   for (const auto& c : cases) {
     Scenario s;

@@ -1,12 +1,11 @@
 // Bets on real drawing histories (tests/fixtures): the HOT and DUE straight
 // sixes against a ranking counted here afresh, a HOT system C bet on the
 // screen, and a system K bet printed, saved and read back.
-#include "tests/scenario/zynwheel_fixture.h"
-
 #include <algorithm>
 #include <set>
 
 #include "common/game/drawing_text.h"
+#include "tests/scenario/zynwheel_fixture.h"
 #include "tests/support/csv_fixture.h"
 #include "wheel/saved_bet.h"
 #include "wheel/systems.h"
@@ -76,8 +75,8 @@ TEST(ZynwheelRealData, HotAndDueStraightSixesAreTheHottestAndTheColdest) {
       ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << history.file;
       std::vector<std::string> shown;
       for (int column = 33; column <= 48; column += 3) shown.push_back(s.text_at(12, column, 2));
-      const std::vector<int> order = hot ? hottest_first(drawings, history.highest)
-                                         : coldest_first(drawings, history.highest);
+      const std::vector<int> order =
+          hot ? hottest_first(drawings, history.highest) : coldest_first(drawings, history.highest);
       EXPECT_EQ(shown, texts_of(order, 6)) << history.file << (hot ? " HOT" : " DUE");
     }
   }
@@ -109,7 +108,9 @@ TEST(ZynwheelRealData, AHotSystemCBetIsShownOnTheScreen) {
 TEST(ZynwheelRealData, ASystemKBetIsPrintedSavedAndReadBack) {
   Scenario s;
   set_up_history(s, kHistories[0]);
-  s.keys(kHot + "Kp " "yy");
+  s.keys(kHot +
+         "Kp "
+         "yy");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const std::vector<int> hot = hottest_first(fixture_drawings(kHistories[0].file), 49);
   const std::vector<int> selected(hot.begin(), hot.begin() + 13);

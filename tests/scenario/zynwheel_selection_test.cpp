@@ -1,9 +1,9 @@
 // The five selection methods on the bet screen: the straight six of each, the
 // numbers each places on a wheel, YOUR OWN's typed entry with its messages,
 // and RANDOM's draws after the clock's stirring.
-#include "tests/scenario/zynwheel_fixture.h"
-
 #include <set>
+
+#include "tests/scenario/zynwheel_fixture.h"
 
 namespace quorvix {
 namespace {
@@ -63,8 +63,8 @@ TEST(ZynwheelStraightSix, YourOwnIsNotAvailableAndAnyKeyLeadsToTheRestartPoint) 
   set_up_wheel(s, plain_history());
   s.keys(kYourOwn + "A");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 8, " SORRY! This Option NOT AVAILABLE with STRAIGHT SIX Bet Choice. ",
-                      {15, 4}));
+  EXPECT_TRUE(
+      s.shows(12, 8, " SORRY! This Option NOT AVAILABLE with STRAIGHT SIX Bet Choice. ", {15, 4}));
   EXPECT_TRUE(s.shows(10, 30, std::string(23, ' '), kBet));
   EXPECT_TRUE(s.shows(5, 51, "- YOUR NUMBERS -", {15, 1}));
   EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
@@ -78,7 +78,8 @@ TEST(ZynwheelStraightSix, RandomDrawsSixDifferentNumbersAfterSevenStirringPasses
   set_up_wheel(s, plain_history());
   // At second 0 each stirring pass draws once and throws nothing more away.
   s.clock({.second = 0})
-      .random_numbers(after_stirring(7, {0.055, 0.055, 0.125, 0.505, 0.495, 0.005, 0.015, 0.235, 0.345}))
+      .random_numbers(
+          after_stirring(7, {0.055, 0.055, 0.125, 0.505, 0.495, 0.005, 0.015, 0.235, 0.345}))
       .keys(kRandom + "A");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 30, " 5  12  49  1  23  34 ", kBet));
@@ -120,11 +121,15 @@ TEST(ZynwheelWheelSelection, YourOwnTakesSevenNumbersWithItsThreeMessages) {
   s.keys("00");        // invalid
   s.keys("x");         // invalid at the first key
   s.keys("12");
-  s.keys("73");        // exceeds 49
+  s.keys("73");  // exceeds 49
   s.keys("7<Enter>");
-  s.keys("12");        // duplicated
-  s.keys("4<Bs>");     // invalid at the second key
-  s.keys("49" "1<Enter>" "30" "44");
+  s.keys("12");     // duplicated
+  s.keys("4<Bs>");  // invalid at the second key
+  s.keys(
+      "49"
+      "1<Enter>"
+      "30"
+      "44");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(your_row(s, 7), (Texts{"05", "12", "07", "49", "01", "30", "44"}));
   EXPECT_TRUE(s.shows(8, 8, "05", kBet));
@@ -172,7 +177,8 @@ TEST(ZynwheelWheelSelection, RandomShowsItsDrawsAsTheyComeAfterTheSecondsStirrin
   set_up_wheel(s, plain_history());
   // Second 2: two rounds of three draws thrown away.
   s.clock({.minute = 5, .second = 2})
-      .random_numbers(after_stirring(6, {0.075, 0.995, 0.075, 0.135, 0.205, 0.455, 0.315, 0.015, 0.405}))
+      .random_numbers(
+          after_stirring(6, {0.075, 0.995, 0.075, 0.135, 0.205, 0.455, 0.315, 0.015, 0.405}))
       .keys(kRandom + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(8, 7, " 07  13  20  45  31  01  40", kBet));

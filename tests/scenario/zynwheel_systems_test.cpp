@@ -1,7 +1,6 @@
 // The system selection screen: its twenty choices cell by cell, letters in
 // either case, the message for any other key, and ESC back to the bet menu.
 #include "tests/scenario/zynwheel_fixture.h"
-
 #include "wheel/systems.h"
 
 namespace quorvix {
@@ -38,16 +37,16 @@ TEST(ZynwheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
     int column;
     const char* label;
   } choices[] = {
-      {'A', 6, 7, "  STRAIGHT SIX"},        {'B', 11, 7, "  7 NUMBERS - 6/6"},
-      {'C', 13, 7, "  8 NUMBERS - 6/6"},    {'D', 15, 7, "  9 NUMBERS - 6/6"},
-      {'E', 17, 7, " 10 NUMBERS - 6/6"},    {'F', 8, 31, "   8 NUMBERS - 4/4"},
-      {'G', 10, 31, "   9 NUMBERS - 4/4"},  {'H', 12, 31, "  10 NUMBERS - 4/4"},
-      {'I', 14, 31, "  11 NUMBERS - 4/4"},  {'J', 16, 31, "  12 NUMBERS - 4/4"},
-      {'K', 18, 31, "  13 NUMBERS - 4/4"},  {'L', 20, 31, "  14 NUMBERS - 4/4"},
-      {'M', 6, 55, "  15 NUMBERS - 4/4"},   {'N', 8, 55, "   8 NUMBERS - 5/5"},
-      {'O', 10, 55, "   9 NUMBERS - 5/5"},  {'P', 12, 55, "  10 NUMBERS - 5/5"},
-      {'Q', 14, 55, "  14 NUMBERS - 4/5"},  {'R', 16, 55, "  16 NUMBERS - 4/6"},
-      {'S', 18, 55, "  18 NUMBERS - 4/6"},  {'T', 20, 55, "  12 NUMBERS - 5/6"},
+      {'A', 6, 7, "  STRAIGHT SIX"},       {'B', 11, 7, "  7 NUMBERS - 6/6"},
+      {'C', 13, 7, "  8 NUMBERS - 6/6"},   {'D', 15, 7, "  9 NUMBERS - 6/6"},
+      {'E', 17, 7, " 10 NUMBERS - 6/6"},   {'F', 8, 31, "   8 NUMBERS - 4/4"},
+      {'G', 10, 31, "   9 NUMBERS - 4/4"}, {'H', 12, 31, "  10 NUMBERS - 4/4"},
+      {'I', 14, 31, "  11 NUMBERS - 4/4"}, {'J', 16, 31, "  12 NUMBERS - 4/4"},
+      {'K', 18, 31, "  13 NUMBERS - 4/4"}, {'L', 20, 31, "  14 NUMBERS - 4/4"},
+      {'M', 6, 55, "  15 NUMBERS - 4/4"},  {'N', 8, 55, "   8 NUMBERS - 5/5"},
+      {'O', 10, 55, "   9 NUMBERS - 5/5"}, {'P', 12, 55, "  10 NUMBERS - 5/5"},
+      {'Q', 14, 55, "  14 NUMBERS - 4/5"}, {'R', 16, 55, "  16 NUMBERS - 4/6"},
+      {'S', 18, 55, "  18 NUMBERS - 4/6"}, {'T', 20, 55, "  12 NUMBERS - 5/6"},
   };
   for (const auto& c : choices) {
     EXPECT_TRUE(s.shows(c.row, c.column, std::string{' ', c.letter, ' '}, kLetterBox)) << c.letter;
@@ -79,8 +78,8 @@ TEST(ZynwheelSystemSelection, AnyOtherKeyIsAnInvalidChoiceAndTheQuestionComesAga
     s.keep_pause_snapshots().keys(kHot + key);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << key;
     ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 4000})) << key;
-    EXPECT_TRUE(testing::shows(s.screen_at_pause(1), 22, 25, "< INVALID CHOICE - TRY AGAIN >",
-                               {0, 6}))
+    EXPECT_TRUE(
+        testing::shows(s.screen_at_pause(1), 22, 25, "< INVALID CHOICE - TRY AGAIN >", {0, 6}))
         << key;
     EXPECT_EQ(s.beeps(), 1) << key;
     // Blanked again (33 cells), the prompt written anew over them.

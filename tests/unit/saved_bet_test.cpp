@@ -26,7 +26,8 @@ const SavedBet kSystemC{.size = 8,
 TEST(SavedBet, IsWrittenInTheLineFormAndReadBack) {
   Scenario s(Scenario::Start::Empty);
   write_saved_bet(s.suite(), kSystemC);
-  EXPECT_EQ(s.file("checkbet.zyn"), "8,28,\"\",\"C\"\r\n3\r\n9\r\n14\r\n22\r\n27\r\n31\r\n40\r\n44\r\n");
+  EXPECT_EQ(s.file("checkbet.zyn"),
+            "8,28,\"\",\"C\"\r\n3\r\n9\r\n14\r\n22\r\n27\r\n31\r\n40\r\n44\r\n");
   EXPECT_EQ(read_saved_bet(s.suite(), 49), kSystemC);
   SavedBet lower = kSystemC;
   lower.letter = "c";
@@ -73,8 +74,9 @@ TEST(SavedBet, WhatNoBetCanHoldIsRefusedWithTheLineAndTheReason) {
     EXPECT_EQ(error_text<FormatError>([&] { read_saved_bet(s.suite(), 49); }), c.message);
   }
   Scenario none(Scenario::Start::Empty);
-  EXPECT_NE(error_text<FileNotFound>([&] { read_saved_bet(none.suite(), 49); }).find("checkbet.zyn"),
-            std::string::npos);
+  EXPECT_NE(
+      error_text<FileNotFound>([&] { read_saved_bet(none.suite(), 49); }).find("checkbet.zyn"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The random draws of the bets: floor(u x 100), draws outside the range drawn
 // again, distinct draws, and the two clock stirrings, on a scripted source.
-#include "wheel/random_draws.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "tests/support/scripted_random.h"
+#include "wheel/random_draws.h"
 
 namespace quorvix {
 namespace {

@@ -87,8 +87,8 @@ TEST(WheelFile, OnlyTheFirstGGamesAreReadAndTheSinkMayStopTheExpansion) {
 }
 
 TEST(WheelFile, ADamagedFileIsRefusedWithTheLineAndTheReason) {
-  const std::string six_games = lines_of({"1,2,3,4,5,6", "1,2,3,4,5,7", "1,2,3,4,6,7",
-                                          "1,2,3,5,6,7", "1,2,4,5,6,7", "1,3,4,5,6,7"});
+  const std::string six_games = lines_of(
+      {"1,2,3,4,5,6", "1,2,3,4,5,7", "1,2,3,4,6,7", "1,2,3,5,6,7", "1,2,4,5,6,7", "1,3,4,5,6,7"});
   const struct {
     const char* name;
     std::string content;
@@ -102,7 +102,8 @@ TEST(WheelFile, ADamagedFileIsRefusedWithTheLineAndTheReason) {
        "sys1.zyn, line 7: game 7 has the position 8, outside 1 to 7 of system B"},
       {"zero", "0,1,2,3,4,5\r\n" + six_games,
        "sys1.zyn, line 1: game 1 has the position 0, outside 1 to 7 of system B"},
-      {"twice", six_games + "2,3,4,5,6,2\r\n", "sys1.zyn, line 7: game 7 holds the position 2 twice"},
+      {"twice", six_games + "2,3,4,5,6,2\r\n",
+       "sys1.zyn, line 7: game 7 holds the position 2 twice"},
   };
   for (const auto& c : cases) {
     Scenario s(Scenario::Start::Empty);
@@ -112,12 +113,13 @@ TEST(WheelFile, ADamagedFileIsRefusedWithTheLineAndTheReason) {
   }
   Scenario s(Scenario::Start::Empty);
   s.with_file("sys1.zyn", "1,2,3,x,5,6\r\n");
-  EXPECT_NE(error_text<FormatError>([&] { read_wheel_table(s.suite(), system('B')); })
-                .find("sys1.zyn, line 1"),
+  EXPECT_NE(error_text<FormatError>([&] {
+              read_wheel_table(s.suite(), system('B'));
+            }).find("sys1.zyn, line 1"),
             std::string::npos);
-  EXPECT_NE(error_text<FileNotFound>([&] { read_wheel_table(s.suite(), system('C')); })
-                .find("sys2.zyn"),
-            std::string::npos);
+  EXPECT_NE(
+      error_text<FileNotFound>([&] { read_wheel_table(s.suite(), system('C')); }).find("sys2.zyn"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The ranking of the bets: hit counts over all eight number fields, the key
 // C(n) x 100 + n in ascending order (the larger number hotter on a tie), the
 // ranked texts, and the places each ranked method takes.
-#include "wheel/ranking.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +9,7 @@
 #include "common/printer/recording_print_device.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scripted_random.h"
+#include "wheel/ranking.h"
 #include "wheel/selection.h"
 #include "wheel/wheel_run.h"
 
@@ -45,7 +44,8 @@ TEST(Ranking, EqualCountsRankTheLargerNumberHotter) {
 }
 
 TEST(Ranking, ABonusNumberIsAHitAndAZeroBonusFieldNothing) {
-  const Ranking ranking = ranking_of({drawn({1, 2, 3, 4, 5, 6}, 7, 0), drawn({1, 2, 3, 4, 5, 6}, 0, 8)});
+  const Ranking ranking =
+      ranking_of({drawn({1, 2, 3, 4, 5, 6}, 7, 0), drawn({1, 2, 3, 4, 5, 6}, 0, 8)});
   EXPECT_EQ(ranking.hits(7), 1);
   EXPECT_EQ(ranking.hits(8), 1);
   EXPECT_EQ(ranking.hits(1), 2);
@@ -58,9 +58,14 @@ TEST(Ranking, RankedTextsAreTheLastTwoCharactersOfTheKey) {
   const struct {
     int key;
     const char* text;
-  } cases[] = {{1205, "05"}, {5, " 5"}, {12, "12"}, {49, "49"}, {107, "07"},
+  } cases[] = {{1205, "05"},
+               {5, " 5"},
+               {12, "12"},
+               {49, "49"},
+               {107, "07"},
                // A key of eight digits keeps its last two.
-               {10000005, "05"}, {123456770, "70"}};
+               {10000005, "05"},
+               {123456770, "70"}};
   for (const auto& c : cases) EXPECT_EQ(ranked_text(c.key), c.text) << c.key;
   const Ranking ranking = ranking_of({drawn({11, 12, 13, 14, 15, 16})});
   EXPECT_EQ(ranking.text(1), " 1");   // never drawn
@@ -99,8 +104,12 @@ class RankingOfRun : public ::testing::Test {
   RecordingPrintDevice printer_;
   Clock clock_ = [] { return LocalTime{}; };
   testing::ScriptedRandom random_{{}};
-  WheelRun run_{.console = console_, .suite = folder_.suite(), .printer = printer_,
-                .clock = clock_, .random = random_, .setup = {"A", "N", "0", 1, 49}};
+  WheelRun run_{.console = console_,
+                .suite = folder_.suite(),
+                .printer = printer_,
+                .clock = clock_,
+                .random = random_,
+                .setup = {"A", "N", "0", 1, 49}};
 };
 
 // The ranking is built once per run: the first request reads the database
