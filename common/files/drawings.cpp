@@ -20,9 +20,14 @@ bool is_six_digits(std::string_view date) {
          std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string drawings_text(const GameSetup& header, const std::vector<Drawing>& drawings) {
+std::string drawings_text(const GameSetup& header, const std::vector<Drawing>& drawings,
+                          const std::function<void(std::size_t written)>& progress) {
   std::string content = header_line(header);
-  for (const Drawing& drawing : drawings) content += drawing_line(drawing);
+  std::size_t written = 0;
+  for (const Drawing& drawing : drawings) {
+    content += drawing_line(drawing);
+    if (progress) progress(++written);
+  }
   return content;
 }
 
@@ -88,28 +93,63 @@ Drawing DrawingReader::read_drawing() {
   Drawing drawing;
   drawing.date = fields_.read_text();
   const int date_line = fields_.field_line();
-  const bool six_digits = is_six_digits(drawing.date);
-  if (!six_digits || !is_calendar_date(drawing.date)) {
-    // A date on the line of the record before: that line held a field too many.
-    if (date_line == record_end_line_) {
-      fields_.reject_field(header_last_ ? "the header line holds more than its five fields"
-                                        : "the line holds more than the nine fields of a drawing");
-    }
-    fields_.reject_field("the date " + shown_field(drawing.date) +
-                         (six_digits ? " is not a date" : " is not six digits"));
-  }
+  check_date(drawing.date, date_line);
   for (int i = 0; i < kMainNumbers; ++i) drawing.main[i] = read_number(date_line, i + 1);
   drawing.bonus1 = read_number(date_line, kMainNumbers + 1);
   drawing.bonus2 = read_number(date_line, kMainNumbers + 2);
+  finish_record();
+  return drawing;
+}
+
+std::optional<Drawing> DrawingReader::read_drawing_unless_blanked() {
+  Drawing drawing;
+  drawing.date = fields_.read_text();
+  const int date_line = fields_.field_line();
+  int first = 0;
+  try {
+    first = read_number(date_line, 1, /*checked=*/false);
+  } catch (const FormatError&) {
+    // A damaged date is what the record is refused for, as read_drawing() does.
+    check_date(drawing.date, date_line);
+    throw;
+  }
+  if (first == 0) {
+    for (int position = 2; position <= kDrawingFields - 1; ++position) {
+      read_number(date_line, position, /*checked=*/false);
+    }
+    finish_record();
+    return std::nullopt;
+  }
+  check_date(drawing.date, date_line);
+  drawing.main[0] = checked_number(first, date_line, 1);
+  for (int i = 1; i < kMainNumbers; ++i) drawing.main[i] = read_number(date_line, i + 1);
+  drawing.bonus1 = read_number(date_line, kMainNumbers + 1);
+  drawing.bonus2 = read_number(date_line, kMainNumbers + 2);
+  finish_record();
+  return drawing;
+}
+
+void DrawingReader::finish_record() {
   record_end_line_ = fields_.field_line();
   header_last_ = false;
-  return drawing;
+}
+
+void DrawingReader::check_date(const std::string& date, int date_line) const {
+  const bool six_digits = is_six_digits(date);
+  if (six_digits && is_calendar_date(date)) return;
+  // A date on the line of the record before: that line held a field too many.
+  if (date_line == record_end_line_) {
+    fields_.reject_line(date_line, header_last_
+                                       ? "the header line holds more than its five fields"
+                                       : "the line holds more than the nine fields of a drawing");
+  }
+  fields_.reject_line(date_line, "the date " + shown_field(date) +
+                                     (six_digits ? " is not a date" : " is not six digits"));
 }
 
 // Number `position` of the drawing (1-6 main, 7-8 bonus) whose date is on
 // `date_line`.
-int DrawingReader::read_number(int date_line, int position) {
-  const bool bonus = position > kMainNumbers;
+int DrawingReader::read_number(int date_line, int position, bool checked) {
   int value = 0;
   try {
     value = fields_.read_whole();
@@ -117,6 +157,12 @@ int DrawingReader::read_number(int date_line, int position) {
     refuse_if_cut_short(date_line, position);
     throw;
   }
+  return checked ? checked_number(value, date_line, position) : value;
+}
+
+// The value read last, as number `position` of its drawing.
+int DrawingReader::checked_number(int value, int date_line, int position) const {
+  const bool bonus = position > kMainNumbers;
   const int lowest = bonus ? 0 : 1;
   if (value < lowest || value > highest_) {
     refuse_if_cut_short(date_line, position);
@@ -225,14 +271,29 @@ void DrawingDatabase::rewrite(const GameSetup& header,
 
 void DrawingDatabase::write_all(const GameSetup& header,
                                 const std::vector<Drawing>& drawings) const {
+  write_all(header, drawings, {});
+}
+
+void DrawingDatabase::write_all(const GameSetup& header, const std::vector<Drawing>& drawings,
+                                const std::function<void(std::size_t written)>& progress) const {
   suite_.require_drive(letter_);
-  replace_file(path_, drawings_text(header, drawings), temp_path_);
+  replace_file(path_, drawings_text(header, drawings, progress), temp_path_);
 }
 
 void DrawingDatabase::create(const GameSetup& header) const {
   GameSetup fresh = header;
   fresh.drawings = 0;
   write_all(fresh, {});
+}
+
+void DrawingDatabase::remove_sort_scratch() const {
+  std::error_code error;
+  const std::filesystem::path scratch = suite_.drive_file(letter_, kSortScratchFile);
+  const std::filesystem::file_status status = std::filesystem::symlink_status(scratch, error);
+  if (error) return;
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
+    std::filesystem::remove(scratch, error);
+  }
 }
 
 }  // namespace quorvix

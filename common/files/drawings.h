@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -57,9 +58,20 @@ class DrawingReader {
   // that is not whole, a main number outside 1 to N or a bonus number outside
   // 0 to N.
   Drawing read_drawing();
+  // As read_drawing(), but a record whose main number 1 is 0 (the mark of a
+  // drawing an older version of the suite blanked out) is read whole and
+  // returned as nullopt: its other fields need only be whole numbers. Any
+  // other record is checked as read_drawing() checks it.
+  std::optional<Drawing> read_drawing_unless_blanked();
 
  private:
-  int read_number(int date_line, int position);
+  // Checks the date of a drawing whose date field began on `date_line`.
+  void check_date(const std::string& date, int date_line) const;
+  // The next number of a drawing: `position` 1-6 main, 7-8 bonus, checked
+  // against its range unless `checked` is false.
+  int read_number(int date_line, int position, bool checked = true);
+  int checked_number(int value, int date_line, int position) const;
+  void finish_record();
   void refuse_if_cut_short(int date_line, int position) const;
 
   FieldReader fields_;
@@ -151,8 +163,16 @@ class DrawingDatabase {
                const std::function<RewriteDecision(const Drawing&)>& decide) const;
   // Replaces the database by a header and the given drawings, atomically.
   void write_all(const GameSetup& header, const std::vector<Drawing>& drawings) const;
+  // The same, telling `progress` the drawings put in the new file so far
+  // after each one (for a progress figure), before the file is written.
+  void write_all(const GameSetup& header, const std::vector<Drawing>& drawings,
+                 const std::function<void(std::size_t written)>& progress) const;
   // A new database holding only its header line, with recorded drawings 0.
   void create(const GameSetup& header) const;
+  // Removes the sort's scratch file rnumbers.zyn that an older version of the
+  // suite may have left on the drive (only a regular file or a link is
+  // removed). Nothing reads it: a file that cannot be removed is left as it is.
+  void remove_sort_scratch() const;
 
  private:
   const SuiteDir& suite_;
