@@ -47,6 +47,15 @@ void write_drive_letter(const SuiteDir& suite, const DriveLetter& letter);
 // A flag file (kStartFlagFile or kSortFlagFile) holds one number, read by the
 // text-to-number rule and rounded: text that does not begin with a number is 0.
 int read_flag(const SuiteDir& suite, std::string_view flag_file);
+
+// The values of the sort flag (kSortFlagFile): nothing pending; drawings may
+// have changed since the last sort (the bank writes it); the last sort failed
+// and left the database as it was (the analysis menu then sorts again at its
+// next start); just sorted.
+inline constexpr int kNoSortPending = 0;
+inline constexpr int kSortPending = 1;
+inline constexpr int kSortFailed = 2;
+inline constexpr int kJustSorted = 3;
 void write_flag(const SuiteDir& suite, std::string_view flag_file, int value);
 
 // `setup_file` is kCurrentSetupFile or a drive's DriveLetter::setup_file().
