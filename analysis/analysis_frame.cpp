@@ -82,6 +82,7 @@ void paint_analysis_failure(Console& console) {
   console.put(2, 22, kScreenNotice);
   show_text(console, kTitle);
   draw_product_title(console);
+  console.color(kBlueOnCyan);
   console.put(9, 7, "SEARCHING HIGH and LOW Cannot Use Its Data Files:");
   console.put(18, 7, "Press Any Key To Return To The MAIN MENU....");
   console.locate(18, 51, false);
