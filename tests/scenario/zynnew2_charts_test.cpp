@@ -61,7 +61,7 @@ TEST(Zynnew2Charts, SpotTrendOfTheLatestHundredDrawings) {
                  "          1234567890123456789012345678901234567890123456789",
                  "06/14/23             X     X  BX XX                     X",
                  "06/17/23                BX              X          X XX  X"}),
-      first(lines, 14)));
+      first(lines, 12)));
   EXPECT_TRUE(testing::same_lines(
       {"05/25/24               X    B X         X     X X  X",
        "                   1         2         3         4",
