@@ -512,6 +512,37 @@ TEST_F(Database, AnEndOfFileMarkEndsTheDatabase) {
 
 // A database copied from an old diskette as NUMBERS.ZYN is found, and keeps
 // its name when rewritten.
+// Main number 1 of 0 marks a drawing an older version blanked out: the sort's
+// reader passes over it, whatever its date; any other 0 is damage.
+TEST(DrawingReaderBlanked, PassesOverOnlyADrawingWhoseFirstNumberIsZero) {
+  DrawingReader reader(crlf_lines({kHeader, "\"000000\",0,0,0,0,0,0,0,0", kFirst,
+                                   "\"013289\",0,12,23,34,40,99,7,0", kSecond,
+                                   "\"011989\",5,0,23,34,40,41,7,0"}),
+                       "a/numbers.zyn", 49);
+  reader.read_header();
+  EXPECT_EQ(reader.read_drawing_unless_blanked(), std::nullopt);
+  EXPECT_EQ(reader.read_drawing_unless_blanked(), drawing("010589", {5, 12, 23, 34, 40, 41}, 7));
+  EXPECT_EQ(reader.read_drawing_unless_blanked(), std::nullopt);
+  EXPECT_EQ(reader.read_drawing_unless_blanked(), drawing("011289", {41, 3, 9, 17, 28, 33}));
+  EXPECT_EQ(error_text<FormatError>([&] { reader.read_drawing_unless_blanked(); }),
+            "a/numbers.zyn, line 6: the number 0 is outside 1 to 49");
+}
+
+TEST(DrawingReaderBlanked, ChecksEveryOtherDrawingAsReadDrawingDoes) {
+  for (const std::string& record :
+       {std::string("\"133189\",5,12,23,34,40,41,7,0"), std::string("\"0105\",x,12,23,34,40,41,7,0"),
+        std::string("\"010589\",50,12,23,34,40,41,7,0")}) {
+    const std::string content = crlf_lines({kHeader, record});
+    DrawingReader checked(content, "a/numbers.zyn", 49);
+    checked.read_header();
+    const std::string expected = error_text<FormatError>([&] { checked.read_drawing(); });
+    DrawingReader tolerant(content, "a/numbers.zyn", 49);
+    tolerant.read_header();
+    EXPECT_EQ(error_text<FormatError>([&] { tolerant.read_drawing_unless_blanked(); }), expected)
+        << record;
+  }
+}
+
 TEST_F(Database, ADatabaseNamedInCapitalsIsUsedUnderItsName) {
   folder_.with_file("a/NUMBERS.ZYN", crlf_lines({kHeader, kFirst, "\"011289\",x"}));
   const DrawingDatabase db(folder_.suite(), "a");
