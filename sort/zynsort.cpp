@@ -4,6 +4,7 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/files/setup_files.h"
 #include "common/game/drawing_order.h"
 #include "common/ui/error_trap.h"
 #include "sort/sort_screen.h"
@@ -79,8 +80,7 @@ class Zynsort final : public Program {
         show_writing_count(console_, total - written);
       }
     });
-    write_setup(context_.suite, kCurrentSetupFile, setup);
-    write_setup(context_.suite, setup.drive.setup_file(), setup);
+    save_setup(context_.suite, setup);
   }
 
   SuiteContext& context_;
