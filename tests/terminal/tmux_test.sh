@@ -467,3 +467,66 @@ visit_place_your_bets() {
 }
 
 visit_place_your_bets
+# --- The analysis menu after the bank ---------------------------------------------
+# A 6/49 game with twelve drawings of 1995: the bank adds one of 1989 at the
+# end of the file; the analysis menu finds the sort pending and sorts (the
+# drawing of 1989 comes first); a spot trend chart of every drawing is
+# printed, the skip and hit chart's prompt left with ESC; back to the main
+# menu and out through EXIT.
+
+analysis_visit_after_bank() {
+  local home="$work/home-analysis" record='"A","N","0",12,49' day
+  cp -r "$data_dir" "$home"
+  printf '"A"\r\n' >"$home/drive.zyn"
+  printf '1\r\n' >"$home/start.zyn"
+  printf '0\r\n' >"$home/sort.zyn"
+  printf '%s\r\n' "$record" | tee "$home/setup.zyn" "$home/setupa.zyn" >"$home/a/numbers.zyn"
+  for day in 07 14 21 28 35 42 49 56 63 70 77 84; do
+    printf '"0%d%02d95",1,2,3,4,5,%d,0,0\r\n' $((10#$day / 29 + 1)) $((10#$day % 28 + 1)) \
+      $((10#$day % 40 + 6)) >>"$home/a/numbers.zyn"
+  done
+  start analysis 80 25 "$zynmenu"
+  wait_for analysis "M A I N  M E N U"
+  keys analysis Enter
+  wait_for analysis "THE WINNING NUMBERS BANK"
+  keys analysis Enter
+  wait_for analysis "Drawing Date (MM/DD/YY):"
+  keys analysis 0 1 0 7 8 9 0 5 1 2 2 3 3 4 4 0 4 1 y n
+  wait_for analysis " RETURN TO MAIN MENU "
+  keys analysis Down Down Down Enter
+  wait_for analysis "M A I N  M E N U"
+  keys analysis Down Enter
+  wait_for analysis "SEARCHING HIGH AND LOW....."
+  wait_for analysis " RETURN TO MAIN MENU "
+  [ "$(tr -d '\r\n' <"$home/sort.zyn")" = "0" ] || fail "the sort flag after the sort" analysis
+  sed -n 2p "$home/a/numbers.zyn" | grep -qF '"010789",5,12,23,34,40,41,0,0' ||
+    fail "the drawing of 1989 is not first after the sort: $(head -3 "$home/a/numbers.zyn")"
+  [ "$(grep -c . "$home/a/numbers.zyn")" = 14 ] || fail "the sort lost or made drawings"
+  grep -qF '"A","N","0",13,49' "$home/setupa.zyn" || fail "the sort's count in setupa.zyn"
+  screen_of analysis | grep -qF "OK!" && fail "the sort's message stayed" analysis
+  pass "the bank, then the analysis menu with the sort run"
+
+  keys analysis Down Enter
+  wait_for analysis "Drawings For Analysis or <ENTER> for All:"
+  keys analysis Enter
+  wait_for analysis "Make Sure PRINTER is ON and READY."
+  keys analysis Space
+  wait_for analysis "SEARCHING HIGH AND LOW....."
+  local chart
+  chart=$(ls "$home"/printouts/*-spot-trend.txt) || fail "no spot trend printout" analysis
+  grep -qF "PICK 6 FROM 49  COUNT= 13" "$chart" || fail "the spot trend printout: $(cat "$chart")"
+  keys analysis Down Down Down Enter
+  wait_for analysis "Make Sure PRINTER is ON and READY."
+  keys analysis Escape
+  wait_for analysis "SEARCHING HIGH AND LOW....."
+  [ "$(ls "$home/printouts" | wc -l)" = 1 ] || fail "ESC at the printer prompt printed" analysis
+  pass "a spot trend chart printed, a skip and hit chart left at its prompt"
+
+  keys analysis Up Enter
+  wait_for analysis "M A I N  M E N U"
+  keys analysis Up Enter
+  expect_ended analysis 0
+  [ "$(tr -d '\r\n' <"$home/start.zyn")" = "0" ] || fail "start.zyn after EXIT"
+  pass "back to the main menu and out through EXIT"
+}
+analysis_visit_after_bank
