@@ -23,9 +23,9 @@ constexpr ScreenText kTitle{
     .row = 4, .column = 26, .text = " SEARCHING HIGH AND LOW..... ", .colours = kBlueOnWhite};
 
 const std::vector<std::string> kItems = {
-    " SCREEN TREND CHART ",     " SPOT TREND CHART ",        " NUMBER STATISTICS ",
-    " SKIP & HIT CHART ",       " HIT SEQUENCE CHART ",      " NUMBER OCCURRENCE CHART ",
-    " REPEATING NUMBER SETS ",  " LIST DATA BASE DRAWINGS ", " RETURN TO MAIN MENU ",
+    " SCREEN TREND CHART ",    " SPOT TREND CHART ",        " NUMBER STATISTICS ",
+    " SKIP & HIT CHART ",      " HIT SEQUENCE CHART ",      " NUMBER OCCURRENCE CHART ",
+    " REPEATING NUMBER SETS ", " LIST DATA BASE DRAWINGS ", " RETURN TO MAIN MENU ",
 };
 
 void draw_product_title(Console& console) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/row_chart.h"
 #include "common/game/drawing_text.h"
 #include "common/game/game_rules.h"
 #include "common/game/hits.h"
@@ -13,8 +14,6 @@
 namespace quorvix {
 namespace {
 
-constexpr std::string_view kStars =
-    "*******************************************************************************";
 // Below this many recorded drawings the box names them.
 constexpr int kFewestUnnamed = 24;
 
@@ -25,7 +24,7 @@ std::string cell_text(int cell) {
 }
 
 std::string sequence_row(int number, const SequenceCells& cells) {
-  std::string row = picture_text("##", static_cast<float>(number)) + ") ";
+  std::string row = two_places(number) + ") ";
   for (int column = kSequenceWindow - kSequenceShown; column < kSequenceWindow; ++column) {
     if (column > kSequenceWindow - kSequenceShown) row += ' ';
     row += cell_text(cells[static_cast<std::size_t>(column)]);
@@ -33,22 +32,10 @@ std::string sequence_row(int number, const SequenceCells& cells) {
   return row;
 }
 
-void print_header(Printer& printer, std::string_view bonus_code) {
-  print_chart_heading(printer, {.title = "Lottery Data Base HIT SEQUENCE CHART",
-                                .title_indent = 22,
-                                .bonus_code = bonus_code});
-  printer.line("    ________________________ 25 DRAWING PERFORMANCE __________________________");
-  printer.end_line();
-  printer.line("D#  25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01");
-  printer.end_line();
-}
-
 void print_box(Printer& printer, const HitSequenceChart& chart) {
-  printer.line(kStars);
-  printer.line("*                           HOW TO READ THIS CHART                            *");
-  printer.line(kStars);
+  print_explanation_box_top(printer);
   printer.line("* Columns 2 thru 24  display the  HIT SEQUENCE  for each number drawn in your *");
-  printer.line("* PICK 6 FROM " + picture_text("##", static_cast<float>(chart.highest)) +
+  printer.line("* PICK 6 FROM " + two_places(chart.highest) +
                " lottery game over the last 25 drawings.  The  '##'  or  'BB' *");
   printer.line("* symbols represent regular and bonus numbers (if present),in that order. The *");
   printer.line("* numbers which intersect the PICK  numbers (rows),  and the LAST 25 DRAWINGS *");
@@ -58,7 +45,7 @@ void print_box(Printer& printer, const HitSequenceChart& chart) {
     printer.line("* (columns), represent the missed drawing(s) since the last hit. " +
                  picture_text("###", static_cast<float>(chart.recorded)) + " DRAWINGS *");
   }
-  printer.line(kStars);
+  printer.line(kExplanationBoxEdge);
   print_closing_block(printer);
 }
 
@@ -89,10 +76,16 @@ SequenceCells sequence_cells(std::span<const Drawing> drawings, int recorded, in
 }
 
 void print_hit_sequence_chart(Printer& printer, const HitSequenceChart& chart) {
-  print_header(printer, chart.bonus_code);
+  print_row_chart_head(
+      printer,
+      {.title = "Lottery Data Base HIT SEQUENCE CHART",
+       .bonus_code = chart.bonus_code,
+       .rule = "    ________________________ 25 DRAWING PERFORMANCE __________________________",
+       .columns =
+           "D#  25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01"});
   for (int x = 1; x <= chart.highest; ++x) {
-    printer.line(sequence_row(x, sequence_cells(chart.drawings, chart.recorded, x,
-                                                chart.bonus_code)));
+    printer.line(
+        sequence_row(x, sequence_cells(chart.drawings, chart.recorded, x, chart.bonus_code)));
   }
   print_box(printer, chart);
 }

@@ -32,9 +32,9 @@ SequenceCells sequence_cells(std::span<const Drawing> drawings, int recorded, in
                              std::string_view chart_bonus_code);
 
 struct HitSequenceChart {
-  int highest = 0;              // N
-  int recorded = 0;             // D: the window ends with record D
-  std::string_view bonus_code;  // the chart bonus code: "0", "1", "2", or "3" (left out)
+  int highest = 0;                    // N
+  int recorded = 0;                   // D: the window ends with record D
+  std::string_view bonus_code;        // the chart bonus code: "0", "1", "2", or "3" (left out)
   std::span<const Drawing> drawings;  // the drawings of the database, at least D, in file order
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/row_chart.h"
 #include "common/game/game_rules.h"
 #include "common/printer/chart_heading.h"
 #include "common/printer/closing.h"
@@ -10,11 +11,6 @@
 
 namespace quorvix {
 namespace {
-
-constexpr std::string_view kStars =
-    "*******************************************************************************";
-
-std::string two_places(int value) { return picture_text("##", static_cast<float>(value)); }
 
 // `number` x) then its 25 counts, each in "##", a blank between them.
 std::string skip_row(int number, const SkipCounts& counts) {
@@ -26,22 +22,10 @@ std::string skip_row(int number, const SkipCounts& counts) {
   return row;
 }
 
-void print_header(Printer& printer, std::string_view bonus_code) {
-  print_chart_heading(printer, {.title = "Lottery Data Base SKIP and HIT CHART",
-                                .title_indent = 22,
-                                .bonus_code = bonus_code});
-  printer.line("    ___________________________ NUMBER OF SKIPS ______________________________");
-  printer.end_line();
-  printer.line("D#  00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+");
-  printer.end_line();
-}
-
 // The box reads the counts of the highest number.
 void print_box(Printer& printer, const SkipHitChart& chart, const SkipCounts& last) {
   const std::string n = two_places(chart.highest);
-  printer.line(kStars);
-  printer.line("*                           HOW TO READ THIS CHART                            *");
-  printer.line(kStars);
+  print_explanation_box_top(printer);
   printer.line("* Columns 2 thru 24 show the skip performance  for each number  drawn in your *");
   printer.line("* PICK 6 FROM " + n + " lottery game.  The last number (" + n +
                "),  for instance,  has hit *");
@@ -56,7 +40,7 @@ void print_box(Printer& printer, const SkipHitChart& chart, const SkipCounts& la
                " times, (column 4) etc. The number " + n + " *");
   printer.line("* has a propensity to appear after skipping " +
                two_places(most_frequent_skip(last)) + " times.                         *");
-  printer.line(kStars);
+  printer.line(kExplanationBoxEdge);
   print_closing_block(printer);
 }
 
@@ -101,7 +85,13 @@ int most_frequent_skip(const SkipCounts& counts) {
 }
 
 void print_skip_hit_chart(Printer& printer, const SkipHitChart& chart) {
-  print_header(printer, chart.bonus_code);
+  print_row_chart_head(
+      printer,
+      {.title = "Lottery Data Base SKIP and HIT CHART",
+       .bonus_code = chart.bonus_code,
+       .rule = "    ___________________________ NUMBER OF SKIPS ______________________________",
+       .columns =
+           "D#  00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+"});
   const std::vector<SkipCounts> counts =
       count_skips(chart.drawings, chart.highest, chart.bonus_code);
   for (int x = 1; x <= chart.highest; ++x) {

@@ -34,9 +34,9 @@ std::vector<SkipCounts> count_skips(std::span<const Drawing> drawings, int highe
 int most_frequent_skip(const SkipCounts& counts);
 
 struct SkipHitChart {
-  int highest = 0;                // N
-  int recorded = 0;               // D, the recorded drawings, as the box names them
-  std::string_view bonus_code;    // the chart bonus code: "0", "1", "2", or "3" (left out)
+  int highest = 0;                    // N
+  int recorded = 0;                   // D, the recorded drawings, as the box names them
+  std::string_view bonus_code;        // the chart bonus code: "0", "1", "2", or "3" (left out)
   std::span<const Drawing> drawings;  // every drawing of the database, in file order
 };
 

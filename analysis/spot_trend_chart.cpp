@@ -89,11 +89,10 @@ void print_spot_trend_chart(Printer& printer, const GameSetup& game,
   // The header under the heading is not counted: the header comes again
   // before every 26th drawing line, with a form feed before every second one.
   print_column_header(printer, highest);
-  PageCounter headers({.first = kDrawingsPerHeader, .every = kDrawingsPerHeader},
-                      [&](int number) {
-                        if (number % 2 == 0) printer.form_feed();
-                        print_column_header(printer, highest);
-                      });
+  PageCounter headers({.first = kDrawingsPerHeader, .every = kDrawingsPerHeader}, [&](int number) {
+    if (number % 2 == 0) printer.form_feed();
+    print_column_header(printer, highest);
+  });
   const BonusPositions bonus = bonus_positions_of_code(game.bonus_code);
   HitCounts hits;
   AverageHits average(game);

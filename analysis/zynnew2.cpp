@@ -144,44 +144,60 @@ class Zynnew2 final : public Program {
                 {" " + range->text + " ", kRedOnWhite},
                 {" Lottery Records ", kBlueOnWhite}});
     // Exactly D drawings after the header, of the drive drive.zyn names.
-    const std::vector<Drawing> analysed = DrawingDatabase(context_.suite, drive_, setup_.highest)
-                                              .read({.records = setup_.drawings,
-                                                     .latest = range->count});
+    const std::vector<Drawing> analysed =
+        DrawingDatabase(context_.suite, drive_, setup_.highest)
+            .read({.records = setup_.drawings, .latest = range->count});
     print_chart([&](Printer& printer) { print_spot_trend_chart(printer, setup_, analysed); });
     return back_to_menu();
   }
 
   // Every drawing of the file.
   Step skip_hit() {
-    begin_chart(Chart::SkipHit);
-    const std::optional<std::string> bonus_code = ask_chart_bonus(console_, setup_.bonus_code);
-    if (!bonus_code) return back_to_menu();
-    const DrawingFile file = DrawingDatabase(context_.suite, setup_).read_all();
-    print_chart([&](Printer& printer) {
-      print_skip_hit_chart(printer, {.highest = setup_.highest,
-                                     .recorded = setup_.drawings,
-                                     .bonus_code = *bonus_code,
-                                     .drawings = file.drawings});
-    });
-    return back_to_menu();
+    return bonus_chart(Chart::SkipHit, Needs::AnyDrawings,
+                       [&](Printer& printer, const ChartData& data) {
+                         print_skip_hit_chart(printer, {.highest = setup_.highest,
+                                                        .recorded = setup_.drawings,
+                                                        .bonus_code = data.bonus_code,
+                                                        .drawings = data.drawings});
+                       });
   }
 
-  // Read to the end of the file; the window ends with the recorded drawing D,
-  // so the file must hold D drawings at least.
+  // The window ends with the recorded drawing D, so the file must hold D
+  // drawings at least.
   Step hit_sequence() {
-    begin_chart(Chart::HitSequence);
+    return bonus_chart(Chart::HitSequence, Needs::RecordedDrawings,
+                       [&](Printer& printer, const ChartData& data) {
+                         print_hit_sequence_chart(printer, {.highest = setup_.highest,
+                                                            .recorded = setup_.drawings,
+                                                            .bonus_code = data.bonus_code,
+                                                            .drawings = data.drawings});
+                       });
+  }
+
+  // What a chart of the bonus question prints from.
+  struct ChartData {
+    std::string bonus_code;
+    std::vector<Drawing> drawings;  // every drawing of setup.zyn's database, to its end
+  };
+
+  // Whether a chart needs the file to hold the D drawings setup.zyn records.
+  enum class Needs { AnyDrawings, RecordedDrawings };
+
+  // The chart screen and the bonus question, the database read to its end
+  // (refused before anything is printed when it is short of what the chart
+  // needs), then the printer prompt and the printout.
+  Step bonus_chart(Chart chart, Needs needs,
+                   const std::function<void(Printer&, const ChartData&)>& print) {
+    begin_chart(chart);
     const std::optional<std::string> bonus_code = ask_chart_bonus(console_, setup_.bonus_code);
     if (!bonus_code) return back_to_menu();
     const DrawingDatabase database(context_.suite, setup_);
-    const DrawingFile file = database.read_all();
-    const int held = static_cast<int>(file.drawings.size());
-    if (held < setup_.drawings) throw ShortDatabase(database.name(), held, setup_.drawings);
-    print_chart([&](Printer& printer) {
-      print_hit_sequence_chart(printer, {.highest = setup_.highest,
-                                         .recorded = setup_.drawings,
-                                         .bonus_code = *bonus_code,
-                                         .drawings = file.drawings});
-    });
+    const ChartData data{*bonus_code, database.read_all().drawings};
+    const int held = static_cast<int>(data.drawings.size());
+    if (needs == Needs::RecordedDrawings && held < setup_.drawings) {
+      throw ShortDatabase(database.name(), held, setup_.drawings);
+    }
+    print_chart([&](Printer& printer) { print(printer, data); });
     return back_to_menu();
   }
 
@@ -248,8 +264,8 @@ class Zynnew2 final : public Program {
   Console& console_;
   ErrorTrap trap_;
   int sort_flag_ = kNoSortPending;
-  DriveLetter drive_;  // drive.zyn's: the spot trend chart's database
-  GameSetup setup_;    // setup.zyn's: the other charts' database and the game
+  DriveLetter drive_;           // drive.zyn's: the spot trend chart's database
+  GameSetup setup_;             // setup.zyn's: the other charts' database and the game
   std::optional<Chart> chart_;  // the chart being made, for the failure screen
   ProgramName hand_over_ = ProgramName::End;
 };

@@ -55,40 +55,39 @@ void spot_trend_chart(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<Drawing> analysed =
         bench.database().read({.records = kDrawings, .latest = kDrawings});
-    bench.print("spot trend",
-                [&](Printer& printer) { print_spot_trend_chart(printer, bench.setup(), analysed); });
+    bench.print("spot trend", [&](Printer& printer) {
+      print_spot_trend_chart(printer, bench.setup(), analysed);
+    });
   }
   state.SetLabel(bench::histories_source());
 }
 BENCHMARK(spot_trend_chart)->Unit(benchmark::kMillisecond);
 
-void skip_hit_chart(benchmark::State& state) {
+// A chart of every drawing, bonus numbers included: the file read to its end,
+// then `print`.
+template <typename Print>
+void chart_of_every_drawing(benchmark::State& state, const char* chart, Print print) {
   ChartBench bench;
   for (auto _ : state) {
     const DrawingFile file = bench.database().read_all();
-    bench.print("skip and hit", [&](Printer& printer) {
-      print_skip_hit_chart(printer, {.highest = 49,
-                                     .recorded = kDrawings,
-                                     .bonus_code = "2",
-                                     .drawings = file.drawings});
-    });
+    bench.print(chart, [&](Printer& printer) { print(printer, file.drawings); });
   }
   state.SetLabel(bench::histories_source());
+}
+
+void skip_hit_chart(benchmark::State& state) {
+  chart_of_every_drawing(state, "skip and hit", [](Printer& printer, const auto& drawings) {
+    print_skip_hit_chart(
+        printer, {.highest = 49, .recorded = kDrawings, .bonus_code = "2", .drawings = drawings});
+  });
 }
 BENCHMARK(skip_hit_chart)->Unit(benchmark::kMillisecond);
 
 void hit_sequence_chart(benchmark::State& state) {
-  ChartBench bench;
-  for (auto _ : state) {
-    const DrawingFile file = bench.database().read_all();
-    bench.print("hit sequence", [&](Printer& printer) {
-      print_hit_sequence_chart(printer, {.highest = 49,
-                                         .recorded = kDrawings,
-                                         .bonus_code = "2",
-                                         .drawings = file.drawings});
-    });
-  }
-  state.SetLabel(bench::histories_source());
+  chart_of_every_drawing(state, "hit sequence", [](Printer& printer, const auto& drawings) {
+    print_hit_sequence_chart(
+        printer, {.highest = 49, .recorded = kDrawings, .bonus_code = "2", .drawings = drawings});
+  });
 }
 BENCHMARK(hit_sequence_chart)->Unit(benchmark::kMillisecond);
 

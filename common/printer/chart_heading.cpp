@@ -34,4 +34,10 @@ void print_chart_heading(Printer& printer, const ChartHeading& heading) {
   printer.tab(heading.title_indent + 1).text(std::string(heading.title.size(), '=')).end_line();
 }
 
+void print_explanation_box_top(Printer& printer) {
+  printer.line(kExplanationBoxEdge);
+  printer.line("*                           HOW TO READ THIS CHART                            *");
+  printer.line(kExplanationBoxEdge);
+}
+
 }  // namespace quorvix

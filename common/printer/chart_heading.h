@@ -55,4 +55,12 @@ std::string chart_title_line(const ChartHeading& heading);
 // The seven lines of the heading, from the product title to the underline.
 void print_chart_heading(Printer& printer, const ChartHeading& heading);
 
+// The edge of the 79-character explanation box most charts end with.
+inline constexpr std::string_view kExplanationBoxEdge =
+    "*******************************************************************************";
+
+// The box's first three lines: its edge, "HOW TO READ THIS CHART" between
+// asterisks, its edge again.
+void print_explanation_box_top(Printer& printer);
+
 }  // namespace quorvix

@@ -16,8 +16,9 @@ constexpr int kFieldColumn = 68;
 
 void show_question(Console& console, int recorded) {
   console.color(kBlueOnWhite);
-  console.put(kRow, 8, " Select 10 To " + picture_text("###", static_cast<float>(recorded)) +
-                           " Drawings For Analysis or <ENTER> for All:      ");
+  console.put(kRow, 8,
+              " Select 10 To " + picture_text("###", static_cast<float>(recorded)) +
+                  " Drawings For Analysis or <ENTER> for All:      ");
 }
 
 bool leaves(const std::string& text, bool x_leaves) {

@@ -40,9 +40,9 @@ constexpr int kHitSequence = 5;
 
 struct RangeCase {
   const char* name;
-  std::string_view typed;    // before Enter
-  std::string_view choice;   // shown between " Print CHOICE: " and " Lottery Records "; "" for wrong
-  std::string_view count;    // the printout's "COUNT=" figure
+  std::string_view typed;   // before Enter
+  std::string_view choice;  // shown between " Print CHOICE: " and " Lottery Records "; "" for wrong
+  std::string_view count;   // the printout's "COUNT=" figure
 };
 
 void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
@@ -64,8 +64,8 @@ TEST_P(Zynnew2Range, AnAcceptedRangeIsShownAndPrinted) {
   EXPECT_TRUE(testing::shows(prompt, 3, 31, " SPOT TREND CHART ", {11, 4}));
   EXPECT_TRUE(testing::shows(prompt, 7, 22, " Print CHOICE: ", {1, 7}));
   EXPECT_TRUE(testing::shows(prompt, 7, 37, c.choice, {4, 7}));
-  EXPECT_TRUE(testing::shows(prompt, 7, 37 + static_cast<int>(c.choice.size()),
-                             " Lottery Records ", {1, 7}));
+  EXPECT_TRUE(testing::shows(prompt, 7, 37 + static_cast<int>(c.choice.size()), " Lottery Records ",
+                             {1, 7}));
   EXPECT_TRUE(testing::shows(prompt, 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
   EXPECT_TRUE(testing::shows(prompt, 12, 1, std::string(80, ' '), {4, 4}));
   EXPECT_TRUE(testing::shows(prompt, 13, 25, "Press Any Key to Begin Printing.", {15, 4}));
@@ -104,8 +104,8 @@ TEST_P(Zynnew2WrongRange, IsAWrongEntryAndTheQuestionComesAgain) {
   ASSERT_EQ(s.pauses(), (std::vector<long>{6000}));
   EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 14, 27, " WRONG ENTRY - TRY AGAIN! ", {4, 7}));
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.shows(12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ",
-                      {1, 7}));
+  EXPECT_TRUE(
+      s.shows(12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ", {1, 7}));
   EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), {4, 4}));
   EXPECT_TRUE(s.shows(21, 1, std::string(80, ' '), {4, 4}));
   EXPECT_EQ(s.screen().cursor_row(), 12);

@@ -59,13 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); }, "",
                     "setup.zyn"},
         FailureCase{"DamagedSetup",
-                    [](Scenario& s) { s.with_file("setup.zyn", R"("A","Y","1",120,71)" "\r\n"); },
-                    "", "setup.zyn, line 1"},
-        FailureCase{"SortFlagNotAFile",
                     [](Scenario& s) {
-                      s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x");
+                      s.with_file("setup.zyn", R"("A","Y","1",120,71)"
+                                               "\r\n");
                     },
-                    "", "sort.zyn"}),
+                    "", "setup.zyn, line 1"},
+        FailureCase{
+            "SortFlagNotAFile",
+            [](Scenario& s) { s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x"); },
+            "", "sort.zyn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Zynnew2ChartFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -104,8 +106,9 @@ void damaged_database(Scenario& s) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Zynnew2ChartFailure,
     ::testing::Values(
-        FailureCase{"SpotTrendMissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); },
-                    "<Down><Enter><Enter>", "numbers.zyn"},
+        FailureCase{"SpotTrendMissingDatabase",
+                    [](Scenario& s) { s.without_file("a/numbers.zyn"); }, "<Down><Enter><Enter>",
+                    "numbers.zyn"},
         FailureCase{"SpotTrendShortDatabase", short_database, "<Down><Enter>50<Enter>",
                     "a/numbers.zyn holds 100 drawings, fewer than the 120"},
         FailureCase{"SpotTrendDamagedDatabase", damaged_database, "<Down><Enter><Enter>",
@@ -114,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SpotTrendDriveNotReady",
                     [](Scenario& s) { s.with_file("drive.zyn", "\"C\"\r\n").without_file("c"); },
                     "<Down><Enter><Enter>", "drive C is not ready"},
-        FailureCase{"SkipHitDamagedDatabase", damaged_database,
-                    "<Down><Down><Down><Enter>y", "line 6"},
+        FailureCase{"SkipHitDamagedDatabase", damaged_database, "<Down><Down><Down><Enter>y",
+                    "line 6"},
         FailureCase{"SkipHitMissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); },
                     "<Down><Down><Down><Enter>n", "numbers.zyn"},
-        FailureCase{"HitSequenceShortDatabase", short_database,
-                    "<Down><Down><Down><Down><Enter>y", "holds 100 drawings, fewer than the 120"}),
+        FailureCase{"HitSequenceShortDatabase", short_database, "<Down><Down><Down><Down><Enter>y",
+                    "holds 100 drawings, fewer than the 120"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

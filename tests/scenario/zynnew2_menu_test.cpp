@@ -13,7 +13,8 @@ using testing::shows;
 
 // The frame and the menu as a first start draws them, item 1 selected.
 const testing::Lines kFrameRows = {
-    "                   \xC9\xCD (c) 2026 Kestrava, Inc. \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
+    "                   \xC9\xCD (c) 2026 Kestrava, Inc. "
+    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
     "\xCD\xCD\xBB",
     "                   \xBA                                       \xBA",
     "                   \xBA      SEARCHING HIGH AND LOW.....      \xBA",
@@ -38,24 +39,24 @@ const testing::Lines kFrameRows = {
   if (auto rows = testing::shows_rows(screen, 2, 18, kFrameRows); !rows) return rows;
   constexpr Colours kListed{11, 0};
   const std::vector<std::pair<int, std::string_view>> items = {
-      {9, " SPOT TREND CHART "},       {10, " NUMBER STATISTICS "},
-      {11, " SKIP & HIT CHART "},      {12, " HIT SEQUENCE CHART "},
+      {9, " SPOT TREND CHART "},         {10, " NUMBER STATISTICS "},
+      {11, " SKIP & HIT CHART "},        {12, " HIT SEQUENCE CHART "},
       {13, " NUMBER OCCURRENCE CHART "}, {14, " REPEATING NUMBER SETS "},
       {15, " LIST DATA BASE DRAWINGS "}, {16, " RETURN TO MAIN MENU "}};
   for (const auto& [row, text] : items) {
-    if (auto item = shows(screen, row, 27, "\xFE " + std::string(text), kListed); !item) return item;
+    if (auto item = shows(screen, row, 27, "\xFE " + std::string(text), kListed); !item)
+      return item;
   }
-  for (auto check : {shows(screen, 8, 27, "\xFE ", kListed),
-                     shows(screen, 8, 29, " SCREEN TREND CHART ", {0, 7}),
-                     shows(screen, 2, 20, "\xC9\xCD", {4, 3}),
-                     shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", {4, 3}),
-                     shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}),
-                     shows(screen, 7, 22, std::string(35, ' '), {0, 0}),
-                     shows(screen, 7, 57, "\x12", {14, 0}),
-                     shows(screen, 17, 22, std::string(37, ' '), {0, 0}),
-                     shows(screen, 18, 60, "\xBC", {4, 3}),
-                     shows(screen, 23, 18, "Quorvix (tm)", {1, 3}),
-                     shows(screen, 22, 1, std::string(80, ' '), {4, 3})}) {
+  for (auto check :
+       {shows(screen, 8, 27, "\xFE ", kListed),
+        shows(screen, 8, 29, " SCREEN TREND CHART ", {0, 7}),
+        shows(screen, 2, 20, "\xC9\xCD", {4, 3}),
+        shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", {4, 3}),
+        shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}),
+        shows(screen, 7, 22, std::string(35, ' '), {0, 0}), shows(screen, 7, 57, "\x12", {14, 0}),
+        shows(screen, 17, 22, std::string(37, ' '), {0, 0}), shows(screen, 18, 60, "\xBC", {4, 3}),
+        shows(screen, 23, 18, "Quorvix (tm)", {1, 3}),
+        shows(screen, 22, 1, std::string(80, ' '), {4, 3})}) {
     if (!check) return check;
   }
   return ::testing::AssertionSuccess();
@@ -159,16 +160,15 @@ TEST_P(Zynnew2HandOver, HandsControlToTheProgramOfTheItem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, Zynnew2HandOver,
-    ::testing::Values(HandOverCase{"ScreenTrend", 1, ProgramName::Zynnew3},
-                      HandOverCase{"Statistics", 3, ProgramName::Zynstat1},
-                      HandOverCase{"Occurrence", 6, ProgramName::Zynnew5, 28,
-                                   " NUMBER OCCURRENCE CHART "},
-                      HandOverCase{"RepeatingSets", 7, ProgramName::Zynstat3, 29,
-                                   " REPEATING NUMBER SETS "},
-                      HandOverCase{"Listing", 8, ProgramName::Zynstat2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, Zynnew2HandOver,
+                         ::testing::Values(HandOverCase{"ScreenTrend", 1, ProgramName::Zynnew3},
+                                           HandOverCase{"Statistics", 3, ProgramName::Zynstat1},
+                                           HandOverCase{"Occurrence", 6, ProgramName::Zynnew5, 28,
+                                                        " NUMBER OCCURRENCE CHART "},
+                                           HandOverCase{"RepeatingSets", 7, ProgramName::Zynstat3,
+                                                        29, " REPEATING NUMBER SETS "},
+                                           HandOverCase{"Listing", 8, ProgramName::Zynstat2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zynnew2Menu, ReturnToMainMenuWritesTheStartFlagFirst) {
   Scenario s;

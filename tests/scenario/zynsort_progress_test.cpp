@@ -40,8 +40,8 @@ class RowWatcher final : public Backend {
 // drawings with `recorded` in setup.zyn.
 std::vector<std::string> row_22_while_sorting(int held, int recorded) {
   Scenario s;
-  set_up_analysis(s, R"("A","Y","1",)" + std::to_string(recorded) + ",49",
-                  weekly_drawings(held), kSortPending);
+  set_up_analysis(s, R"("A","Y","1",)" + std::to_string(recorded) + ",49", weekly_drawings(held),
+                  kSortPending);
   RowWatcher watcher;
   Console console(watcher);
   RecordingPrintDevice printer;

@@ -75,35 +75,40 @@ TEST_P(ZynsortOrder, WritesEveryDrawingInTimeOrderWithTheCountItRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZynsortOrder,
-    ::testing::Values(
-        SortCase{"AlreadySorted", 3,
-                 {on("010589"), on("020289"), on("030389")},
-                 {on("010589"), on("020289"), on("030389")}},
-        SortCase{"EqualDatesKeepTheirOrder", 4,
-                 {on("030389"), on("010589", "1,2,3,4,5,6,7,0"), on("020289"),
-                  on("010589", "9,10,11,12,13,14,15,0")},
-                 {on("010589", "1,2,3,4,5,6,7,0"), on("010589", "9,10,11,12,13,14,15,0"),
-                  on("020289"), on("030389")}},
-        // As text YYMMDD would put 2003 first; the century window reads 03 as
-        // 2003 and 50 as 1950.
-        SortCase{"AcrossTheYear2000", 3,
-                 {on("061598"), on("031503"), on("121050")},
-                 {on("121050"), on("061598"), on("031503")}},
-        SortCase{"HeaderOnly", 0, {}, {}},
-        SortCase{"OneDrawing", 1, {on("020289")}, {on("020289")}},
-        // The setup's count is stale: no drawing is dropped, none invented.
-        SortCase{"MoreDrawingsThanRecorded", 2,
-                 {on("040489"), on("030389"), on("020289"), on("010589")},
-                 {on("010589"), on("020289"), on("030389"), on("040489")}},
-        SortCase{"FewerDrawingsThanRecorded", 6,
-                 {on("030389"), on("010589")},
-                 {on("010589"), on("030389")}},
-        // Only a record whose main number 1 is 0 (blanked out by an older
-        // version) is left out, whatever its date.
-        SortCase{"BlankedDrawingsLeftOut", 4,
-                 {on("030389"), on("000000", "0,0,0,0,0,0,0,0"), on("010589"),
-                  on("020289", "0,12,23,34,40,41,7,0")},
-                 {on("010589"), on("030389")}}),
+    ::testing::Values(SortCase{"AlreadySorted",
+                               3,
+                               {on("010589"), on("020289"), on("030389")},
+                               {on("010589"), on("020289"), on("030389")}},
+                      SortCase{"EqualDatesKeepTheirOrder",
+                               4,
+                               {on("030389"), on("010589", "1,2,3,4,5,6,7,0"), on("020289"),
+                                on("010589", "9,10,11,12,13,14,15,0")},
+                               {on("010589", "1,2,3,4,5,6,7,0"),
+                                on("010589", "9,10,11,12,13,14,15,0"), on("020289"), on("030389")}},
+                      // As text YYMMDD would put 2003 first; the century window reads 03 as
+                      // 2003 and 50 as 1950.
+                      SortCase{"AcrossTheYear2000",
+                               3,
+                               {on("061598"), on("031503"), on("121050")},
+                               {on("121050"), on("061598"), on("031503")}},
+                      SortCase{"HeaderOnly", 0, {}, {}},
+                      SortCase{"OneDrawing", 1, {on("020289")}, {on("020289")}},
+                      // The setup's count is stale: no drawing is dropped, none invented.
+                      SortCase{"MoreDrawingsThanRecorded",
+                               2,
+                               {on("040489"), on("030389"), on("020289"), on("010589")},
+                               {on("010589"), on("020289"), on("030389"), on("040489")}},
+                      SortCase{"FewerDrawingsThanRecorded",
+                               6,
+                               {on("030389"), on("010589")},
+                               {on("010589"), on("030389")}},
+                      // Only a record whose main number 1 is 0 (blanked out by an older
+                      // version) is left out, whatever its date.
+                      SortCase{"BlankedDrawingsLeftOut",
+                               4,
+                               {on("030389"), on("000000", "0,0,0,0,0,0,0,0"), on("010589"),
+                                on("020289", "0,12,23,34,40,41,7,0")},
+                               {on("010589"), on("030389")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zynsort, RemovesTheScratchFileOfAnOlderRunAndWritesNone) {
@@ -197,20 +202,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SortFailure{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); }, "setup.zyn"},
         SortFailure{"DamagedSetup",
-                    [](Scenario& s) { s.with_file("setup.zyn", R"("A","Y","7",2,49)" "\r\n"); },
+                    [](Scenario& s) {
+                      s.with_file("setup.zyn", R"("A","Y","7",2,49)"
+                                               "\r\n");
+                    },
                     "setup.zyn, line 1"},
         SortFailure{"MissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); },
                     "numbers.zyn"},
         SortFailure{"DriveNotReady",
                     [](Scenario& s) {
-                      s.with_file("setup.zyn", R"("B","Y","1",2,49)" "\r\n").without_file("b");
+                      s.with_file("setup.zyn", R"("B","Y","1",2,49)"
+                                               "\r\n")
+                          .without_file("b");
                     },
                     "drive B is not ready"},
         // A 0 that is not main number 1 is damage, not a blanked drawing.
         SortFailure{"DamagedDrawing",
                     [](Scenario& s) {
-                      s.with_file("a/numbers.zyn",
-                                  lines_text(kStale, {on("020289"), on("010589", "5,0,23,34,40,41,7,0")}));
+                      s.with_file(
+                          "a/numbers.zyn",
+                          lines_text(kStale, {on("020289"), on("010589", "5,0,23,34,40,41,7,0")}));
                     },
                     "a/numbers.zyn, line 3: the number 0 is outside 1 to 49"},
         SortFailure{"ReadOnlyDatabase",

@@ -1,6 +1,7 @@
 // The lines a printout sends, for tests of the printouts through the printer
 // layer:
-//   const Lines lines = printed_lines([&](Printer& p) { print_spot_trend_chart(p, game, drawings); });
+//   const Lines lines = printed_lines([&](Printer& p) { print_spot_trend_chart(p, game, drawings);
+//   });
 #pragma once
 
 #include <array>
@@ -25,6 +26,21 @@ Lines printed_lines(Print print) {
     print(printer);
   }
   return device.all_lines();
+}
+
+// The seven lines of a chart's heading (common/printer/chart_heading.h): the
+// product title, the notices, `title_line` and `underline`, then `rest`.
+inline Lines chart_heading_lines(std::string title_line, std::string underline,
+                                 const Lines& rest = {}) {
+  Lines lines = {"                  Quorvix (tm)",
+                 "",
+                 "                     Copyright (c) 2026 Kestrava, Inc.",
+                 "                        All Rights Reserved",
+                 "",
+                 std::move(title_line),
+                 std::move(underline)};
+  lines.insert(lines.end(), rest.begin(), rest.end());
+  return lines;
 }
 
 // A drawing made in one expression: drawing("010589", {5, 12, 23, 34, 40, 41}, 7).

@@ -17,13 +17,15 @@ TEST(ChartHeading, PrintsTheTitleBlockOfTheCharts) {
                                 .title_indent = 22,
                                 .bonus_code = "1"});
       }),
-      Lines{"                  Quorvix (tm)",
-            "",
-            "                     Copyright (c) 2026 Kestrava, Inc.",
-            "                        All Rights Reserved",
-            "",
-            "                      Lottery Data Base SKIP and HIT CHART       (WITH BONUS)",
-            "                      ===================================="}));
+      Lines{
+          "                  Quorvix (tm)",
+          "",
+          "                     Copyright (c) 2026 Kestrava, Inc.",
+          "                        All Rights Reserved",
+          "",
+          "                      Lottery Data Base SKIP and HIT CHART       (WITH BONUS)",
+          "                      ====================================",
+      }));
 }
 
 struct TitleCase {
@@ -44,13 +46,17 @@ constexpr std::string_view kRepeating = "Lottery Data Base REPEATING SETS CHART"
 INSTANTIATE_TEST_SUITE_P(
     Charts, ChartTitle,
     ::testing::Values(
-        TitleCase{"WithoutBonusCode", {.title = "Lottery Data Base SPOT TREND CHART", .title_indent = 24},
+        TitleCase{"WithoutBonusCode",
+                  {.title = "Lottery Data Base SPOT TREND CHART", .title_indent = 24},
                   "                        Lottery Data Base SPOT TREND CHART"},
-        TitleCase{"GameWithoutBonus", {.title = kOccurrence, .title_indent = 24, .bonus_code = "0"},
+        TitleCase{"GameWithoutBonus",
+                  {.title = kOccurrence, .title_indent = 24, .bonus_code = "0"},
                   "                        Lottery Data Base OCCURRENCE CHART"},
-        TitleCase{"LeftOut", {.title = kOccurrence, .title_indent = 24, .bonus_code = "3"},
+        TitleCase{"LeftOut",
+                  {.title = kOccurrence, .title_indent = 24, .bonus_code = "3"},
                   "                        Lottery Data Base OCCURRENCE CHART       (NO BONUS)"},
-        TitleCase{"TwoBonusNumbers", {.title = kOccurrence, .title_indent = 24, .bonus_code = "2"},
+        TitleCase{"TwoBonusNumbers",
+                  {.title = kOccurrence, .title_indent = 24, .bonus_code = "2"},
                   "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)"},
         TitleCase{"SixBlanksBefore",
                   {.title = kRepeating, .title_indent = 21, .bonus_code = "1", .bonus_gap = 6},

@@ -41,17 +41,11 @@ TEST(HitSequenceChart, PrintsItsHeaderAndBox) {
   const Lines lines = chart_of(filler(60), "0");
   const Lines head(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kFirstRow));
   EXPECT_TRUE(testing::same_lines(
-      Lines{"                  Quorvix (tm)",
-            "",
-            "                     Copyright (c) 2026 Kestrava, Inc.",
-            "                        All Rights Reserved",
-            "",
-            "                      Lottery Data Base HIT SEQUENCE CHART",
-            "                      ====================================",
-            "    ________________________ 25 DRAWING PERFORMANCE __________________________",
-            "",
-            "D#  25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01",
-            ""},
+      testing::chart_heading_lines(
+          "                      Lottery Data Base HIT SEQUENCE CHART",
+          "                      ====================================",
+          {"    ________________________ 25 DRAWING PERFORMANCE __________________________", "",
+           "D#  25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01", ""}),
       head));
   const Lines box(lines.begin() + static_cast<std::ptrdiff_t>(kFirstRow) + 49, lines.end());
   EXPECT_TRUE(testing::same_lines(
@@ -64,13 +58,12 @@ TEST(HitSequenceChart, PrintsItsHeaderAndBox) {
             "* numbers which intersect the PICK  numbers (rows),  and the LAST 25 DRAWINGS *",
             "* (columns), represent the missed drawing(s) since the last hit.              *",
             "*******************************************************************************",
-            "                  Quorvix (tm)",
-            "\f"},
+            "                  Quorvix (tm)", "\f"},
       box));
   // Never drawn in the window of 50: a rising run, 26 under "25" to 50 under "01".
-  EXPECT_EQ(lines[kFirstRow], row(1, {"26", "27", "28", "29", "30", "31", "32", "33", "34",
-                                      "35", "36", "37", "38", "39", "40", "41", "42", "43",
-                                      "44", "45", "46", "47", "48", "49", "50"}));
+  EXPECT_EQ(lines[kFirstRow],
+            row(1, {"26", "27", "28", "29", "30", "31", "32", "33", "34", "35", "36", "37", "38",
+                    "39", "40", "41", "42", "43", "44", "45", "46", "47", "48", "49", "50"}));
   EXPECT_EQ(lines[kFirstRow + 40], row(41, std::vector<std::string_view>(25, "##")));
 }
 

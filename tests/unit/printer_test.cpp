@@ -5,6 +5,7 @@
 #include "common/printer/page_counter.h"
 #include "common/printer/recording_print_device.h"
 #include "tests/support/checks.h"
+#include "tests/support/printed_lines.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,18 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Lines;
+using testing::printed_lines;
 using testing::same_lines;
-
-// Runs `print` as one job on a recording printer and returns the lines sent.
-template <typename Print>
-Lines printed_lines(Print print) {
-  RecordingPrintDevice device;
-  {
-    Printer printer(device, "chart");
-    print(printer);
-  }
-  return device.all_lines();
-}
 
 TEST(Printer, TextAndNumbersContinueTheLine) {
   EXPECT_EQ(printed_lines([](Printer& p) { p.text("Count").number(7).text("Drawings").end_line(); }),

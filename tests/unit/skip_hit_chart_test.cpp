@@ -45,21 +45,16 @@ TEST(SkipHitChart, PrintsItsHeaderRowsAndBox) {
   const Lines lines = chart_of(drawn_in(12, 7, {3, 4, 9}), "0", 29);
   const Lines head(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kFirstRow));
   EXPECT_TRUE(testing::same_lines(
-      Lines{"                  Quorvix (tm)",
-            "",
-            "                     Copyright (c) 2026 Kestrava, Inc.",
-            "                        All Rights Reserved",
-            "",
-            "                      Lottery Data Base SKIP and HIT CHART",
-            "                      ====================================",
-            "    ___________________________ NUMBER OF SKIPS ______________________________",
-            "",
-            "D#  00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+",
-            ""},
+      testing::chart_heading_lines(
+          "                      Lottery Data Base SKIP and HIT CHART",
+          "                      ====================================",
+          {"    ___________________________ NUMBER OF SKIPS ______________________________", "",
+           "D#  00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+", ""}),
       head));
   // Records 3, 4 and 9: once again in the next drawing, once after skipping 4.
   EXPECT_EQ(lines[kFirstRow + 6], row(7, {{0, 1}, {4, 1}}));
-  EXPECT_EQ(lines[kFirstRow + 6], " 7)  1  0  0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0");
+  EXPECT_EQ(lines[kFirstRow + 6],
+            " 7)  1  0  0  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0");
   EXPECT_EQ(lines[kFirstRow], row(1, {}));  // never drawn
   const Lines box(lines.begin() + static_cast<std::ptrdiff_t>(kFirstRow) + 29, lines.end());
   EXPECT_TRUE(testing::same_lines(
@@ -74,8 +69,7 @@ TEST(SkipHitChart, PrintsItsHeaderRowsAndBox) {
             "* and hit after skipping two drawings  0 times, (column 4) etc. The number 29 *",
             "* has a propensity to appear after skipping  0 times.                         *",
             "*******************************************************************************",
-            "                  Quorvix (tm)",
-            "\f"},
+            "                  Quorvix (tm)", "\f"},
       box));
 }
 

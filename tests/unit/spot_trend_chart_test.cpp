@@ -47,29 +47,27 @@ std::string hit_score(const Lines& lines) { return lines.at(lines.size() - 7).su
 TEST(SpotTrendChart, PrintsTheTitleBlockHeaderDrawingsAndFooter) {
   const Lines lines = chart_of(kOneBonus, {drawing("010589", {5, 12, 23, 34, 40, 41}, 7),
                                            drawing("011289", {1, 2, 3, 47, 48, 49}, 0)});
-  Lines expected = {
-      "                  Quorvix (tm)",
-      "",
-      "                     Copyright (c) 2026 Kestrava, Inc.",
-      "                        All Rights Reserved",
-      "",
+  const Lines expected = testing::chart_heading_lines(
       "                        Lottery Data Base SPOT TREND CHART",
       "                        ==================================",
-      "",
-      std::string(kTens),
-      std::string(kUnits),
-      marks("01/05/89", {{15, 'X'}, {17, 'B'}, {22, 'X'}, {33, 'X'}, {44, 'X'}, {50, 'X'}, {51, 'X'}}),
-      marks("01/12/89", {{11, 'X'}, {12, 'X'}, {13, 'X'}, {57, 'X'}, {58, 'X'}, {59, 'X'}}),
-      std::string(kTens),
-      std::string(kUnits),
-      // Average hits (7 x 2 - 1) / 49 = 0.265: the band is -0.73 to 1.27, every number A.
-      "HIT SCORE:" + std::string(49, 'A'),
-      "",
-      "PICK 6 FROM 49  COUNT= 2        AVG. HIT RATE:   0.27",
-      "HOT Numbers= '+' DUE Numbers= '-' AVERAGE Numbers= 'A' - BONUS= B (If Present)",
-      "",
-      "                  Quorvix (tm)",
-      "\f"};
+      {
+          "",
+          std::string(kTens),
+          std::string(kUnits),
+          marks("01/05/89",
+                {{15, 'X'}, {17, 'B'}, {22, 'X'}, {33, 'X'}, {44, 'X'}, {50, 'X'}, {51, 'X'}}),
+          marks("01/12/89", {{11, 'X'}, {12, 'X'}, {13, 'X'}, {57, 'X'}, {58, 'X'}, {59, 'X'}}),
+          std::string(kTens),
+          std::string(kUnits),
+          // Average hits (7 x 2 - 1) / 49 = 0.265: the band is -0.73 to 1.27, every number A.
+          "HIT SCORE:" + std::string(49, 'A'),
+          "",
+          "PICK 6 FROM 49  COUNT= 2        AVG. HIT RATE:   0.27",
+          "HOT Numbers= '+' DUE Numbers= '-' AVERAGE Numbers= 'A' - BONUS= B (If Present)",
+          "",
+          "                  Quorvix (tm)",
+          "\f",
+      });
   EXPECT_TRUE(testing::same_lines(expected, lines));
 }
 
@@ -127,10 +125,17 @@ TEST(SpotTrendChart, AbsentBonusNumbersLowerTheAverage) {
   }
   const Lines lines = chart_of(kTwoBonus, drawings);
   EXPECT_EQ(lines[lines.size() - 5], "PICK 6 FROM 49  COUNT= 40       AVG. HIT RATE:   6.47");
-  EXPECT_EQ(lines[10], marks("01/01/50", {{11, 'X'}, {12, 'X'}, {13, 'X'}, {14, 'X'}, {15, 'X'},
-                                          {16, 'X'}, {17, 'B'}}));
-  EXPECT_EQ(lines[13], marks("01/01/53", {{11, 'X'}, {12, 'X'}, {13, 'X'}, {14, 'X'}, {15, 'X'},
-                                          {16, 'X'}, {17, 'B'}, {18, 'B'}}));
+  EXPECT_EQ(lines[10],
+            marks("01/01/50",
+                  {{11, 'X'}, {12, 'X'}, {13, 'X'}, {14, 'X'}, {15, 'X'}, {16, 'X'}, {17, 'B'}}));
+  EXPECT_EQ(lines[13], marks("01/01/53", {{11, 'X'},
+                                          {12, 'X'},
+                                          {13, 'X'},
+                                          {14, 'X'},
+                                          {15, 'X'},
+                                          {16, 'X'},
+                                          {17, 'B'},
+                                          {18, 'B'}}));
 }
 
 // Number 1 drawn in 4 drawings. Over 25 drawings the band is average hits
