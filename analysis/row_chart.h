@@ -1,7 +1,6 @@
 // What the skip and hit and the hit sequence charts share: a row per number
 // under the same kind of head (the chart heading, a rule naming what the
-// columns count, the column labels) and a box that explains it, framed by
-// the chart heading's explanation box edges.
+// columns count, the column labels), its number and counts in "##".
 #pragma once
 
 #include <string>

@@ -221,11 +221,11 @@ class Zynnew2 final : public Program {
       console_.blanks(12, 21, 40);
     }
     if (!ask_printer_ready(console_, printing.prompt)) return;
-    (void)print_with_trap(console_, context_.printer, printing.job, analysis_printer_not_ready(),
-                          [&](Printer& printer) {
-                            show_text(console_, printing.printing);
-                            printout(printer);
-                          });
+    print_with_trap(console_, context_.printer, printing.job, analysis_printer_not_ready(),
+                    [&](Printer& printer) {
+                      show_text(console_, printing.printing);
+                      printout(printer);
+                    });
   }
 
   Step back_to_menu() {

@@ -7,12 +7,14 @@
 //
 //   const std::optional<std::string> code = ask_chart_bonus(console, setup.bonus_code);
 //   if (!code) return Step::Menu;  // ESC
-//   ask_chart_bonus(console, code, {.question = {.row = 12, .column = 21,
-//                                                .text = " Include BONUS NUMBER in Search (Y/N)? ",
-//                                                .colours = kBlueOnWhite},
-//                                   .mark_column = 60,
-//                                   .keys = {.mark = colour::blinking(colour::kRed),
-//                                            .echo = colour::kRed}});
+//
+//   constexpr BonusQuestion kSearch{
+//       .question = {.row = 12, .column = 21,
+//                    .text = " Include BONUS NUMBER in Search (Y/N)?   ",
+//                    .colours = kBlueOnWhite},
+//       .mark_column = 60,
+//       .keys = {.mark = colour::blinking(colour::kRed), .echo = colour::kRed}};
+//   ask_chart_bonus(console, setup.bonus_code, kSearch);
 #pragma once
 
 #include <optional>
