@@ -1,7 +1,10 @@
 // ZYNNEW2's start, frame and menu, the hand-over to the sort and back, and the
 // menu's dispatch to the chart programs and the main menu.
+#include "analysis/zynnew2.h"
 #include "common/files/config.h"
+#include "common/printer/recording_print_device.h"
 #include "tests/scenario/analysis_fixture.h"
+#include "tests/support/row_watcher.h"
 
 namespace quorvix {
 namespace {
@@ -81,6 +84,29 @@ TEST(Zynnew2Menu, TheBarWrapsAndOtherKeysBuzz) {
   EXPECT_TRUE(s.shows(16, 29, " RETURN TO MAIN MENU ", {11, 0}));
   EXPECT_TRUE(s.shows(15, 29, " LIST DATA BASE DRAWINGS ", {0, 7}));
   EXPECT_EQ(s.buzzes(), 1);
+}
+
+// Row 22 through ZYNNEW2's start up to its menu, with the sort flag given.
+std::vector<std::string> row_22_at_start(int sort_flag) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120), sort_flag);
+  testing::RowWatcher watcher(22);
+  Console console(watcher);
+  RecordingPrintDevice printer;
+  SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
+  EXPECT_THROW(make_zynnew2(context)->run(), ConsoleStop);
+  return watcher.looks();
+}
+
+// "Loading Menu....." stands on the screen until the frame is drawn; after a
+// sort the frame the sort ran over stays and no loading line is shown.
+TEST(Zynnew2Menu, ShowsTheLoadingLineUnlessItComesBackFromTheSort) {
+  const std::vector<std::string> first_start = row_22_at_start(kNoSortPending);
+  EXPECT_NE(std::find(first_start.begin(), first_start.end(), " Loading Menu....."),
+            first_start.end());
+  for (const std::string& look : row_22_at_start(kJustSorted)) {
+    EXPECT_EQ(look.find("Loading"), std::string::npos) << look;
+  }
 }
 
 // A program that keeps the screen it starts on, then ends the suite.

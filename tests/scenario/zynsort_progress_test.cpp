@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/console/backend.h"
 #include "common/console/console.h"
 #include "common/printer/recording_print_device.h"
 #include "sort/zynsort.h"
 #include "tests/scenario/analysis_fixture.h"
+#include "tests/support/row_watcher.h"
 
 namespace quorvix {
 namespace {
@@ -17,32 +17,13 @@ namespace {
 using namespace testing::analysis;
 using testing::Scenario;
 
-class RowWatcher final : public Backend {
- public:
-  void screen_changed(const Screen& screen) override {
-    std::string row = screen.row_text(22);
-    row.erase(row.find_last_not_of(' ') + 1);
-    if (looks_.empty() || looks_.back() != row) looks_.push_back(row);
-  }
-  Key poll_key(const Screen&) override { return {}; }
-  Key wait_key(const Screen&) override { throw ConsoleStop{ConsoleStop::Reason::ScriptExhausted}; }
-  void beep() override {}
-  void buzz() override {}
-  void pause(const Screen&, long) override {}
-
-  const std::vector<std::string>& looks() const { return looks_; }
-
- private:
-  std::vector<std::string> looks_;
-};
-
 // Row 22 as it looked, one entry per change, while ZYNSORT sorted `held`
 // drawings with `recorded` in setup.zyn.
 std::vector<std::string> row_22_while_sorting(int held, int recorded) {
   Scenario s;
   set_up_analysis(s, R"("A","Y","1",)" + std::to_string(recorded) + ",49", weekly_drawings(held),
                   kSortPending);
-  RowWatcher watcher;
+  testing::RowWatcher watcher(22);
   Console console(watcher);
   RecordingPrintDevice printer;
   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
