@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,17 +21,12 @@ inline constexpr std::string_view kNoBonus = R"("A","N","0",120,49)";
 inline constexpr std::string_view kOneBonus = R"("A","Y","1",120,49)";
 inline constexpr std::string_view kTwoBonus = R"("A","Y","2",120,49)";
 
-// A program built elsewhere (or the main menu): control reaching it ends the suite.
-class StandIn final : public Program {
- public:
-  ProgramName run() override { return ProgramName::End; }
-};
-
-// Every program ZYNNEW2 hands control to, but ZYNSORT, by a stand-in.
+// Every program ZYNNEW2 hands control to, but ZYNSORT, by a stand-in that
+// ends the suite as it starts.
 inline void with_stand_ins(Scenario& s) {
   for (ProgramName name : {ProgramName::Zynmenu, ProgramName::Zynnew3, ProgramName::Zynstat1,
                            ProgramName::Zynnew5, ProgramName::Zynstat3, ProgramName::Zynstat2}) {
-    s.with_program(name, [](SuiteContext&) { return std::make_unique<StandIn>(); });
+    s.with_stand_in(name);
   }
 }
 

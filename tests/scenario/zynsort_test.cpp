@@ -46,7 +46,7 @@ void set_up_sort(Scenario& s, int recorded, const std::vector<std::string>& line
   if (real_analysis_menu) {
     with_stand_ins(s);
   } else {
-    s.with_program(ProgramName::Zynnew2, [](SuiteContext&) { return std::make_unique<StandIn>(); });
+    s.with_stand_in(ProgramName::Zynnew2);
   }
 }
 
