@@ -16,13 +16,13 @@ static_assert(kVersion.find(kProductVersion) != std::string_view::npos,
               "the version line names the release that zynmenu --version gives");
 
 // Over the top edge of the main menu and SYSTEM SETUP boxes.
-inline constexpr std::string_view kBoxNotice = " (c) 2026 Kestrava, Inc. ";
+inline constexpr std::string_view kBoxNotice = kScreenNotice;
 // Below the splash boxes, centred like the title line above it.
 inline constexpr std::string_view kSplashNotice =
     "Copyright (c) 2026 Kestrava, Inc.  All Rights Reserved.";
-// The two lines under the main menu panel.
-inline constexpr std::string_view kMenuNotice1 = "Copyright (c) 2026 Kestrava, Inc.";
-inline constexpr std::string_view kMenuNotice2 = "All Rights Reserved";
+// The two lines under the main menu panel: the notice pair of the printouts.
+inline constexpr std::string_view kMenuNotice1 = kPrintoutNoticeFirst;
+inline constexpr std::string_view kMenuNotice2 = kPrintoutNoticeSecond;
 
 // The title in the splash's second box: a banner of its letters, then what it
 // is. The middle line is framed by "$ " and " $" when it is written.

@@ -4,6 +4,7 @@
 #include "common/charts/chart_frame.h"
 #include "common/printer/closing.h"
 #include "common/printer/page_counter.h"
+#include "common/text/brand.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
 #include "common/ui/printer_prompt.h"
@@ -14,10 +15,6 @@ namespace quorvix {
 namespace {
 
 using namespace colour;
-
-// The notice lines of the printout's title block.
-constexpr std::string_view kPrintedNotice1 = "Copyright (c) 2026 Kestrava, Inc.";
-constexpr std::string_view kPrintedNotice2 = "All Rights Reserved";
 
 constexpr PrinterPrompt kPrompt{
     .hint = PromptHint{.colours = kWhiteOnRed, .blanks = 22, .blanked_after_key = true},
@@ -52,8 +49,8 @@ void print_heading(Printer& printer) {
   empty_lines(printer, 3);
   print_product_title(printer, 19);
   empty_lines(printer, 2);
-  printer.tab(23).text(kPrintedNotice1).end_line();
-  printer.tab(25).text(kPrintedNotice2).end_line();
+  printer.tab(23).text(kPrintoutNoticeFirst).end_line();
+  printer.tab(25).text(kPrintoutNoticeSecond).end_line();
   empty_lines(printer, 2);
   printer.tab(18).text("Winning Lottery Numbers and Dates in Data Base").end_line();
   printer.tab(18).text("==============================================").end_line();
