@@ -12,9 +12,11 @@ namespace quorvix {
 ErrorScreen chart_error_screen(const ChartErrorLook& look) {
   auto paint = [look](Console& console) {
     repaint_screen(console, look.screen, look.border);
-    draw_title_frame(console, {.notice = kChartNotice,
+    draw_title_frame(console, {.notice = look.notice,
+                               .notice_column = look.notice_column,
                                .title_column = look.product_title_column,
-                               .title_colours = look.title_colours});
+                               .title_colours = look.product_title_colours.value_or(look.title_colours)});
+    console.color(look.title_colours);
     console.put(3, look.title_column, look.title);
     console.color(look.screen);
     console.put(9, 8, kChartErrorHeading);
@@ -78,6 +80,10 @@ DrawingDatabase ChartFrame::database() const { return DrawingDatabase(context_.s
 
 std::vector<Drawing> ChartFrame::recorded_drawings() const {
   return database().first(setup_.drawings);
+}
+
+std::vector<Drawing> ChartFrame::latest_recorded(int n) const {
+  return database().latest_of_exactly(setup_.drawings, n);
 }
 
 }  // namespace quorvix

@@ -25,7 +25,7 @@
 //
 // The programs that read setup.zyn and analyse the latest drawings (ZYNNEW5,
 // ZYNSTAT3) give {.setup_file = ChartSetupFile::Current} (the sort flag is
-// left alone), call read_setup() and read through database().latest(n).
+// left alone), call read_setup() and read through latest_recorded(n).
 #pragma once
 
 #include <functional>
@@ -71,6 +71,11 @@ struct ChartErrorLook {
   Colours title_colours{};          // the chart title and the product title
   int product_title_column = 19;    // "Quorvix (tm)" at row 23
   Colours message = kBlackOnWhite;  // the band that holds the error's text
+  // The notice over the frame's top edge.
+  std::string_view notice = kChartNotice;
+  int notice_column = 22;
+  // The product title's colours, when they are not the chart title's.
+  std::optional<Colours> product_title_colours{};
 };
 
 // The texts of the error screen, for the tests: the line above the error's
@@ -118,6 +123,12 @@ class ChartFrame {
   // drawings after the header, in file order; the rest of the file is not
   // read. A file holding fewer is a ShortDatabase.
   std::vector<Drawing> recorded_drawings() const;
+  // The last `n` of the recorded drawings (all of them when they are fewer),
+  // in file order, read to the end of the file: a file holding fewer
+  // drawings than the record counts is a ShortDatabase, one holding more a
+  // LongDatabase (the count is out of date, and the drawings cannot be placed
+  // by it).
+  std::vector<Drawing> latest_recorded(int n) const;
 
  private:
   SuiteContext& context_;

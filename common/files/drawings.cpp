@@ -188,6 +188,12 @@ ShortDatabase::ShortDatabase(const std::string& source, int held, int wanted)
       held(held),
       wanted(wanted) {}
 
+LongDatabase::LongDatabase(const std::string& source, int wanted)
+    : FormatError(source + " holds more drawings than the " + std::to_string(wanted) +
+                  " recorded in its game setup: the count is out of date. Return to the main "
+                  "menu, or start the suite anew, to have the database recounted"),
+      wanted(wanted) {}
+
 DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const DriveLetter& drive, int highest)
     : suite_(suite),
       letter_(drive),
@@ -231,6 +237,7 @@ std::vector<Drawing> DrawingDatabase::read(const DrawingWindow& window) const {
   int held = 0;
   for (; held < wanted && !reader.at_end(); ++held) kept.add(reader.read_drawing());
   if (window.records && held < *window.records) throw ShortDatabase(name_, held, *window.records);
+  if (window.records && window.exact && !reader.at_end()) throw LongDatabase(name_, *window.records);
   return kept.take();
 }
 

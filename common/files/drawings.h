@@ -101,6 +101,9 @@ struct DrawingWindow {
   // Of the drawings read, only the last this many (all of them when fewer
   // were read). Unset: all of them.
   std::optional<int> latest;
+  // With `records`: the file must hold exactly that many drawings; one more
+  // after them is a LongDatabase.
+  bool exact = false;
 };
 
 // A database holding fewer drawings than its caller must read (the recorded
@@ -108,6 +111,14 @@ struct DrawingWindow {
 struct ShortDatabase : FormatError {
   ShortDatabase(const std::string& source, int held, int wanted);
   int held;    // the drawings the file holds
+  int wanted;  // the drawings the caller asked for
+};
+
+// A database holding more drawings than the recorded drawings of its setup:
+// the count is out of date (the main menu's recount mends it), and a chart
+// that places the drawings by the count cannot place them.
+struct LongDatabase : FormatError {
+  LongDatabase(const std::string& source, int wanted);
   int wanted;  // the drawings the caller asked for
 };
 
@@ -150,6 +161,11 @@ class DrawingDatabase {
   std::vector<Drawing> first(int n) const { return read({.records = n, .latest = std::nullopt}); }
   // The last `n` drawings of the file (all of them when it holds fewer).
   std::vector<Drawing> latest(int n) const { return read({.records = std::nullopt, .latest = n}); }
+  // The last `n` of a file that holds exactly `records` drawings
+  // (ShortDatabase when it holds fewer, LongDatabase when more).
+  std::vector<Drawing> latest_of_exactly(int records, int n) const {
+    return read({.records = records, .latest = n, .exact = true});
+  }
 
   // Appends one drawing line and flushes it to disk.
   void append(const Drawing& drawing) const;

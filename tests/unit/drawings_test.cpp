@@ -450,6 +450,30 @@ TEST_F(Database, AWindowTakesTheLatestOfTheFirstRecords) {
   EXPECT_THROW(db_.read({.records = 7, .latest = 2}), ShortDatabase);
 }
 
+// The last S of a file that must hold exactly T records: one record more is
+// a stale count, one fewer a short database; an empty line at the end is no record.
+TEST_F(Database, AnExactWindowRefusesAFileHoldingMoreOrFewerRecords) {
+  const std::vector<Drawing> all = january(6);
+  db_.write_all(kSetup, all);
+  EXPECT_EQ(dates_of(db_.latest_of_exactly(6, 2)), dates_of(all, 4, 6));
+  EXPECT_EQ(dates_of(db_.latest_of_exactly(6, 100)), dates_of(all, 0, 6));
+  EXPECT_THROW(db_.latest_of_exactly(7, 2), ShortDatabase);
+  try {
+    db_.latest_of_exactly(5, 2);
+    ADD_FAILURE() << "no error";
+  } catch (const LongDatabase& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "a/numbers.zyn holds more drawings than the 5 recorded in its game setup: the count "
+              "is out of date. Return to the main menu, or start the suite anew, to have the "
+              "database recounted");
+    EXPECT_EQ(error.wanted, 5);
+  }
+  std::string text = header_line(kSetup);
+  for (const Drawing& d : all) text += drawing_line(d);
+  put(text + "\r\n");
+  EXPECT_EQ(db_.latest_of_exactly(6, 6).size(), 6u);
+}
+
 // Exactly T records are read: a damaged line after them is never reached.
 TEST_F(Database, FirstReadsNoFurtherThanItsRecords) {
   put(crlf_lines({kHeader, kFirst, kSecond, "\"139982\",x"}));
