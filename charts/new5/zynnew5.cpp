@@ -1,0 +1,65 @@
+#include "charts/new5/zynnew5.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charts/new5/occurrence_chart.h"
+#include "common/charts/chart_frame.h"
+#include "common/charts/printed_chart_look.h"
+#include "common/ui/colours.h"
+
+namespace quorvix {
+namespace {
+
+using namespace colour;
+
+constexpr ChartErrorLook kErrorLook = printed_chart_error_look(" NUMBER OCCURRENCE CHART ", 28);
+constexpr PrinterPrompt kPrompt =
+    printed_chart_prompt({.colours = kWhiteOnRed, .pause = 6000, .blanks = 23});
+constexpr ScreenText kPrinting = printed_chart_printing(" Printing Occurrence Chart........ ");
+constexpr PrinterNotReadyStyle kNotReady = printed_chart_not_ready(kRedOnWhite);
+
+class Zynnew5 final : public Program {
+ public:
+  explicit Zynnew5(SuiteContext& context)
+      : context_(context),
+        console_(context.console),
+        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
+               kErrorLook) {}
+
+  // Straight through: the bonus question, the printer prompt, the printout.
+  // ESC at either, the printout's end and the printer's failure hand back to
+  // the analysis menu.
+  ProgramName run() override { return frame_.run([this] { chart(); }); }
+
+ private:
+  void chart() {
+    const GameSetup& game = frame_.read_setup();
+    // Read at once, so that a file the chart cannot use is told before any question.
+    const std::vector<Drawing> latest = frame_.latest_recorded(kOccurrenceSlots);
+    const std::optional<std::string> bonus_code =
+        ask_chart_bonus(console_, game.bonus_code, kPrintedChartBonusQuestion);
+    if (!bonus_code) return;
+    console_.color(kBrightWhite, kRed, kRed);
+    console_.blanks(12, 21, 40);
+    if (!ask_printer_ready(console_, kPrompt)) return;
+    (void)print_with_trap(console_, context_.printer, "number occurrence", kNotReady,
+                          [&](Printer& printer) {
+                            show_text(console_, kPrinting);
+                            print_occurrence_chart(printer, latest, game.highest, *bonus_code);
+                          });
+  }
+
+  SuiteContext& context_;
+  Console& console_;
+  ChartFrame frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> make_zynnew5(SuiteContext& context) {
+  return std::make_unique<Zynnew5>(context);
+}
+
+}  // namespace quorvix
