@@ -1,9 +1,11 @@
-// Speed of the three chart programs on a 10,000-drawing database, each run as
-// a user runs it (a scripted console, a printer that keeps its lines in
+// Speed of the chart programs on a 10,000-drawing database, each run as a
+// user runs it (a scripted console, a printer that keeps its lines in
 // memory): ZYNSTAT1's statistics screen, ZYNNEW3's trend chart with its
 // average line, ZYNSTAT2's screen listing paged to its end (500 pages, the
-// file read once) and its printed listing. Each figure is one whole visit:
-// the files read, the counts made, every screen cell drawn, every line printed.
+// file read once) and its printed listing, ZYNNEW5's occurrence chart and
+// ZYNSTAT3's repeating sets chart of all 10,000 drawings, bonus numbers
+// included. Each figure is one whole visit: the files read, the counts made,
+// every screen cell drawn, every line printed.
 // Also the read of the recorded drawings alone, which every visit makes once.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,8 +17,10 @@
 #include <vector>
 
 #include "charts/new3/zynnew3.h"
+#include "charts/new5/zynnew5.h"
 #include "charts/stat1/zynstat1.h"
 #include "charts/stat2/zynstat2.h"
+#include "charts/stat3/zynstat3.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/files/config.h"
@@ -130,6 +134,15 @@ void BM_PrintedListing(benchmark::State& state) {
   run_visit(state, make_zynstat2, "<Down><Enter> <Up><Enter>");
 }
 
+// The bonus numbers counted and the chart printed.
+void BM_OccurrenceChart(benchmark::State& state) { run_visit(state, make_zynnew5, "y "); }
+
+// The bonus numbers counted, all drawings, a key at the warning and at the
+// printer prompt; the keyboard polled at the search's start and twice more.
+void BM_RepeatingSetsChart(benchmark::State& state) {
+  run_visit(state, make_zynstat3, "y<Enter>  <Idle><Idle><Idle>");
+}
+
 // What each visit reads once: exactly the recorded drawings, checked.
 void BM_ReadRecordedDrawings(benchmark::State& state) {
   const DrawingDatabase database(chart_suite().suite(), "A", 49);
@@ -142,6 +155,8 @@ BENCHMARK(BM_Statistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrendChartWithAverageLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenListingAllPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintedListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccurrenceChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatingSetsChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRecordedDrawings)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -28,11 +28,6 @@ constexpr HistoryFile kHistories[] = {
     {"au_saturday_lotto.csv", 45, kBothBonusPositions},
 };
 
-fs::path shared_data() {
-  if (const char* dir = std::getenv("QUORVIX_HISTORY_DIR")) return dir;
-  return fs::path(QUORVIX_SOURCE_DIR) / ".." / "shared" / "data";
-}
-
 std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -73,6 +68,11 @@ Drawing shifted(Drawing drawing, int years) {
 }
 
 }  // namespace
+
+fs::path shared_data() {
+  if (const char* dir = std::getenv("QUORVIX_HISTORY_DIR")) return dir;
+  return fs::path(QUORVIX_SOURCE_DIR) / ".." / "shared" / "data";
+}
 
 GameSetup history_game(int count) { return {"A", "Y", "2", count, 49}; }
 

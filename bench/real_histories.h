@@ -28,6 +28,10 @@ std::vector<Drawing> repeated_histories(int count);
 // Where the drawings came from, for the benchmark's label.
 std::string histories_source();
 
+// The folder of the real histories: QUORVIX_HISTORY_DIR, else ../shared/data
+// beside the repository (it may not be there).
+std::filesystem::path shared_data();
+
 // A fresh suite directory with its drive A folder, removed at the end.
 class BenchSuiteDir {
  public:

@@ -9,10 +9,10 @@
 //
 // Then the whole chart as a user runs it, from its start to its hand-back:
 // the database read, the questions, the search and the printout written to
-// the printouts folder, on the whole German history (../shared/data, imported
-// as `zynmenu import --highest 49 --bonus 0` imports it; skipped when the
-// folder is not there) and on 10,000 random drawings of a 6/70 game with two
-// bonus numbers.
+// the printouts folder, on the whole German history (../shared/data or
+// QUORVIX_HISTORY_DIR, imported as `zynmenu import --highest 49 --bonus 0`
+// imports it; skipped when the file is not there). charts_bench has the
+// chart of 10,000 drawings.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -111,24 +111,17 @@ void BM_LiteralLoopWithPollAndProgress(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// A suite directory whose drive A holds a database set up for its game.
-class ChartSuite {
+// A suite directory whose drive A holds a history imported as the command
+// line imports it.
+class ImportedSuite {
  public:
-  ChartSuite(const std::string& name, const GameSetup& setup, const std::vector<Drawing>& drawings)
+  ImportedSuite(const std::string& name, const fs::path& history, int highest, int bonus)
       : dir_(name), suite_(dir_.root()) {
     write_drive_letter(suite_, "A");
     write_flag(suite_, kSortFlagFile, 0);
-    write_setup(suite_, kCurrentSetupFile, setup);
-    write_setup(suite_, "setupa.zyn", setup);
-    DrawingDatabase(suite_, setup).write_all(setup, drawings);
-  }
-  // The database made by importing a history file, as the command line does.
-  ChartSuite(const std::string& name, const fs::path& history, int highest, int bonus)
-      : dir_(name), suite_(dir_.root()) {
-    write_drive_letter(suite_, "A");
-    write_flag(suite_, kSortFlagFile, 0);
-    write_setup(suite_, kCurrentSetupFile, {"A", "N", "0", 0, 0});
-    write_setup(suite_, "setupa.zyn", {"A", "N", "0", 0, 0});
+    for (std::string_view file : {kCurrentSetupFile, std::string_view("setupa.zyn")}) {
+      write_setup(suite_, file, {"A", "N", "0", 0, 0});
+    }
     std::ifstream in(history, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -136,62 +129,40 @@ class ChartSuite {
                    {.drive = std::nullopt, .highest = highest, .bonus_count = bonus, .rules = {}});
   }
   const SuiteDir& suite() const { return suite_; }
-  int drawings() const { return read_setup(suite_, kCurrentSetupFile).drawings; }
 
  private:
   bench::BenchSuiteDir dir_;
   SuiteDir suite_;
 };
 
-// One whole visit of ZYNSTAT3 with `keys`, printing to the printouts folder.
-void run_chart(benchmark::State& state, const ChartSuite& suite, const std::string& keys) {
+fs::path german_history() { return bench::shared_data() / "de_lotto6aus49.csv"; }
+
+// ZYNSTAT3 from its start to its hand-back: Enter at the drawings question
+// (all of them), a key at the warning and at the printer prompt, the keyboard
+// polled once as the search starts; the printout written to the printouts folder.
+void BM_WholeChartGermanHistory(benchmark::State& state) {
+  if (!fs::exists(german_history())) {
+    state.SkipWithError("de_lotto6aus49.csv is not in the histories folder (QUORVIX_HISTORY_DIR)");
+    return;
+  }
+  static const ImportedSuite suite("repeating-sets-de", german_history(), 49, 0);
   const fs::path printouts = suite.suite().root() / "printouts";
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(printouts);
-    auto backend = std::make_unique<ScriptedBackend>(keys);
+    auto backend = std::make_unique<ScriptedBackend>("<Enter>  <Idle>");
     auto console = std::make_unique<Console>(*backend);
     auto printer = std::make_unique<FilePrintDevice>(printouts, system_clock());
     SuiteContext context{*console, suite.suite(), *printer, system_clock()};
     state.ResumeTiming();
     const ProgramName next = make_zynstat3(context)->run();
-    printer.reset();  // the printout closed
+    printer.reset();  // the printout's file closed
     if (next != ProgramName::Zynnew2 || !backend->script_used_up()) {
       state.SkipWithError("the chart did not end as scripted");
       break;
     }
   }
-  state.counters["drawings"] = suite.drawings();
-}
-
-// Enter at the drawings question (all of them), a key at the warning and at
-// the printer prompt, and a poll of the keyboard at every report of the search.
-std::string chart_keys(const std::string& bonus_answer, int polls) {
-  std::string keys = bonus_answer + "<Enter>  ";
-  for (int k = 0; k < polls; ++k) keys += "<Idle>";
-  return keys;
-}
-
-fs::path german_history() {
-  return fs::path(QUORVIX_SOURCE_DIR) / ".." / "shared" / "data" / "de_lotto6aus49.csv";
-}
-
-void BM_WholeChartGermanHistory(benchmark::State& state) {
-  if (!fs::exists(german_history())) {
-    state.SkipWithError("../shared/data/de_lotto6aus49.csv is not there");
-    return;
-  }
-  static const ChartSuite suite("repeating-sets-de", german_history(), 49, 0);
-  run_chart(state, suite, chart_keys("", 1));
-}
-
-void BM_WholeChartSeventyTenThousandWithBonus(benchmark::State& state) {
-  const GameSetup setup{"A", "Y", "2", 10000, 70};
-  static const ChartSuite suite(
-      "repeating-sets-70", setup,
-      random_drawings({.count = 10000, .highest = 70, .bonus = 2, .seed = 70}));
-  // Some 40 million words of work: a report at the start and three more.
-  run_chart(state, suite, chart_keys("y", 4));
+  state.counters["drawings"] = read_setup(suite.suite(), kCurrentSetupFile).drawings;
 }
 
 }  // namespace
@@ -200,6 +171,5 @@ BENCHMARK(BM_Search)->Args({49, 100})->Args({70, 1000})->Args({70, 10000})->Unit
 BENCHMARK(BM_LiteralLoop)->Args({49, 100})->Args({70, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralLoopWithPollAndProgress)->Args({49, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeChartGermanHistory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeChartSeventyTenThousandWithBonus)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -55,6 +55,8 @@ class Zynstat3 final : public Program {
     const std::optional<DrawingRange> range =
         ask_drawing_range(console_, {.recorded = game.drawings});
     if (!range) return;
+    // The field showed the cursor while the user typed; the search has no use for it.
+    console_.show_cursor(false);
     console_.color(kRedOnRed);
     blank_rows(console_, 12, 21, 1, 80);
     if (!warning_accepted()) return;

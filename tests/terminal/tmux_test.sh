@@ -530,3 +530,74 @@ analysis_visit_after_bank() {
   pass "back to the main menu and out through EXIT"
 }
 analysis_visit_after_bank
+
+# --- The repeating sets chart and the occurrence chart of a real history ----------
+# The whole Canadian 6/49 history (tests/fixtures, one bonus number) imported
+# into a fresh suite directory: the analysis menu's REPEATING NUMBER SETS on
+# its chart screen, its questions, its warning and its printer prompt, the
+# chart of all 4,210 drawings printed (its four pairs that repeat more than
+# 100 times in full) and the time from the key to the menu's return; then the
+# NUMBER OCCURRENCE CHART printed, and back out through EXIT.
+
+printed_charts_visit() {
+  if [ ! -f "$data_dir/../analysis/CMakeLists.txt" ]; then
+    echo "ok - the printed charts visit skipped: this build holds no analysis menu (ZYNNEW2)"
+    return 0
+  fi
+  local home="$work/home-sets"
+  QUORVIX_HOME="$home" "$zynmenu" import --highest 49 --bonus 1 \
+    "$data_dir/../tests/fixtures/ca_lotto649.csv" >/dev/null || fail "the import ended with $?"
+
+  start sets 80 25 "$zynmenu"
+  wait_for sets "PRESS ANY KEY"
+  keys sets Space
+  wait_for sets "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+  keys sets a
+  wait_for sets "M A I N  M E N U"
+  keys sets Down Enter
+  wait_for sets " REPEATING NUMBER SETS "
+  keys sets Down Down Down Down Down Down Enter
+  wait_for sets "Include BONUS NUMBER in Chart (Y/N)?"
+  row_of sets 3 | grep -qF "║            REPEATING NUMBER SETS            ║" ||
+    fail "the chart screen under the question" sets
+  keys sets y
+  wait_for sets "Drawings For Analysis or <ENTER> for All:"
+  row_of sets 12 | grep -qF " Select 10 To %4210 Drawings For Analysis or <ENTER> for All:" ||
+    fail "the drawings question" sets
+  keys sets Enter
+  wait_for sets "****** WARNING! - PLEASE NOTE! - WARNING! ******"
+  row_of sets 12 | grep -qF "complete.  Expect 15 minutes to SEVERAL hours" || fail "the warning" sets
+  keys sets Space
+  wait_for sets "Make Sure PRINTER is ON and READY."
+  local started ended chart
+  started=$(date +%s%N)
+  keys sets Space
+  wait_for sets "SEARCHING HIGH AND LOW....."
+  ended=$(date +%s%N)
+  chart=$(ls "$home"/printouts/*-repeating-sets.txt) || fail "no repeating sets printout" sets
+  grep -qF " | 65    01 02     || 10    01 02 03  || 05    01 02 04  || 05    01 02 05  |" "$chart" ||
+    fail "the first row of the chart: $(sed -n 12p "$chart")"
+  [ "$(grep -cF -e '| 104   20 43     |' -e '| 100   25 45     |' -e '| 105   38 45     |' \
+    -e '| 101   40 45     |' "$chart")" = 4 ] || fail "the pairs that repeat 100 times and more"
+  grep -qF "* sets of numbers which appear frequently together.     PICK 6 from 49       *" "$chart" ||
+    fail "the chart's explanation box"
+  pass "the repeating sets chart of 4,210 drawings printed in $(((ended - started) / 1000000)) ms"
+
+  keys sets Down Down Down Down Down Enter
+  wait_for sets "Include BONUS NUMBER in Chart (Y/N)?"
+  row_of sets 3 | grep -qF "NUMBER OCCURRENCE CHART" || fail "the occurrence chart's screen" sets
+  keys sets y
+  wait_for sets "Make Sure PRINTER is ON and READY."
+  keys sets Space
+  wait_for sets "SEARCHING HIGH AND LOW....."
+  chart=$(ls "$home"/printouts/*-number-occurrence.txt) || fail "no occurrence printout" sets
+  grep -qF " 1)  5      6      9        11111111111111111111111110 9 9 9 8 8 8 8 8 8 8 8 7" "$chart" ||
+    fail "number 1's row of the occurrence chart: $(sed -n 12p "$chart")"
+  pass "the occurrence chart of the latest 100 drawings printed"
+
+  keys sets Up Enter
+  wait_for sets "M A I N  M E N U"
+  keys sets Up Enter
+  expect_ended sets 0
+}
+printed_charts_visit
