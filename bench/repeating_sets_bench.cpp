@@ -4,8 +4,8 @@
 // N = 70 with W = 1,000 and W = 10,000 drawings analysed. The literal loop
 // runs bare (its visits alone) and, where it finishes in reasonable time,
 // with what the chart does on each visit besides: a keyboard poll and its
-// progress line on the console. Its per-visit cost ("ns_per_visit") gives the
-// time of the sizes it is not run on: visits = (C(N, 3) + N - 1) x W.
+// progress line on the console. Its per-visit cost ("time_per_visit") gives
+// the time of the sizes it is not run on: visits = (C(N, 3) + N - 1) x W.
 //
 // Then the whole chart as a user runs it, from its start to its hand-back:
 // the database read, the questions, the search and the printout written to
@@ -55,6 +55,12 @@ double literal_visits(int highest, int drawings) {
   return (n * (n - 1) * (n - 2) / 6 + (n - 1)) * drawings;
 }
 
+// Seconds a visit, shown with its prefix ("8.1n": 8.1 ns).
+benchmark::Counter time_per_visit(int highest, int drawings) {
+  return benchmark::Counter(literal_visits(highest, drawings),
+                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_Search(benchmark::State& state) {
   const int highest = static_cast<int>(state.range(0));
   const std::vector<Drawing> drawings = database(highest, static_cast<int>(state.range(1)));
@@ -76,9 +82,7 @@ void BM_LiteralLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(literal_repeating_sets(drawings, highest, kBothBonusPositions));
   }
   state.counters["visits"] = literal_visits(highest, count);
-  state.counters["ns_per_visit"] = benchmark::Counter(
-      literal_visits(highest, count) * 1e-9,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_visit"] = time_per_visit(highest, count);
 }
 
 // A console whose keyboard never has a key waiting.
@@ -106,9 +110,7 @@ void BM_LiteralLoopWithPollAndProgress(benchmark::State& state) {
           show_progress(console, {.x = x, .y = y, .z = z, .drawings = d}, highest);
         }));
   }
-  state.counters["ns_per_visit"] = benchmark::Counter(
-      literal_visits(highest, count) * 1e-9,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_visit"] = time_per_visit(highest, count);
 }
 
 // A suite directory whose drive A holds a history imported as the command
@@ -169,6 +171,8 @@ void BM_WholeChartGermanHistory(benchmark::State& state) {
 
 BENCHMARK(BM_Search)->Args({49, 100})->Args({70, 1000})->Args({70, 10000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralLoop)->Args({49, 100})->Args({70, 1000})->Unit(benchmark::kMillisecond);
+// Some five seconds: once.
+BENCHMARK(BM_LiteralLoop)->Args({70, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralLoopWithPollAndProgress)->Args({49, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeChartGermanHistory)->Unit(benchmark::kMillisecond);
 
