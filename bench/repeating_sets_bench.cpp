@@ -57,8 +57,9 @@ double literal_visits(int highest, int drawings) {
 
 // Seconds a visit, shown with its prefix ("8.1n": 8.1 ns).
 benchmark::Counter time_per_visit(int highest, int drawings) {
-  return benchmark::Counter(literal_visits(highest, drawings),
-                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  return benchmark::Counter(
+      literal_visits(highest, drawings),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Search(benchmark::State& state) {
@@ -169,7 +170,11 @@ void BM_WholeChartGermanHistory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Search)->Args({49, 100})->Args({70, 1000})->Args({70, 10000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)
+    ->Args({49, 100})
+    ->Args({70, 1000})
+    ->Args({70, 10000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralLoop)->Args({49, 100})->Args({70, 1000})->Unit(benchmark::kMillisecond);
 // Some five seconds: once.
 BENCHMARK(BM_LiteralLoop)->Args({70, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,9 @@ class Zynnew5 final : public Program {
   // Straight through: the bonus question, the printer prompt, the printout.
   // ESC at either, the printout's end and the printer's failure hand back to
   // the analysis menu.
-  ProgramName run() override { return frame_.run([this] { chart(); }); }
+  ProgramName run() override {
+    return frame_.run([this] { chart(); });
+  }
 
  private:
   void chart() {
@@ -39,10 +41,8 @@ class Zynnew5 final : public Program {
     // Read at once, so that a file the chart cannot use is told before any question.
     const std::vector<Drawing> latest = frame_.latest_recorded(kOccurrenceSlots);
     const std::optional<std::string> bonus_code =
-        ask_chart_bonus(console_, game.bonus_code, kPrintedChartBonusQuestion);
+        ask_printed_chart_bonus(console_, game.bonus_code);
     if (!bonus_code) return;
-    console_.color(kBrightWhite, kRed, kRed);
-    console_.blanks(12, 21, 40);
     if (!ask_printer_ready(console_, kPrompt)) return;
     (void)print_with_trap(console_, context_.printer, "number occurrence", kNotReady,
                           [&](Printer& printer) {

@@ -53,8 +53,8 @@ BonusPositions compared_positions(std::string_view chart_bonus_code);
 struct SearchProgress {
   int x = 1;
   int y = 2;
-  int z = 3;          // N + 1 while the set is a pair (x, N), which has no third number
-  int drawings = 0;   // the drawings each set is checked against
+  int z = 3;         // N + 1 while the set is a pair (x, N), which has no third number
+  int drawings = 0;  // the drawings each set is checked against
   std::optional<RepeatingSet> last_pair{};    // the pair found last (count of two or more)
   std::optional<RepeatingSet> last_triple{};  // the triple found last
 };
@@ -104,7 +104,7 @@ class RepeatingSetsSearch {
   std::vector<std::uint64_t> pair_;
   std::vector<std::uint32_t> pair_places_;
   std::span<const std::uint32_t> pair_words_;  // the places of the pair's nonzero words
-  std::vector<int> triples_;  // by z, 0 to N
+  std::vector<int> triples_;                   // by z, 0 to N
   long work_done_ = 0;
   long next_report_ = 0;
   SearchProgress progress_;

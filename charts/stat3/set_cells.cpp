@@ -30,8 +30,7 @@ std::string set_numbers_text(const RepeatingSet& set) {
 }
 
 SetRows::SetRows(Printer& printer)
-    : printer_(printer),
-      pages_({.first = kRowsOnFirstPage, .every = kRowsPerPage}, [this](int) {
+    : printer_(printer), pages_({.first = kRowsOnFirstPage, .every = kRowsPerPage}, [this](int) {
         printer_.form_feed();
         printer_.line(kSetColumnHeader);
         printer_.line(kSetSeparator);

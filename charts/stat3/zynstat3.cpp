@@ -40,7 +40,9 @@ class Zynstat3 final : public Program {
   // Straight through: the questions, the warning, the printer prompt, the
   // search as it prints. ESC at any of them, and at any moment of the search,
   // hands back to the analysis menu.
-  ProgramName run() override { return frame_.run([this] { chart(); }); }
+  ProgramName run() override {
+    return frame_.run([this] { chart(); });
+  }
 
  private:
   void chart() {
@@ -48,10 +50,8 @@ class Zynstat3 final : public Program {
     // Read at once, so that a file the chart cannot use is told before any question.
     const std::vector<Drawing> recorded = frame_.latest_recorded(game.drawings);
     const std::optional<std::string> bonus_code =
-        ask_chart_bonus(console_, game.bonus_code, kPrintedChartBonusQuestion);
+        ask_printed_chart_bonus(console_, game.bonus_code);
     if (!bonus_code) return;
-    console_.color(kBrightWhite, kRed, kRed);
-    console_.blanks(12, 21, 40);
     const std::optional<DrawingRange> range =
         ask_drawing_range(console_, {.recorded = game.drawings});
     if (!range) return;
@@ -95,14 +95,13 @@ class Zynstat3 final : public Program {
     draw_progress_panel(console_);
     RepeatingSetsSearch search(analysed, highest, compared_positions(bonus_code));
     SetRows rows(printer);
-    const SearchEnd end = search.run(
-        [&](const RepeatingSet& set) { rows.add(set); },
-        [&](const SearchProgress& now) {
-          // Any other key is passed over.
-          if (is_esc(console_.inkey())) return false;
-          show_progress(console_, now, highest);
-          return true;
-        });
+    const SearchEnd end = search.run([&](const RepeatingSet& set) { rows.add(set); },
+                                     [&](const SearchProgress& now) {
+                                       // Any other key is passed over.
+                                       if (is_esc(console_.inkey())) return false;
+                                       show_progress(console_, now, highest);
+                                       return true;
+                                     });
     if (end == SearchEnd::Stopped) {
       printer.form_feed();
       return;

@@ -12,10 +12,11 @@ namespace quorvix {
 ErrorScreen chart_error_screen(const ChartErrorLook& look) {
   auto paint = [look](Console& console) {
     repaint_screen(console, look.screen, look.border);
-    draw_title_frame(console, {.notice = look.notice,
-                               .notice_column = look.notice_column,
-                               .title_column = look.product_title_column,
-                               .title_colours = look.product_title_colours.value_or(look.title_colours)});
+    draw_title_frame(
+        console, {.notice = look.notice,
+                  .notice_column = look.notice_column,
+                  .title_column = look.product_title_column,
+                  .title_colours = look.product_title_colours.value_or(look.title_colours)});
     console.color(look.title_colours);
     console.put(3, look.title_column, look.title);
     console.color(look.screen);

@@ -7,11 +7,12 @@
 // of a file they cannot use are the same but for their texts and a colour.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/charts/chart_frame.h"
 #include "common/text/brand.h"
-#include "common/ui/bonus_question.h"
 #include "common/ui/colours.h"
 #include "common/ui/printer_prompt.h"
 #include "common/ui/printer_trap.h"
@@ -19,13 +20,11 @@
 
 namespace quorvix {
 
-// The bonus question at row 12, as the analysis menu's charts ask it.
-inline constexpr BonusQuestion kPrintedChartBonusQuestion{
-    .question = {.row = 12,
-                 .column = 21,
-                 .text = " Include BONUS NUMBER in Chart (Y/N)?   ",
-                 .colours = kBlueOnWhite,
-                 .border = colour::kRed}};
+// The bonus question at row 12, as the analysis menu's charts ask it (not
+// asked for a game without bonus numbers), then its row blanked in bright
+// white on red: the chart bonus code, or nullopt for ESC.
+std::optional<std::string> ask_printed_chart_bonus(Console& console,
+                                                   std::string_view game_bonus_code);
 
 // The printer prompt with the chart's ESC hint, then " Loading Printer
 // Memory now.... " on a brown border for 3500 steps.
@@ -50,14 +49,15 @@ constexpr ScreenText printed_chart_printing(std::string_view text) {
 // The printer-not-ready screen: a blue-on-red bar of 40 blanks at (12, 20),
 // " Printer Is Not Ready. " in `message` colours and the key's line in red on white.
 constexpr PrinterNotReadyStyle printed_chart_not_ready(Colours message) {
-  return {.bar = {.colours = {.fg = colour::kBlue, .bg = colour::kRed},
-                  .border = colour::kRed,
-                  .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
-          .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = message},
-          .prompt = {.row = 14,
-                     .column = 26,
-                     .text = " Press Any Key To Continue....",
-                     .colours = kRedOnWhite}};
+  return {
+      .bar = {.colours = {.fg = colour::kBlue, .bg = colour::kRed},
+              .border = colour::kRed,
+              .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
+      .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = message},
+      .prompt = {.row = 14,
+                 .column = 26,
+                 .text = " Press Any Key To Continue....",
+                 .colours = kRedOnWhite}};
 }
 
 // A file the chart cannot use is shown on the chart screen itself.

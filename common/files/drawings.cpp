@@ -237,7 +237,9 @@ std::vector<Drawing> DrawingDatabase::read(const DrawingWindow& window) const {
   int held = 0;
   for (; held < wanted && !reader.at_end(); ++held) kept.add(reader.read_drawing());
   if (window.records && held < *window.records) throw ShortDatabase(name_, held, *window.records);
-  if (window.records && window.exact && !reader.at_end()) throw LongDatabase(name_, *window.records);
+  if (window.records && window.exact && !reader.at_end()) {
+    throw LongDatabase(name_, *window.records);
+  }
   return kept.take();
 }
 

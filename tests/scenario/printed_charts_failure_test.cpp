@@ -16,9 +16,9 @@
 namespace quorvix {
 namespace {
 
+using testing::crlf_lines;
 using testing::RunEnd;
 using testing::Scenario;
-using testing::crlf_lines;
 using namespace testing::charts;
 
 struct PrintingChart {
@@ -53,8 +53,8 @@ struct FailureCase {
 
 const std::vector<FailureCase> kFailures{
     {"MissingSetupFile", [](Scenario& s) { s.without_file("setup.zyn"); }, "setup.zyn"},
-    {"DamagedSetupFile", [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"Y\",\"7\",12,49\r\n"); },
-     "bonus code"},
+    {"DamagedSetupFile",
+     [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"Y\",\"7\",12,49\r\n"); }, "bonus code"},
     {"GameNotSetUp", [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"N\",\"0\",12,0\r\n"); },
      "the game is not set up"},
     {"MissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); }, "numbers.zyn"},
@@ -63,8 +63,9 @@ const std::vector<FailureCase> kFailures{
      "drive B is not ready"},
     {"MalformedRecord",
      [](Scenario& s) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
-                                               R"("013290",1,2,3,4,5,6,7,0)"}));
+       s.with_file("a/numbers.zyn",
+                   crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
+                               R"("013290",1,2,3,4,5,6,7,0)"}));
      },
      "a/numbers.zyn, line 3"},
     {"RecordCutShort",
@@ -74,7 +75,8 @@ const std::vector<FailureCase> kFailures{
      "a/numbers.zyn, line 2"},
     {"NumberAboveTheGame",
      [](Scenario& s) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,50,7,0)"}));
+       s.with_file("a/numbers.zyn",
+                   crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,50,7,0)"}));
      },
      "a/numbers.zyn, line 2"},
     {"ShortDatabase",
@@ -120,12 +122,13 @@ TEST_P(PrintingChartFailure, IsShownOnTheChartScreenBeforeAnyQuestion) {
   EXPECT_TRUE(s.printout_lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PrintingChartFailure,
-    ::testing::Combine(::testing::Values(kOccurrence, kRepeatingSets), ::testing::ValuesIn(kFailures)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, PrintingChartFailure,
+                         ::testing::Combine(::testing::Values(kOccurrence, kRepeatingSets),
+                                            ::testing::ValuesIn(kFailures)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
 
 class PrintingChartFiles : public ::testing::TestWithParam<PrintingChart> {};
 
@@ -146,7 +149,8 @@ TEST_P(PrintingChartFiles, TheDatabaseIsOnTheDriveOfSetupZyn) {
   EXPECT_FALSE(s.exists("drive.zyn"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PrintingChartFiles, ::testing::Values(kOccurrence, kRepeatingSets),
+INSTANTIATE_TEST_SUITE_P(Programs, PrintingChartFiles,
+                         ::testing::Values(kOccurrence, kRepeatingSets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

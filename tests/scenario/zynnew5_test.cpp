@@ -110,12 +110,14 @@ TEST_F(Occurrence, TheBonusNumbersCountOnlyWhenTheAnswerIsYes) {
     ASSERT_EQ(s.run(ProgramName::Zynnew5), RunEnd::SuiteEnded);
     const Lines lines = s.printout_lines();
     if (answer == "Y") {
-      EXPECT_EQ(lines[5], "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)");
+      EXPECT_EQ(lines[5],
+                "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)");
       // Slots 81 to 100: W(76) to W(80) hold none, W(81) one ... W(100) twenty.
       EXPECT_EQ(lines[11 + 6],
                 " 7)  0      0      0         0 0 0 0 0 1 2 3 4 5 6 7 8 91011121314151617181920");
     } else {
-      EXPECT_EQ(lines[5], "                        Lottery Data Base OCCURRENCE CHART       (NO BONUS)");
+      EXPECT_EQ(lines[5],
+                "                        Lottery Data Base OCCURRENCE CHART       (NO BONUS)");
       EXPECT_EQ(lines[11 + 6],
                 " 7)  0      0      0         0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     }

@@ -28,9 +28,9 @@ using namespace testing::printed_charts;
 // Ten drawings of a 6/49 game without bonus numbers in which 1, 2 and 3 meet
 // three and two times, 5 and 49 twice, and no other pair repeats.
 std::vector<Drawing> ten_drawings() {
-  return {drawing(0, {1, 2, 3, 10, 20, 30}),  drawing(1, {1, 2, 3, 11, 21, 31}),
-          drawing(2, {1, 2, 4, 12, 22, 32}),  drawing(3, {5, 49, 13, 23, 33, 43}),
-          drawing(4, {5, 49, 14, 24, 34, 44}), drawing(5, {6, 7, 8, 9, 15, 16}),
+  return {drawing(0, {1, 2, 3, 10, 20, 30}),    drawing(1, {1, 2, 3, 11, 21, 31}),
+          drawing(2, {1, 2, 4, 12, 22, 32}),    drawing(3, {5, 49, 13, 23, 33, 43}),
+          drawing(4, {5, 49, 14, 24, 34, 44}),  drawing(5, {6, 7, 8, 9, 15, 16}),
           drawing(6, {17, 18, 19, 25, 26, 27}), drawing(7, {28, 29, 35, 36, 37, 38}),
           drawing(8, {39, 40, 41, 42, 45, 46}), drawing(9, {47, 48, 6, 17, 28, 39})};
 }
@@ -105,8 +105,8 @@ TEST_F(RepeatingSets, TheQuestionsStandOnTheChartScreen) {
   EXPECT_TRUE(testing::shows(question, 12, 21, " Include BONUS NUMBER in Chart (Y/N)? y ", {1, 7}));
   EXPECT_TRUE(testing::shows(question, 3, 29, " REPEATING NUMBER SETS ", {11, 4}));
   EXPECT_EQ(s.pauses().back(), 4000);
-  EXPECT_TRUE(s.shows(12, 8, " Select 10 To  40 Drawings For Analysis or <ENTER> for All:      ",
-                      {1, 7}));
+  EXPECT_TRUE(
+      s.shows(12, 8, " Select 10 To  40 Drawings For Analysis or <ENTER> for All:      ", {1, 7}));
   EXPECT_TRUE(s.shows(3, 29, " REPEATING NUMBER SETS ", {11, 4}));
   EXPECT_EQ(s.screen().border(), colour::kRed);
 }
@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, RepeatingSetsWrongRange,
 // The drawings analysed are the latest: the first ten do not count.
 TEST_F(RepeatingSets, TheLatestDrawingsAreAnalysed) {
   std::vector<Drawing> drawings = ten_drawings();
-  for (int k = 0; k < 10; ++k) drawings.insert(drawings.begin(), drawing(k, {40, 41, 42, 43, 44, 45}));
+  for (int k = 0; k < 10; ++k)
+    drawings.insert(drawings.begin(), drawing(k, {40, 41, 42, 43, 44, 45}));
   show(game("0"), drawings, "10<Enter>  <Idle>", RunEnd::SuiteEnded);
   EXPECT_EQ(s.printout_lines().at(11).substr(0, 20), " | 03    01 02     |");
 }
@@ -230,9 +231,10 @@ TEST_F(RepeatingSets, LeftOutBonusNumbersDoNotCount) {
       return line.find("| 03    07 21     |") != std::string::npos;
     });
     EXPECT_EQ(found, answer == "y") << answer;
-    EXPECT_EQ(lines[5], answer == "y"
-                            ? "                     Lottery Data Base REPEATING SETS CHART      (WITH BONUS)"
-                            : "                     Lottery Data Base REPEATING SETS CHART      (NO BONUS)");
+    EXPECT_EQ(lines[5],
+              answer == "y"
+                  ? "                     Lottery Data Base REPEATING SETS CHART      (WITH BONUS)"
+                  : "                     Lottery Data Base REPEATING SETS CHART      (NO BONUS)");
   }
 }
 
@@ -240,8 +242,8 @@ TEST_F(RepeatingSets, LeftOutBonusNumbersDoNotCount) {
 TEST_F(RepeatingSets, ACountOfAHundredAndMoreIsPrintedInFull) {
   std::vector<Drawing> drawings;
   for (int k = 0; k < 105; ++k) {
-    drawings.push_back(drawing(k, {1, 2, 3 + k % 47, 3 + (k + 1) % 47, 3 + (k + 5) % 47,
-                                   3 + (k + 17) % 47}));
+    drawings.push_back(
+        drawing(k, {1, 2, 3 + k % 47, 3 + (k + 1) % 47, 3 + (k + 5) % 47, 3 + (k + 17) % 47}));
   }
   show(game("0"), drawings, kAllAndPrint, RunEnd::SuiteEnded);
   EXPECT_EQ(s.printout_lines().at(11).substr(0, 20), " | 105   01 02     |");
@@ -263,8 +265,10 @@ TEST_F(RepeatingSetsLongSearch, EscInTheMiddleOfTheSearchEndsThePrintoutWithAFor
   const Lines lines = s.printout_lines();
   ASSERT_GT(lines.size(), 30u) << "rows were printed before the key";
   EXPECT_EQ(lines.back(), "\f");
-  EXPECT_EQ(lines[lines.size() - 2], " |                 ||                 ||                 ||                 |");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1 + static_cast<long>(lines.size() - 11) / 63)
+  EXPECT_EQ(lines[lines.size() - 2],
+            " |                 ||                 ||                 ||                 |");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"),
+            1 + static_cast<long>(lines.size() - 11) / 63)
       << "the page breaks so far and the form feed";
   for (const std::string& line : lines) EXPECT_EQ(line.find("HOW TO READ"), std::string::npos);
   EXPECT_EQ(s.trail().back(), ProgramName::Zynnew2);
@@ -274,15 +278,17 @@ TEST_F(RepeatingSetsLongSearch, EscAtTheStartOfTheSearchPrintsTheHeadingAndAForm
   run_with("<Esc>", RunEnd::SuiteEnded);
   const Lines lines = s.printout_lines();
   ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[10], " |                 ||                 ||                 ||                 |");
+  EXPECT_EQ(lines[10],
+            " |                 ||                 ||                 ||                 |");
   EXPECT_EQ(lines[11], "\f");
 }
 
 TEST_F(RepeatingSetsLongSearch, OtherKeysArePassedOver) {
   run_with("x<Idle>a", RunEnd::SuiteEnded);
-  const long polls = std::count_if(s.events().begin(), s.events().end(), [](const ConsoleEvent& e) {
-                       return e.kind == ConsoleEvent::Kind::KeyRead;
-                     }) - 4;
+  const long polls =
+      std::count_if(s.events().begin(), s.events().end(),
+                    [](const ConsoleEvent& e) { return e.kind == ConsoleEvent::Kind::KeyRead; }) -
+      4;
   EXPECT_EQ(polls, 3) << "the keyboard is polled at the start and twice more";
   EXPECT_TRUE(s.script_used_up());
   const Lines lines = s.printout_lines();
@@ -338,7 +344,8 @@ TEST_F(RepeatingSets, TheChartOfARealHistory) {
       lines_of(lines, -13, 4)));
   std::vector<std::string> hundreds;
   for (const std::string& line : lines) {
-    for (std::size_t at = line.find("| 1"); at != std::string::npos; at = line.find("| 1", at + 1)) {
+    for (std::size_t at = line.find("| 1"); at != std::string::npos;
+         at = line.find("| 1", at + 1)) {
       if (line[at + 5] == ' ' && line[at + 4] != ' ') hundreds.push_back(line.substr(at, 19));
     }
   }

@@ -16,8 +16,8 @@ namespace quorvix::testing {
 struct RandomDrawings {
   int count = 100;
   int highest = 49;
-  int pool = 0;      // numbers drawn from 1 to pool; 0: the whole game
-  int bonus = 0;     // bonus numbers a drawing holds: 0, 1 or 2
+  int pool = 0;                          // numbers drawn from 1 to pool; 0: the whole game
+  int bonus = 0;                         // bonus numbers a drawing holds: 0, 1 or 2
   bool bonus_may_repeat_a_main = false;  // a bonus number may equal a main number
   unsigned seed = 1;
 };

@@ -14,8 +14,8 @@
 namespace quorvix {
 namespace {
 
-using testing::Lines;
 using testing::chart_heading_lines;
+using testing::Lines;
 using testing::printed_lines;
 
 // `count` drawings: 1 in the first `ones` of them, 2 in the rest, 11 to 15 in all.
@@ -27,8 +27,7 @@ std::vector<Drawing> drawings_of(int count, int ones) {
   return drawings;
 }
 
-std::string row_of(const std::vector<Drawing>& drawings, int number,
-                   BonusPositions counted = {}) {
+std::string row_of(const std::vector<Drawing>& drawings, int number, BonusPositions counted = {}) {
   return occurrence_row(number, occurrence_counts(drawings, number, counted));
 }
 
@@ -103,20 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OccurrenceChart, ThePrintoutLineByLine) {
-  const Lines lines = printed_lines([](Printer& p) {
-    print_occurrence_chart(p, drawings_of(100, 50), 29, "1");
-  });
+  const Lines lines =
+      printed_lines([](Printer& p) { print_occurrence_chart(p, drawings_of(100, 50), 29, "1"); });
   Lines expected = chart_heading_lines(
       "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)",
       "                        ==================================",
-      {"    __________________ NUMBER OCCURRENCE - LAST 50 DRAWINGS __________________",
-       "",
+      {"    __________________ NUMBER OCCURRENCE - LAST 50 DRAWINGS __________________", "",
        "D# -50    -40    -30       -25       -20       -15       -10        -5      -1",
        "    -|------|------|---------|---------|---------|---------|---------|-------|"});
   const std::size_t rows = expected.size();
   ASSERT_EQ(lines.size(), rows + 29 + 13);
   EXPECT_TRUE(testing::same_lines(expected, Lines(lines.begin(), lines.begin() + rows)));
-  EXPECT_EQ(lines[rows], " 1) 50     40     30        242322212019181716151413121110 9 8 7 6 5 4 3 2 1 0");
+  EXPECT_EQ(lines[rows],
+            " 1) 50     40     30        242322212019181716151413121110 9 8 7 6 5 4 3 2 1 0");
   EXPECT_EQ(lines[rows + 28].substr(0, 4), "29) ");
   EXPECT_TRUE(testing::same_lines(
       {"*******************************************************************************",
@@ -139,8 +137,10 @@ TEST(OccurrenceChart, TheTitleTellsWhetherTheBonusNumbersCount) {
     return printed_lines([&](Printer& p) { print_occurrence_chart(p, {}, 70, code); })[5];
   };
   EXPECT_EQ(title("0"), "                        Lottery Data Base OCCURRENCE CHART");
-  EXPECT_EQ(title("3"), "                        Lottery Data Base OCCURRENCE CHART       (NO BONUS)");
-  EXPECT_EQ(title("2"), "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)");
+  EXPECT_EQ(title("3"),
+            "                        Lottery Data Base OCCURRENCE CHART       (NO BONUS)");
+  EXPECT_EQ(title("2"),
+            "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)");
   const Lines seventy = printed_lines([](Printer& p) { print_occurrence_chart(p, {}, 70, "0"); });
   EXPECT_EQ(seventy.size(), 11u + 70u + 13u) << "a row for each of the 70 numbers";
   EXPECT_EQ(seventy[11 + 69].substr(0, 4), "70) ");

@@ -15,9 +15,9 @@
 namespace quorvix {
 namespace {
 
-using testing::RandomDrawings;
 using testing::literal_repeating_sets;
 using testing::random_drawings;
+using testing::RandomDrawings;
 
 std::vector<RepeatingSet> searched(const std::vector<Drawing>& drawings, int highest,
                                    BonusPositions compared, long work = kProgressWork) {
@@ -67,26 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
     RandomDatabases, AgainstTheLiteralLoop,
     ::testing::Values(
         DatabaseCase{"Fewest29", {.count = 10, .highest = 29, .seed = 1}, kBothBonusPositions},
-        DatabaseCase{"SixFrom49OneBonus", {.count = 100, .highest = 49, .bonus = 1, .seed = 2},
+        DatabaseCase{"SixFrom49OneBonus",
+                     {.count = 100, .highest = 49, .bonus = 1, .seed = 2},
                      kBothBonusPositions},
-        DatabaseCase{"SixFrom49BonusLeftOut", {.count = 100, .highest = 49, .bonus = 1, .seed = 2},
+        DatabaseCase{"SixFrom49BonusLeftOut",
+                     {.count = 100, .highest = 49, .bonus = 1, .seed = 2},
                      kMainOnly},
-        DatabaseCase{"OneWordExactly", {.count = 64, .highest = 40, .bonus = 2, .seed = 3},
+        DatabaseCase{"OneWordExactly",
+                     {.count = 64, .highest = 40, .bonus = 2, .seed = 3},
                      kBothBonusPositions},
-        DatabaseCase{"OneDrawingIntoASecondWord", {.count = 65, .highest = 40, .bonus = 2, .seed = 4},
+        DatabaseCase{"OneDrawingIntoASecondWord",
+                     {.count = 65, .highest = 40, .bonus = 2, .seed = 4},
                      kBothBonusPositions},
-        DatabaseCase{"Seventy", {.count = 300, .highest = 70, .bonus = 2, .seed = 5},
-                     kBothBonusPositions},
+        DatabaseCase{
+            "Seventy", {.count = 300, .highest = 70, .bonus = 2, .seed = 5}, kBothBonusPositions},
         // Few numbers drawn: counts far above 2, the triples of (x, N) near the end.
-        DatabaseCase{"SmallPool", {.count = 200, .highest = 45, .pool = 12, .bonus = 2, .seed = 6},
+        DatabaseCase{"SmallPool",
+                     {.count = 200, .highest = 45, .pool = 12, .bonus = 2, .seed = 6},
                      kBothBonusPositions},
         DatabaseCase{"SmallPoolMainOnly",
-                     {.count = 200, .highest = 45, .pool = 12, .bonus = 2, .seed = 6}, kMainOnly},
+                     {.count = 200, .highest = 45, .pool = 12, .bonus = 2, .seed = 6},
+                     kMainOnly},
         // The whole pool is the top of the game: pairs (x, N) and triples ending at N.
-        DatabaseCase{"BonusRepeatsAMainNumber",
-                     {.count = 150, .highest = 30, .bonus = 2, .bonus_may_repeat_a_main = true, .seed = 7},
-                     kBothBonusPositions},
-        DatabaseCase{"LongHistory", {.count = 1500, .highest = 49, .bonus = 1, .seed = 8},
+        DatabaseCase{
+            "BonusRepeatsAMainNumber",
+            {.count = 150, .highest = 30, .bonus = 2, .bonus_may_repeat_a_main = true, .seed = 7},
+            kBothBonusPositions},
+        DatabaseCase{"LongHistory",
+                     {.count = 1500, .highest = 49, .bonus = 1, .seed = 8},
                      kBothBonusPositions}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -176,24 +184,25 @@ TEST(RepeatingSets, AReportShowsTheSetsFoundLastAndStoppingEndsTheSets) {
   RepeatingSetsSearch search(drawings, 49, kBothBonusPositions);
   std::vector<RepeatingSet> emitted;
   int reports = 0;
-  const SearchEnd end = search.run(
-      [&](const RepeatingSet& set) { emitted.push_back(set); },
-      [&](const SearchProgress& now) {
-        if (!emitted.empty()) {
-          // The last pair and triple emitted so far.
-          std::optional<RepeatingSet> pair, triple;
-          for (const RepeatingSet& set : emitted) (set.is_pair() ? pair : triple) = set;
-          EXPECT_EQ(now.last_pair, pair);
-          EXPECT_EQ(now.last_triple, triple);
-        }
-        return ++reports < 5;
-      },
-      2000);
+  const SearchEnd end = search.run([&](const RepeatingSet& set) { emitted.push_back(set); },
+                                   [&](const SearchProgress& now) {
+                                     if (!emitted.empty()) {
+                                       // The last pair and triple emitted so far.
+                                       std::optional<RepeatingSet> pair, triple;
+                                       for (const RepeatingSet& set : emitted)
+                                         (set.is_pair() ? pair : triple) = set;
+                                       EXPECT_EQ(now.last_pair, pair);
+                                       EXPECT_EQ(now.last_triple, triple);
+                                     }
+                                     return ++reports < 5;
+                                   },
+                                   2000);
   EXPECT_EQ(end, SearchEnd::Stopped);
   EXPECT_EQ(reports, 5);
   ASSERT_FALSE(emitted.empty());
   ASSERT_LT(emitted.size(), all.size());
-  EXPECT_EQ(emitted, std::vector<RepeatingSet>(all.begin(), all.begin() + static_cast<long>(emitted.size())))
+  EXPECT_EQ(emitted,
+            std::vector<RepeatingSet>(all.begin(), all.begin() + static_cast<long>(emitted.size())))
       << "what was emitted before the stop is the start of the chart";
 }
 

@@ -53,8 +53,8 @@ const std::string kCell15 = "| 02    01 05     |";
 const std::string kEmpty(kEmptySetCell);
 
 TEST(SetRows, FourCellsMakeARowWithItsSeparator) {
-  EXPECT_EQ(rows_of(4), (Lines{" " + kCell12 + kCell13 + kCell14 + kCell15,
-                               std::string(kSetSeparator)}));
+  EXPECT_EQ(rows_of(4),
+            (Lines{" " + kCell12 + kCell13 + kCell14 + kCell15, std::string(kSetSeparator)}));
   EXPECT_EQ(rows_of(0), Lines{});
 }
 
@@ -62,7 +62,8 @@ TEST(SetRows, TheLastRowIsMadeUpWithEmptyCellsAndHasNoSeparator) {
   EXPECT_EQ(rows_of(1), Lines{" " + kCell12 + kEmpty + kEmpty + kEmpty});
   EXPECT_EQ(rows_of(2), Lines{" " + kCell12 + kCell13 + kEmpty + kEmpty});
   EXPECT_EQ(rows_of(3), Lines{" " + kCell12 + kCell13 + kCell14 + kEmpty});
-  EXPECT_EQ(rows_of(1)[0], " | 02    01 02     ||                 ||                 ||                 |");
+  EXPECT_EQ(rows_of(1)[0],
+            " | 02    01 02     ||                 ||                 ||                 |");
   const Lines five = rows_of(5);
   ASSERT_EQ(five.size(), 3u);
   EXPECT_EQ(five[2].substr(0, 20), " | 02    01 06     |");
@@ -84,8 +85,7 @@ TEST(SetRows, TheFirstPageHoldsTwentySixRowsAndEveryLaterOneThirty) {
 }
 
 TEST(RepeatingSetsChart, TheHeadingByTheBonusChoiceAndTheDrawingsAnalysed) {
-  const Lines lines =
-      printed_lines([](Printer& p) { print_repeating_sets_heading(p, "3", 100); });
+  const Lines lines = printed_lines([](Printer& p) { print_repeating_sets_heading(p, "3", 100); });
   EXPECT_TRUE(testing::same_lines(
       testing::chart_heading_lines(
           "                     Lottery Data Base REPEATING SETS CHART      (NO BONUS)",
@@ -110,16 +110,12 @@ TEST(RepeatingSetsChart, TheExplanationBoxAndTheClosingTitle) {
   const Lines lines = printed_lines([](Printer& p) { print_repeating_sets_explanation(p, 7); });
   const std::string edge(78, '*');
   EXPECT_TRUE(testing::same_lines(
-      {edge,
-       "*                          HOW TO READ THIS CHART                            *",
-       edge,
+      {edge, "*                          HOW TO READ THIS CHART                            *", edge,
        "* This chart displays two and three number REPEATING SETS  from the group of *",
        "* drawings in your data base. All pairs and triples which match at least two *",
        "* times are included in the chart. You can use this information when playing *",
-       "* sets of numbers which appear frequently together.     PICK 6 from  7       *",
-       edge,
-       "                  Quorvix (tm)",
-       "\f"},
+       "* sets of numbers which appear frequently together.     PICK 6 from  7       *", edge,
+       "                  Quorvix (tm)", "\f"},
       lines));
 }
 
