@@ -12,8 +12,6 @@
 namespace quorvix {
 namespace {
 
-using namespace colour;
-
 constexpr ChartErrorLook kErrorLook = printed_chart_error_look(" NUMBER OCCURRENCE CHART ", 28);
 constexpr PrinterPrompt kPrompt =
     printed_chart_prompt({.colours = kWhiteOnRed, .pause = 6000, .blanks = 23});

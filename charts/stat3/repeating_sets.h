@@ -79,17 +79,17 @@ class RepeatingSetsSearch {
 
   // Emits every repeating set in the chart's order. Reports the progress
   // before the first pair and then, before a pair, each time `work` more
-  // words have been combined since the last report. Stopped when a report returns false (nothing
-  // more is emitted). Either way progress() is then where the search ended; a
-  // search done has reached the last set (N - 1, N, N + 1) of the walk.
+  // words have been combined since the last report. Stopped when a report
+  // returns false (nothing more is emitted). Either way progress() is then
+  // where the search ended; a search done has reached the last set
+  // (N - 1, N, N + 1) of the walk.
   SearchEnd run(const Emit& emit, const Report& report, long work = kProgressWork);
 
   const SearchProgress& progress() const { return progress_; }
-  int highest() const { return highest_; }
 
  private:
-  // The pair set of x and y into pair_, the places of its nonzero words into pair_words_;
-  // returns its count.
+  // The pair set of x and y into pair_, the places of its nonzero words into
+  // pair_words_; returns its count.
   int combine_pair(int x, int y);
   // The triple counts of the pair set with z = y + 1 to N into triples_[z].
   void count_triples(int y);

@@ -63,7 +63,8 @@ class Zynstat3 final : public Program {
     console_.color(kRedOnRed);
     blank_rows(console_, 10, 18, 13, 56);
     if (!ask_printer_ready(console_, kPrompt)) return;
-    // The latest `count` of the drawings (all of them when the file holds fewer).
+    // The latest `count` of the recorded drawings (all of them: `count` is the
+    // recorded drawings when they are fewer than 10).
     const std::span<const Drawing> analysed =
         std::span(recorded).last(std::min(recorded.size(), static_cast<std::size_t>(range->count)));
     (void)print_with_trap(console_, context_.printer, "repeating sets", kNotReady,

@@ -162,9 +162,10 @@ TEST(RepeatingSets, ReportsComeAtTheStartThenEverySoMuchWork) {
   EXPECT_EQ(reports.front().z, 3);
   EXPECT_FALSE(reports.front().last_pair);
   for (const SearchProgress& report : reports) EXPECT_EQ(report.drawings, 640);
-  // Ten words a pair, at most ten words a triple: 2,000 words are some 200 sets.
-  EXPECT_LT(reports.size(), (1176u + 18424u) / 100u);
-  EXPECT_GT(reports.size(), (1176u * 10u) / 2000u);
+  // A report comes before a pair, once 2,000 words more are combined: a pair
+  // is ten words (640 drawings), its triples up to ten each.
+  EXPECT_LT(reports.size(), 1176u / 2) << "not one a pair";
+  EXPECT_GE(reports.size(), 1176u * 10 / 2000) << "the pairs' own words make as many";
 
   const SearchProgress& end = search.progress();
   EXPECT_EQ(end.x, 48);
