@@ -68,7 +68,7 @@ struct ChartErrorLook {
   int border = 0;
   std::string_view title{};         // the chart's title inside the frame, at row 3
   int title_column = 1;
-  Colours title_colours{};          // the chart title and the product title
+  Colours title_colours{};          // the chart title, and the product title unless given below
   int product_title_column = 19;    // "Quorvix (tm)" at row 23
   Colours message = kBlackOnWhite;  // the band that holds the error's text
   // The notice over the frame's top edge.
