@@ -162,8 +162,9 @@ class Zynnew2 final : public Program {
                        });
   }
 
-  // The window ends with the recorded drawing D, so the file must hold D
-  // drawings at least.
+  // The window ends with the recorded drawing D, so the file must hold the D
+  // drawings setup.zyn records: fewer, or more (a count out of date, whose
+  // window would run past the chart's 50 columns), is refused with a message.
   Step hit_sequence() {
     return bonus_chart(Chart::HitSequence, Needs::RecordedDrawings,
                        [&](Printer& printer, const ChartData& data) {
@@ -180,7 +181,7 @@ class Zynnew2 final : public Program {
     std::vector<Drawing> drawings;  // every drawing of setup.zyn's database, to its end
   };
 
-  // Whether a chart needs the file to hold the D drawings setup.zyn records.
+  // Whether a chart needs the file to hold exactly the D drawings setup.zyn records.
   enum class Needs { AnyDrawings, RecordedDrawings };
 
   // The chart screen and the bonus question, the database read to its end
@@ -196,6 +197,9 @@ class Zynnew2 final : public Program {
     const int held = static_cast<int>(data.drawings.size());
     if (needs == Needs::RecordedDrawings && held < setup_.drawings) {
       throw ShortDatabase(database.name(), held, setup_.drawings);
+    }
+    if (needs == Needs::RecordedDrawings && held > setup_.drawings) {
+      throw LongDatabase(database.name(), setup_.drawings);
     }
     print_chart([&](Printer& printer) { print(printer, data); });
     return back_to_menu();

@@ -96,6 +96,11 @@ void short_database(Scenario& s) {
   s.with_file("a/numbers.zyn", database_text(kOneBonus, weekly_drawings(100)));
 }
 
+// A database of 130 drawings where setup.zyn records 120: its count is out of date.
+void long_database(Scenario& s) {
+  s.with_file("a/numbers.zyn", database_text(kOneBonus, weekly_drawings(130)));
+}
+
 // Drawing 5 of the file (line 6) with a main number the game does not have.
 void damaged_database(Scenario& s) {
   std::vector<Drawing> drawings = weekly_drawings(120);
@@ -122,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SkipHitMissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); },
                     "<Down><Down><Down><Enter>n", "numbers.zyn"},
         FailureCase{"HitSequenceShortDatabase", short_database, "<Down><Down><Down><Down><Enter>y",
-                    "holds 100 drawings, fewer than the 120"}),
+                    "holds 100 drawings, fewer than the 120"},
+        FailureCase{"HitSequenceCountOutOfDate", long_database, "<Down><Down><Down><Down><Enter>y",
+                    "holds more drawings than the 120 recorded"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
