@@ -1,8 +1,10 @@
 // ZYNWHEEL's screens for an error it cannot go on from (a missing or damaged
 // wheel file, drawing database or configuration file, a saved bet that
-// cannot be written): the failure panel over the screen it happened on, with
-// the error's text and the key back, and, once a printout has armed the
-// printer trap, the printer-not-ready screen with the error's text under it.
+// cannot be written or read): the failure panel over the screen it happened
+// on, with the error's text and the key back; and the screens of the traps
+// that, once armed, stay armed for the rest of the run, with the error's text
+// under them: a printout's printer-not-ready screen, and CHECK YOUR BETS'
+// "NOT FOUND" screen.
 #pragma once
 
 #include "common/ui/error_trap.h"
@@ -20,5 +22,14 @@ ErrorScreen failure_panel(FailureExit exit);
 
 // The printer trap's screen in `style`, the error's text on rows 16 to 19.
 ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style);
+
+// The printer-not-ready screen of ROLL YOUR OWN and CHECK FOR WINNERS: rows 5
+// to 21 blanked black, the message in yellow and the prompt in light green.
+const PrinterNotReadyStyle& black_printer_not_ready();
+
+// CHECK YOUR BETS' screen for a saved bet it cannot use (none saved, a
+// damaged checkbet.zyn, a missing or damaged wheel file): " Previously Stored
+// Bet Selections NOT FOUND! ", the error's text on rows 16 to 19.
+ErrorScreen not_found_screen();
 
 }  // namespace quorvix

@@ -10,8 +10,9 @@ namespace {
 
 class NumberRowEntry {
  public:
-  NumberRowEntry(Console& console, const NumberRowStyle& style, int highest)
-      : console_(console), style_(style), highest_(highest) {}
+  NumberRowEntry(Console& console, const NumberRowStyle& style, int highest,
+                 std::span<const int> taken)
+      : console_(console), style_(style), highest_(highest), taken_(taken) {}
 
   std::optional<std::vector<int>> run(int count) {
     for (int k = 1; k <= count; ++k) {
@@ -25,7 +26,7 @@ class NumberRowEntry {
  private:
   TwoDigitStyle field_of(int k) const {
     return {.row = style_.row,
-            .column = style_.first_column + 4 * (k - 1),
+            .column = style_.first_column + style_.spacing * (k - 1),
             .background = style_.background,
             .keys = {.mark = style_.mark, .echo = style_.echo, .esc = EscKey::Leaves},
             .first = {.digits = true, .enter = false, .others = style_.first_cell_others},
@@ -49,31 +50,47 @@ class NumberRowEntry {
                                     .colours = refusal->colours,
                                     .pause = style_.message_pause,
                                     .blank_width = refusal->blanks});
-      // Two blanks from the cell the entry stopped at: the second when the
-      // first key was taken. The number is then typed again from its first cell.
-      const bool first_taken = !entry.second.empty();
-      console_.blanks(style_.row, field.column + (first_taken ? 1 : 0), 2);
+      blank_refused(field, entry);
     }
   }
 
+  // The two blanks after a refusal; the number is then typed again from its
+  // first cell.
+  void blank_refused(const TwoDigitStyle& field, const TwoDigitEntry& entry) {
+    if (style_.refused_colours) console_.color(*style_.refused_colours);
+    // From the cell the entry stopped at: the second when the first key was taken.
+    const bool first_taken = !entry.second.empty();
+    const bool from_stopped = style_.refused == RefusedCells::FromStoppedCell;
+    console_.blanks(style_.row, field.column + (from_stopped && first_taken ? 1 : 0), 2);
+  }
+
+  bool repeats(int value) const {
+    if (value == 0) return false;
+    return std::ranges::find(numbers_, value) != numbers_.end() ||
+           std::ranges::find(taken_, value) != taken_.end();
+  }
+
   const EntryMessage* refusal_of(const TwoDigitEntry& entry) const {
-    if (entry.end != TwoDigitEnd::Accepted || entry.value == 0) return &style_.invalid;
+    if (entry.end != TwoDigitEnd::Accepted) return &style_.invalid;
+    if (entry.value == 0 && !style_.zero_allowed) return &style_.invalid;
     if (entry.value > highest_) return &style_.exceeds;
-    if (std::ranges::find(numbers_, entry.value) != numbers_.end()) return &style_.duplicated;
+    if (repeats(entry.value)) return &style_.duplicated;
     return nullptr;
   }
 
   Console& console_;
   const NumberRowStyle& style_;
   int highest_;
+  std::span<const int> taken_;
   std::vector<int> numbers_;
 };
 
 }  // namespace
 
 std::optional<std::vector<int>> enter_number_row(Console& console, const NumberRowStyle& style,
-                                                 int count, int highest) {
-  return NumberRowEntry(console, style, highest).run(count);
+                                                 int count, int highest,
+                                                 std::span<const int> taken) {
+  return NumberRowEntry(console, style, highest, taken).run(count);
 }
 
 }  // namespace quorvix

@@ -111,19 +111,17 @@ void print_listing_lines(Printer& printer, const ListingHead& head, const WheelT
 
 }  // namespace
 
-const PrinterNotReadyStyle& bet_printer_not_ready() { return kNotReady; }
-
-ListingEnd print_wheel_listing(Console& console, PrintDevice& device, const ListingHead& head,
-                               const WheelTable& table, std::span<const int> selected) {
-  if (!ask_printer_ready(console, kPrompt)) return ListingEnd::Left;
-  const PrintResult result =
-      print_with_trap(console, device, "wheel bet", kNotReady, [&](Printer& printer) {
-        printer.end_line();
-        console.color(blinking(kBlue), kCyan);
-        console.put(12, 22, " Printing Number System Selections.... ");
-        print_listing_lines(printer, head, table, selected);
-      });
-  return result == PrintResult::Printed ? ListingEnd::Printed : ListingEnd::NotReady;
+bool print_wheel_listing(WheelRun& run, const ListingHead& head, const WheelTable& table,
+                         std::span<const int> selected) {
+  Console& console = run.console;
+  if (!ask_printer_ready(console, kPrompt)) return false;
+  print_in_run_trap(run, "wheel bet", kNotReady, [&](Printer& printer) {
+    printer.end_line();
+    console.color(blinking(kBlue), kCyan);
+    console.put(12, 22, " Printing Number System Selections.... ");
+    print_listing_lines(printer, head, table, selected);
+  });
+  return true;
 }
 
 }  // namespace quorvix

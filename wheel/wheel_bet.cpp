@@ -1,7 +1,6 @@
 #include "wheel/wheel_bet.h"
 
 #include "wheel/bet_screen.h"
-#include "wheel/failure_screen.h"
 #include "wheel/game_grid.h"
 #include "wheel/output_question.h"
 #include "wheel/printed_listing.h"
@@ -14,8 +13,9 @@
 namespace quorvix {
 namespace {
 
-// Shows or prints the games; false when the bet ends there (ESC, or a
-// printer that was not ready: such a bet is not offered for saving).
+// Shows or prints the games; false when the bet ends there on ESC. A printer
+// that is not ready ends it in the run's trap: such a bet is not offered for
+// saving.
 bool send_games(WheelRun& run, Method method, const WheelTable& table,
                 const std::vector<int>& selected) {
   const std::optional<GamesTo> to = ask_screen_or_printer(run.console);
@@ -25,14 +25,11 @@ bool send_games(WheelRun& run, Method method, const WheelTable& table,
     GameGrid grid(run.console, system.games);
     return expand_wheel(table, selected, grid.sink()) && continue_prompt(run.console);
   }
-  const ListingEnd end = print_wheel_listing(run.console, run.printer,
-                                             {.description = system.description,
-                                              .label = method_label(method),
-                                              .highest = run.setup.highest},
-                                             table, selected);
-  // The printer trap, armed for the printout, stays armed for the run.
-  if (end != ListingEnd::Left) run.armed_trap = printer_trap_screen(bet_printer_not_ready());
-  return end == ListingEnd::Printed;
+  return print_wheel_listing(run,
+                             {.description = system.description,
+                              .label = method_label(method),
+                              .highest = run.setup.highest},
+                             table, selected);
 }
 
 void run_wheel_bet(WheelRun& run, Method method, const ChosenSystem& chosen) {

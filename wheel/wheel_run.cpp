@@ -1,8 +1,17 @@
 #include "wheel/wheel_run.h"
 
 #include "common/ui/colours.h"
+#include "wheel/failure_screen.h"
 
 namespace quorvix {
+
+void print_in_run_trap(WheelRun& run, std::string_view chart, const PrinterNotReadyStyle& style,
+                       const std::function<void(Printer&)>& printout) {
+  run.armed_trap = printer_trap_screen(style);
+  Printer printer(run.printer, chart);
+  printout(printer);
+  printer.end();
+}
 
 const Ranking& ranking_of_run(WheelRun& run, RankingNotice notice) {
   if (!run.ranking) {

@@ -1,12 +1,17 @@
 // What the screens of ZYNWHEEL share over one run: the console, the suite's
 // files, the printer, the clock and the run's one random generator; the game
 // setup as the last restart point read it; and what is kept for the whole
-// run: the ranking (built at most once), the include-bonus answer of CHECK FOR
-// WINNERS, and the trap a printout has armed for the rest of the run.
+// run: the ranking (built at most once), the drawing CHECK YOUR BETS was
+// given last, the include-bonus answer of CHECK FOR WINNERS, and the trap
+// armed last (a printout's printer trap, CHECK YOUR BETS' not-found trap),
+// which stays armed for the rest of the run.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/console/console.h"
 #include "common/files/config.h"
@@ -16,9 +21,19 @@
 #include "common/suite/clock.h"
 #include "common/suite/random.h"
 #include "common/ui/error_trap.h"
+#include "common/ui/printer_trap.h"
 #include "wheel/ranking.h"
 
 namespace quorvix {
+
+// The drawing typed at CHECK YOUR BETS: six winning numbers and the bonus
+// numbers (0: none, or not asked). It starts at 0 and keeps the last values
+// typed for the rest of the run.
+struct DrawnNumbers {
+  std::array<int, 6> winning{};
+  int bonus1 = 0;
+  int bonus2 = 0;
+};
 
 struct WheelRun {
   Console& console;
@@ -31,6 +46,8 @@ struct WheelRun {
   GameSetup setup{};
   // Built by the first request of the run that needs it; never rebuilt.
   std::optional<Ranking> ranking{};
+  // CHECK YOUR BETS' drawing, kept for the run.
+  DrawnNumbers checked{};
   // What the user last typed at CHECK FOR WINNERS' bonus question; empty
   // until that question is reached in this run. The saved bet holds it.
   std::string include_bonus_answer{};
@@ -42,6 +59,14 @@ struct WheelRun {
   // The drawing database of the game, checked against its highest number.
   DrawingDatabase database() const { return DrawingDatabase(suite, setup); }
 };
+
+// Arms the printer trap of `style` for the rest of the run and prints
+// `printout` as one print job named `chart`. Any error from here on, the
+// printer not ready above all, abandons the printout (what was sent stays
+// printed) and goes to the program's trap, which shows this screen with the
+// error's reason under it and leads back to the restart point.
+void print_in_run_trap(WheelRun& run, std::string_view chart, const PrinterNotReadyStyle& style,
+                       const std::function<void(Printer&)>& printout);
 
 // How the ranking is announced while it is built.
 enum class RankingNotice {

@@ -8,7 +8,10 @@
 #include "common/game/game_rules.h"
 #include "common/ui/error_trap.h"
 #include "wheel/bet_menu.h"
+#include "wheel/check_bets.h"
+#include "wheel/check_winners.h"
 #include "wheel/failure_screen.h"
+#include "wheel/roll_your_own.h"
 #include "wheel/selection.h"
 #include "wheel/system_selection.h"
 #include "wheel/wheel_bet.h"
@@ -29,14 +32,15 @@ class Zynwheel final : public Program {
              .random = *random_} {}
 
   // Every step runs inside the trap: an error shows the failure panel (or,
-  // once a printout armed the printer trap, the printer-not-ready screen)
-  // and a key leads back to the restart point, or to the main menu when the
-  // configuration itself cannot be read.
+  // once a printout or CHECK YOUR BETS armed a trap of its own, that trap's
+  // screen, also when it was armed in the step that failed) and a key leads
+  // back to the restart point, or to the main menu when the configuration
+  // itself cannot be read.
   ProgramName run() override {
     Step step = Step::Start;
     while (step != Step::Leave) {
       const Step failing = step;
-      step = ErrorTrap(context_.console, trap_screen(failing))
+      step = ErrorTrap(context_.console, [&] { return trap_screen(failing); })
                  .run<Step>([&] { return perform(failing); },
                             [&](const Key&) { return after_failure(failing); });
     }
@@ -49,6 +53,9 @@ class Zynwheel final : public Program {
     RestartPoint,  // the bet menu: every bet, check and search ends here
     SystemSelection,
     Bet,
+    RollYourOwn,
+    CheckBets,
+    CheckWinners,
     HandBack,  // start flag 1, then the main menu
     Leave,
   };
@@ -63,6 +70,15 @@ class Zynwheel final : public Program {
         return system_selection();
       case Step::Bet:
         return bet();
+      case Step::RollYourOwn:
+        roll_your_own(run_);
+        return Step::RestartPoint;
+      case Step::CheckBets:
+        check_your_bets(run_);
+        return Step::RestartPoint;
+      case Step::CheckWinners:
+        check_for_winners(run_);
+        return Step::RestartPoint;
       case Step::HandBack:
         return hand_back();
       case Step::Leave:
@@ -83,6 +99,9 @@ class Zynwheel final : public Program {
         return Step::Leave;
       case Step::SystemSelection:
       case Step::Bet:
+      case Step::RollYourOwn:
+      case Step::CheckBets:
+      case Step::CheckWinners:
         break;
     }
     return Step::RestartPoint;
@@ -119,9 +138,11 @@ class Zynwheel final : public Program {
         method_ = static_cast<Method>(item);
         return Step::SystemSelection;
       case BetItem::RollYourOwn:
+        return Step::RollYourOwn;
       case BetItem::CheckBets:
+        return Step::CheckBets;
       case BetItem::CheckWinners:
-        return Step::RestartPoint;
+        return Step::CheckWinners;
       case BetItem::ReturnToMainMenu:
         break;
     }

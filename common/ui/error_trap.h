@@ -66,7 +66,14 @@ class ErrorTrap {
   // Armed at once unless `armed` is false: before it is armed, an error is
   // let out as it is (and ends the suite with its message).
   ErrorTrap(Console& console, ErrorScreen screen, bool armed = true)
-      : console_(console), screen_(std::move(screen)), armed_(armed) {}
+      : console_(console),
+        screen_([screen = std::move(screen)] { return screen; }),
+        armed_(armed) {}
+  // A trap whose screen is the one `screen_now` gives when the error comes: a
+  // program that arms another trap of its own in the middle of a step (a
+  // printer trap before it prints) shows the screen of the trap armed last.
+  ErrorTrap(Console& console, std::function<ErrorScreen()> screen_now, bool armed = true)
+      : console_(console), screen_(std::move(screen_now)), armed_(armed) {}
 
   void arm() { armed_ = true; }
   bool armed() const { return armed_; }
@@ -81,13 +88,13 @@ class ErrorTrap {
       return step();
     } catch (const std::exception& error) {
       if (!armed_) throw;
-      return back_to(show_error_screen(console_, screen_, error.what()));
+      return back_to(show_error_screen(console_, screen_(), error.what()));
     }
   }
 
  private:
   Console& console_;
-  ErrorScreen screen_;
+  std::function<ErrorScreen()> screen_;
   bool armed_;
 };
 

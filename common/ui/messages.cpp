@@ -9,7 +9,8 @@ void show_timed_message(Console& console, const TimedMessage& message) {
   console.pause(message.pause);
   const int width = message.blank_width < 0 ? static_cast<int>(message.text.size())
                                             : message.blank_width;
-  console.blanks(message.row, message.column, width);
+  if (message.blank_colours) console.color(*message.blank_colours);
+  console.blanks(message.row, message.blank_column.value_or(message.column), width);
 }
 
 void show_ok(Console& console, int row, int column, long pause, BeepOrder order,

@@ -1,6 +1,7 @@
 // Timed messages: an error or a confirmation shown for a pause and blanked again.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/console/console.h"
@@ -17,10 +18,15 @@ struct TimedMessage {
   Colours colours = kLightRedOnBlack;
   long pause = kErrorPause;
   int blank_width = -1;  // blanks written over the text afterwards; -1: the text's length
+  // Where the blanks start and their colours, when not the text's own (a
+  // message blanked in the screen's colours, from a column before it).
+  std::optional<int> blank_column{};
+  std::optional<Colours> blank_colours{};
 };
 
 // Sets the message colours, beeps, writes the text, pauses, and writes the
-// blanks over it in the same colours.
+// blanks over it: in the same colours from the text's column unless the
+// message gives others.
 void show_timed_message(Console& console, const TimedMessage& message);
 
 // Whether a confirmation beeps before its text is written or after it; the

@@ -144,16 +144,28 @@ TEST(ZynwheelMenu, ReturnWritesTheStartFlagAndHandsControlToTheMainMenu) {
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynwheel, ProgramName::Zynmenu}));
 }
 
-// ROLL YOUR OWN, CHECK YOUR BETS and CHECK FOR WINNERS come with the next
-// part of ZYNWHEEL; until then they lead back to the restart point.
-TEST(ZynwheelMenu, TheItemsStillToComeLeadBackToTheRestartPoint) {
-  for (int k : {6, 7, 8}) {
+// Items 6, 7 and 8 open ROLL YOUR OWN, CHECK YOUR BETS and CHECK FOR
+// WINNERS; ESC at their first key leads back to the restart point.
+TEST(ZynwheelMenu, ItemsSixToEightOpenTheirScreensAndEscLeadsBack) {
+  const struct {
+    int item;
+    int row;
+    int column;
+    const char* title;
+  } cases[] = {{6, 3, 26, "ROLL YOUR OWN LOTTERY TICKETS"},
+               {7, 3, 25, "PLACE YOUR BETS - BET COMPILER"},
+               {8, 3, 26, "CHECK FOR WINNERS IN DATA BASE"}};
+  for (const auto& c : cases) {
     Scenario s;
     set_up_wheel(s, plain_history());
-    s.keys(item(k));
-    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << k;
-    EXPECT_EQ(barred_item(s), 1) << k;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << k;
+    s.with_file("checkbet.zyn", "7,7,\"\",\"B\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n")
+        .keys(item(c.item));
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.item;
+    EXPECT_TRUE(s.shows(c.row, c.column, c.title)) << c.item;
+    s.keys(item(c.item) + "<Esc>");
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.item;
+    EXPECT_EQ(barred_item(s), 1) << c.item;
+    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << c.item;
   }
 }
 
