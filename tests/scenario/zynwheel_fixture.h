@@ -30,6 +30,9 @@ inline const std::string kDue = item(2);
 inline const std::string kCombo = item(3);
 inline const std::string kYourOwn = item(4);
 inline const std::string kRandom = item(5);
+inline const std::string kRollYourOwn = item(6);
+inline const std::string kCheckBets = item(7);
+inline const std::string kCheckWinners = item(8);
 inline const std::string kReturn = item(9);
 
 // A drawing of six main numbers and two bonus numbers (0: none).
