@@ -211,10 +211,7 @@ constexpr PrinterPrompt kPrompt{
 
 void print_head(Printer& printer, const SearchRequest& request) {
   printer.end_line();
-  print_product_title(printer);
-  printer.end_line();
-  printer.line(wheel_text::kPrintNotice1);
-  printer.line(wheel_text::kPrintNotice2);
+  wheel_text::print_printout_head(printer);
   printer.end_line();
   printer.line("                        DATA BASE SEARCH SELECTIONS FOUND");
   printer.line("                        =================================");

@@ -49,10 +49,7 @@ constexpr PrinterNotReadyStyle kNotReady{
 };
 
 void print_head(Printer& printer, const ListingHead& head, std::span<const int> selected) {
-  print_product_title(printer);
-  printer.end_line();
-  printer.line(wheel_text::kPrintNotice1);
-  printer.line(wheel_text::kPrintNotice2);
+  wheel_text::print_printout_head(printer);
   printer.end_line();
   printer.end_line();
   printer.line("                     WHEELING NUMBER SYSTEM GAME SELECTIONS");

@@ -222,10 +222,7 @@ constexpr PrinterPrompt kPrompt{
     .loading = std::nullopt};
 
 void print_head(Printer& printer, const TicketCount& count, const Picks& picks) {
-  print_product_title(printer);
-  printer.end_line();
-  printer.line(wheel_text::kPrintNotice1);
-  printer.line(wheel_text::kPrintNotice2);
+  wheel_text::print_printout_head(printer);
   printer.end_line();
   printer.line("                         ROLL YOUR OWN TICKET SELECTIONS");
   printer.end_line();

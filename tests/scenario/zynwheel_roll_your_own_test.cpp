@@ -259,8 +259,8 @@ TEST(ZynwheelRollYourOwn, SixtyTicketsBreakThePageBeforeTicketFiftyOneOnly) {
   const Lines head(printed.begin(), printed.begin() + kHeadLines);
   EXPECT_TRUE(testing::same_lines(
       {"                  Quorvix (tm)", "",
-       "           Copyright (c) 2026 Kestrava, Inc.  All Rights Reserved.",
-       "              Lottery Tracking & Wheeling for PICK-6 Games", "",
+       "                     Copyright (c) 2026 Kestrava, Inc.",
+       "                        All Rights Reserved", "",
        "                         ROLL YOUR OWN TICKET SELECTIONS", "",
        "   TOTAL TICKETS: 60     HOT NUMBERS: 3    DUE NUMBERS: 3    RANDOM NUMBERS: 0",
        " " + std::string(79, '-')},
