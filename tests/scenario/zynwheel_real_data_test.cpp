@@ -1,7 +1,11 @@
 // Bets on real drawing histories (tests/fixtures): the HOT and DUE straight
 // sixes against a ranking counted here afresh, a HOT system C bet on the
-// screen, and a system K bet printed, saved and read back.
+// screen, a system K bet printed, saved and read back, 100 ROLL YOUR OWN
+// tickets from a real ranking, a saved bet checked against a real drawing,
+// and searches for winners with and without bonus numbers, each printout
+// against one worked out here from the history.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "common/game/drawing_text.h"
@@ -133,6 +137,147 @@ TEST(ZynwheelRealData, ASystemKBetIsPrintedSavedAndReadBack) {
   EXPECT_EQ(bet.numbers, selected);
   EXPECT_EQ(bet.letter, "K");
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+}
+
+std::set<std::string> texts_set(const std::vector<int>& numbers) {
+  std::set<std::string> texts;
+  for (int n : numbers) texts.insert(two_digits(n));
+  return texts;
+}
+
+// HOT 2, DUE 2 and 2 at random, 100 tickets, from each history's ranking.
+TEST(ZynwheelRealData, AHundredRollYourOwnTicketsFromARealRanking) {
+  for (const History& history : kHistories) {
+    const std::vector<Drawing> drawings = fixture_drawings(history.file);
+    const std::vector<int> cold = coldest_first(drawings, history.highest);
+    const std::vector<int> hot = hottest_first(drawings, history.highest);
+    const std::set<std::string> hot_pool = texts_set({hot.begin(), hot.begin() + 12});
+    const std::set<std::string> due_pool = texts_set({cold.begin(), cold.begin() + 12});
+    Scenario s;
+    set_up_history(s, history);
+    s.keys(kRollYourOwn + "100" "22" " ");
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << history.file;
+    const std::vector<std::string> printed = s.printout_lines();
+    ASSERT_EQ(printed.size(), 9u + 100u + 1u + 4u) << history.file;
+    EXPECT_EQ(printed[7],
+              "   TOTAL TICKETS: 100     HOT NUMBERS: 2    DUE NUMBERS: 2    RANDOM NUMBERS: 2");
+    std::set<std::string> tickets;
+    for (std::size_t i = 9; i < 9 + 101; ++i) {
+      if (i == 9 + 50) {
+        EXPECT_EQ(printed[i], "\f");
+        continue;
+      }
+      const std::string& line = printed[i];
+      std::vector<std::string> texts;
+      for (std::size_t at = 38; at < line.size(); at += 3) texts.push_back(line.substr(at, 2));
+      ASSERT_EQ(texts.size(), 6u) << line;
+      EXPECT_TRUE(hot_pool.contains(texts[0]) && hot_pool.contains(texts[1])) << line;
+      EXPECT_TRUE(due_pool.contains(texts[2]) && due_pool.contains(texts[3])) << line;
+      for (std::size_t k : {4u, 5u}) {
+        EXPECT_FALSE(hot_pool.contains(texts[k]) || due_pool.contains(texts[k])) << line;
+        EXPECT_LE(std::stoi(texts[k]), history.highest) << line;
+      }
+      EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 6u) << line;
+      EXPECT_TRUE(tickets.insert(line.substr(38)).second) << line;
+    }
+  }
+}
+
+// The report lines of a search, worked out from the history: every drawing
+// of the latest `depth` with three or more of the numbers.
+std::vector<std::string> expected_report(const std::vector<Drawing>& drawings,
+                                         const std::vector<int>& numbers, bool bonus,
+                                         std::size_t depth) {
+  std::vector<std::string> lines;
+  for (std::size_t i = drawings.size() - depth; i < drawings.size(); ++i) {
+    const Drawing& d = drawings[i];
+    std::string hits;
+    int count = 0;
+    int bonus_hit = 0;
+    for (int n : numbers) {
+      if (std::ranges::find(d.main, n) != d.main.end()) {
+        hits += two_digits(n) + " ";
+        ++count;
+      }
+      if (bonus && (n == d.bonus1 || n == d.bonus2)) bonus_hit = n;
+    }
+    if (count < 3) continue;
+    const int pad[] = {0, 0, 0, 7, 4, 1, 0};
+    std::string line = std::string(bonus ? 21 : 28, ' ') + date_with_slashes(d.date) + "    " +
+                       hits + std::string(static_cast<std::size_t>(pad[count]), ' ');
+    if (bonus_hit) line += "   BONUS: " + two_digits(bonus_hit);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The numbers of each history's last drawing, its first bonus number among
+// them (where it has one), searched in all its drawings: the last drawing
+// comes out with all six, and every other drawing of three or more hits.
+TEST(ZynwheelRealData, ASearchForWinnersOfTheLastDrawingsNumbers) {
+  for (const History& history : kHistories) {
+    const std::vector<Drawing> drawings = fixture_drawings(history.file);
+    const Drawing& last = drawings.back();
+    std::vector<int> numbers(last.main.begin(), last.main.end());
+    if (last.bonus1 != 0) numbers.push_back(last.bonus1);
+    std::string keys;
+    for (int n : numbers) keys += two_digits(n);
+    for (const bool bonus : {true, false}) {
+      if (!bonus && std::string(history.bonus) == "0") continue;
+      Scenario s;
+      set_up_history(s, history);
+      const std::string answer = std::string(history.bonus) == "0" ? "" : bonus ? "y" : "n";
+      s.keys(kCheckWinners + answer + two_digits(static_cast<int>(numbers.size())) + "<Enter>" +
+             keys + " ");
+      ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << history.file;
+      const std::vector<std::string> printed = s.printout_lines();
+      std::string search = "SEARCH #'s:";
+      for (int n : numbers) search += (n < 10 ? " " : "") + std::to_string(n) + " ";
+      const std::string count = std::to_string(drawings.size());
+      search += " DRAWINGS: " + (drawings.size() > 999 ? "%" + count : count);
+      ASSERT_GT(printed.size(), 14u) << history.file;
+      EXPECT_EQ(printed[9], search) << history.file;
+      const bool with_bonus = bonus && std::string(history.bonus) != "0";
+      const std::vector<std::string> report =
+          expected_report(drawings, numbers, with_bonus, drawings.size());
+      ASSERT_FALSE(report.empty());
+      std::vector<std::string> lines;
+      for (std::size_t i = 11; i + 3 < printed.size(); ++i) {
+        if (printed[i] != "\f") lines.push_back(printed[i]);
+      }
+      EXPECT_EQ(lines, report) << history.file << (bonus ? " with bonus" : "");
+      // The last drawing itself, with all six.
+      EXPECT_EQ(lines.back().find(date_with_slashes(last.date)), with_bonus ? 21u : 28u);
+    }
+  }
+}
+
+// A HOT system C bet on the Canadian history, saved, then checked against
+// the history's last drawing: each game's numbers drawn show blue on white.
+TEST(ZynwheelRealData, ASavedBetCheckedAgainstTheLastDrawing) {
+  Scenario s;
+  set_up_history(s, kHistories[0]);
+  const std::vector<Drawing> drawings = fixture_drawings(kHistories[0].file);
+  const Drawing& last = drawings.back();
+  std::string typed;
+  for (int n : last.main) typed += two_digits(n);
+  s.keys(kHot + "cs yy" + kCheckBets + typed + two_digits(last.bonus1));
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  const std::vector<int> hot = hottest_first(drawings, 49);
+  const WheelTable table = read_wheel_table(s.suite(), *system_of_letter('C'));
+  for (int c = 1; c <= 28; ++c) {
+    const int row = (c - 1) % 12 + 10;
+    const int column = std::array{1, 28, 55}[static_cast<std::size_t>((c - 1) / 12)];
+    for (int i = 0; i < 6; ++i) {
+      const int n = hot[static_cast<std::size_t>(table.games[c - 1][i] - 1)];
+      const bool drawn = std::ranges::find(last.main, n) != last.main.end();
+      const Colours expected = n == last.bonus1 ? Colours{13, 0}
+                               : drawn          ? Colours{1, 7}
+                                                : Colours{3, 0};
+      const std::string text = (n < 10 ? " " : "") + std::to_string(n);
+      EXPECT_TRUE(s.shows(row, column + 9 + 3 * i, text, expected)) << c << " " << n;
+    }
+  }
 }
 
 }  // namespace
