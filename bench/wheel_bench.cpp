@@ -3,7 +3,8 @@
 // generated databases of 1,000 to 100,000 drawings and on the real histories
 // of ../shared/data when it is there (QUORVIX_HISTORY_DIR names another
 // folder); the expansion of a wheel file; the game grid paged through all
-// its games.
+// its games; CHECK FOR WINNERS' search of 1,000 to 100,000 drawings and of
+// the real histories, with its report printed; ROLL YOUR OWN's 100 tickets.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,10 +23,14 @@
 #include "common/files/drawings.h"
 #include "common/history/history_csv.h"
 #include "common/history/history_rows.h"
+#include "common/printer/page_counter.h"
+#include "common/printer/printer.h"
 #include "wheel/game_grid.h"
 #include "wheel/ranking.h"
 #include "wheel/systems.h"
+#include "wheel/tickets.h"
 #include "wheel/wheel_file.h"
+#include "wheel/winner_search.h"
 
 namespace {
 
@@ -94,12 +99,14 @@ fs::path history_dir() {
   return fs::path(QUORVIX_SOURCE_DIR) / ".." / "shared" / "data";
 }
 
-// A real history as a database of its game, then its ranking.
-void rank_real_history(benchmark::State& state, const char* file, int highest, int bonus) {
+// The drawings of a real history; none (and the benchmark skipped) when it
+// is not there.
+std::vector<Drawing> real_history(benchmark::State& state, const char* file, int highest,
+                                  int bonus) {
   const fs::path path = history_dir() / file;
   if (!fs::exists(path)) {
     state.SkipWithError(("no " + path.string() + " (set QUORVIX_HISTORY_DIR)").c_str());
-    return;
+    return {};
   }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -109,9 +116,20 @@ void rank_real_history(benchmark::State& state, const char* file, int highest, i
   for (const HistoryRow& row : read_history_csv(text.str()).rows) {
     drawings.push_back(check_history_row(row, history_game).drawing);
   }
+  return drawings;
+}
+
+GameSetup game_of(const std::vector<Drawing>& drawings, int highest, int bonus) {
+  return {"A", bonus > 0 ? "Y" : "N", std::to_string(bonus), static_cast<int>(drawings.size()),
+          highest};
+}
+
+// A real history as a database of its game, then its ranking.
+void rank_real_history(benchmark::State& state, const char* file, int highest, int bonus) {
+  const std::vector<Drawing> drawings = real_history(state, file, highest, bonus);
+  if (drawings.empty()) return;
   BenchSuite bench(file);
-  const GameSetup game{"A", bonus > 0 ? "Y" : "N", std::to_string(bonus),
-                       static_cast<int>(drawings.size()), highest};
+  const GameSetup game = game_of(drawings, highest, bonus);
   const DrawingDatabase database(bench.suite(), game);
   database.write_all(game, drawings);
   rank(state, database, highest, static_cast<int>(drawings.size()));
@@ -169,6 +187,85 @@ void grid_pages(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * table.system->games);
 }
 BENCHMARK(grid_pages);
+
+// A printer that takes every line and keeps none.
+class NullPrintDevice final : public PrintDevice {
+ public:
+  void begin_job(std::string_view) override {}
+  void write_line(std::string_view line) override { bytes_ += line.size(); }
+  void end_job() override {}
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::size_t bytes_ = 0;
+};
+
+// CHECK FOR WINNERS over every drawing of a database: each drawing read and
+// checked, searched, and each report line printed with the page breaks.
+void search(benchmark::State& state, const DrawingDatabase& database, const WinnerSearch& winners,
+            int count) {
+  NullPrintDevice device;
+  int reported = 0;
+  for (auto _ : state) {
+    Printer printer(device, "winners search");
+    PageCounter pages({.first = 50, .every = 60}, [&](int) { printer.form_feed(); });
+    reported = search_winners(database, 0, winners, [&](std::string_view line) {
+      printer.line(line);
+      pages.after_line();
+    });
+    printer.end();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["reported"] = reported;
+}
+
+const WinnerSearch kSixNumbers{.numbers = {3, 9, 14, 22, 27, 31}, .bonus = true};
+const WinnerSearch kEighteenNumbers{.numbers = kSelected, .bonus = true};
+
+void search_generated(benchmark::State& state, const WinnerSearch& winners) {
+  const int count = static_cast<int>(state.range(0));
+  BenchSuite bench("search");
+  const GameSetup game{"A", "Y", "1", count, 49};
+  const DrawingDatabase database(bench.suite(), game);
+  database.write_all(game, generated_drawings(count));
+  search(state, database, winners, count);
+}
+BENCHMARK_CAPTURE(search_generated, six_numbers, kSixNumbers)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_generated, eighteen_numbers, kEighteenNumbers)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+void search_real_history(benchmark::State& state, const char* file, int highest, int bonus) {
+  const std::vector<Drawing> drawings = real_history(state, file, highest, bonus);
+  if (drawings.empty()) return;
+  BenchSuite bench(std::string("search-") + file);
+  const GameSetup game = game_of(drawings, highest, bonus);
+  const DrawingDatabase database(bench.suite(), game);
+  database.write_all(game, drawings);
+  search(state, database, kEighteenNumbers, static_cast<int>(drawings.size()));
+}
+BENCHMARK_CAPTURE(search_real_history, germany_5031, "de_lotto6aus49.csv", 49, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search_real_history, canada_4210, "ca_lotto649.csv", 49, 1)
+    ->Unit(benchmark::kMillisecond);
+
+// ROLL YOUR OWN's pools and 100 tickets of two hot, two due and two random
+// numbers from a ranking.
+void hundred_tickets(benchmark::State& state) {
+  const Ranking ranking(count_hits(generated_drawings(1000)), 49);
+  SplitMix64 random;
+  const TicketMix mix{.hot = 2, .due = 2, .random = 2};
+  for (auto _ : state) {
+    TicketMaker maker(ticket_pools(ranking, mix, random), mix, random);
+    for (int t = 0; t < 100; ++t) benchmark::DoNotOptimize(maker.next());
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(hundred_tickets);
 
 }  // namespace
 
