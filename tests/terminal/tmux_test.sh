@@ -405,9 +405,10 @@ trend_chart_visit
 # eight hottest numbers of the history on the wheel, its 28 games in three
 # columns), not saved, back to the main menu and out through EXIT.
 
-visit_place_your_bets() {
-  local home="$work/home-bets" history
-  history="$(dirname "$0")/../fixtures/ca_lotto649.csv"
+# bets_home HOME: a suite directory whose drive A holds the Canadian history.
+bets_history="$(dirname "$0")/../fixtures/ca_lotto649.csv"
+bets_home() {
+  local home=$1
   cp -r "$data_dir" "$home"
   printf '"A"\r\n' >"$home/drive.zyn"
   printf '1\r\n' >"$home/start.zyn"
@@ -416,16 +417,25 @@ visit_place_your_bets() {
   awk -F, 'NR > 1 {
       printf "\"%s%s%s\",%d,%d,%d,%d,%d,%d,%d,0\r\n",
         substr($1, 6, 2), substr($1, 9, 2), substr($1, 3, 2), $2, $3, $4, $5, $6, $7, $8 + 0
-    }' "$history" >>"$home/a/numbers.zyn"
-  # The eight hottest: the drawings holding each number, the larger number
-  # hotter on equal counts.
-  local hottest
-  hottest=$(awk -F, 'NR > 1 {
+    }' "$bets_history" >>"$home/a/numbers.zyn"
+}
+
+# The eight hottest numbers of the Canadian history, two digits each, two
+# blanks apart: the drawings holding each number, the larger number hotter
+# on equal counts.
+bets_hottest() {
+  awk -F, 'NR > 1 {
       delete seen
       for (i = 2; i <= 8; i++) if ($i != "" && !($i in seen)) { seen[$i] = 1; hits[$i + 0]++ }
     }
-    END { for (n = 1; n <= 49; n++) printf "%d %d\n", hits[n] * 100 + n, n }' "$history" |
-    sort -rn | head -8 | awk '{ printf "%s%02d", (NR > 1 ? "  " : ""), $2 }')
+    END { for (n = 1; n <= 49; n++) printf "%d %d\n", hits[n] * 100 + n, n }' "$bets_history" |
+    sort -rn | head -8 | awk '{ printf "%s%02d", (NR > 1 ? "  " : ""), $2 }'
+}
+
+visit_place_your_bets() {
+  local home="$work/home-bets" hottest
+  bets_home "$home"
+  hottest=$(bets_hottest)
 
   start bets 80 25 "$zynmenu"
   wait_for bets "M A I N  M E N U"
@@ -467,6 +477,76 @@ visit_place_your_bets() {
 }
 
 visit_place_your_bets
+
+# --- CHECK YOUR BETS -------------------------------------------------------------
+# The Canadian history again: a HOT system C bet shown and saved, then CHECK
+# YOUR BETS against a typed drawing of the six hottest numbers and the
+# seventh as its bonus number: the saved numbers on the YOUR: row, the
+# drawing on row 5, game 1 all drawn (blue on white), every 40 light magenta;
+# back to the main menu and out through EXIT.
+
+visit_check_your_bets() {
+  local home="$work/home-check" hottest
+  bets_home "$home"
+  hottest=$(bets_hottest)
+  local -a hot
+  read -r -a hot <<<"$hottest"
+
+  start check 80 25 "$zynmenu"
+  wait_for check "M A I N  M E N U"
+  keys check Down Down Enter
+  wait_for check "PLACE YOUR BETS MAIN MENU"
+  keys check Enter
+  wait_for check "PLACE YOUR BETS - SYSTEM SELECTION"
+  keys check c
+  wait_for check "Send Game Selections to SCREEN or PRINTER (S/P)?"
+  keys check s
+  wait_for check "< Press ANY Key To Continue >"
+  keys check Space
+  wait_for check "Save Game Selections for CHECK YOUR BETS (Y/N)?"
+  keys check y
+  wait_for check "WARNING! - Previously Saved Bets Will Be REMOVED"
+  keys check y
+  wait_for check "PLACE YOUR BETS MAIN MENU"
+  local saved
+  saved=$(printf '8,28,"","c"\r\n'; for n in "${hot[@]}"; do printf '%d\r\n' "$((10#$n))"; done)
+  [ "$(cat "$home/checkbet.zyn")" = "$saved" ] || fail "checkbet.zyn: $(od -c "$home/checkbet.zyn")"
+  pass "a HOT system C bet saved"
+
+  keys check Down Down Down Down Down Down Enter
+  wait_for check "ENTER WINNING LOTTERY NUMBERS:"
+  row_of check 5 | grep -qF "We Want YOU to be a WINNER!" || fail "the check's head" check
+  row_of check 5 | grep -qF -- "- CHECK BETS -" || fail "the check's label" check
+  [ "$(row_of check 8 | sed 's/ *$//')" = " YOUR: $hottest" ] || fail "the saved numbers" check
+  local n
+  for n in "${hot[@]:0:7}"; do keys check "${n:0:1}" "${n:1:1}"; done
+  wait_for check "-----> WINNING BET SELECTIONS: <-----"
+  wait_for check "< Press ANY Key To Continue >"
+  local drawn
+  drawn=$(for n in "${hot[@]:0:6}"; do printf '%4d' "$((10#$n))"; done | sed 's/^  //')
+  row_of check 5 | grep -qF "Drawn Numbers:  $drawn  - ${hot[6]} -" ||
+    fail "the drawing on row 5 ($drawn - ${hot[6]})" check
+  local six="${hottest:0:22}"
+  [ "$(row_of check 10 | cut -c1-26)" = "GAME#  1 ${six//  / }" ] || fail "game 1" check
+  local sgr
+  sgr=$(sgr_before check "${six//  / }")
+  has_param "$sgr" 34 && has_param "$sgr" 47 || fail "game 1 is not blue on white ($sgr)" check
+  # Game 4 (positions 1 to 4, 6 and 7) ends with the bonus number.
+  sgr=$(colours_of check | sed -n 13p | grep -oE $'(\e\\[[0-9;]*m)+'"${hot[6]}" | head -1 |
+    tr -c '0-9\n' ';')
+  has_param "$sgr" 95 || { has_param "$sgr" 35 && has_param "$sgr" 1; } ||
+    fail "the bonus number ${hot[6]} of game 4 is not light magenta ($sgr)" check
+  pass "the saved bet checked against a typed drawing: game 1 all drawn, the bonus number marked"
+
+  keys check Space
+  wait_for check "PLACE YOUR BETS MAIN MENU"
+  keys check Up Enter
+  wait_for check "M A I N  M E N U"
+  keys check Up Enter
+  expect_ended check 0
+}
+
+visit_check_your_bets
 # --- The analysis menu after the bank ---------------------------------------------
 # A 6/49 game with twelve drawings of 1995: the bank adds one of 1989 at the
 # end of the file; the analysis menu finds the sort pending and sorts (the
