@@ -56,25 +56,22 @@ void draw_screen(Console& console) {
   console.put(3, 26, "ROLL YOUR OWN LOTTERY TICKETS");
 }
 
-void refuse_count(Console& console, bool invalid) {
-  if (invalid) {
-    show_timed_message(console, {.row = 15,
+// The two refusals of the ticket count, each blanked in the screen's black
+// from one column before its text.
+const TimedMessage kInvalidCount{.row = 15,
                                  .column = 26,
                                  .text = " INVALID ENTRY - TRY AGAIN! ",
                                  .colours = kBlueOnWhite,
                                  .blank_width = 46,
                                  .blank_column = 25,
-                                 .blank_colours = Colours{.fg = kBlue, .bg = kBlack}});
-  } else {
-    show_timed_message(console, {.row = 15,
-                                 .column = 25,
-                                 .text = " CHOICE OUTSIDE RANGE - TRY AGAIN! ",
-                                 .colours = kRedOnWhite,
-                                 .blank_width = 39,
-                                 .blank_column = 24,
-                                 .blank_colours = Colours{.fg = kRed, .bg = kBlack}});
-  }
-}
+                                 .blank_colours = Colours{.fg = kBlue, .bg = kBlack}};
+const TimedMessage kCountOutOfRange{.row = 15,
+                                    .column = 25,
+                                    .text = " CHOICE OUTSIDE RANGE - TRY AGAIN! ",
+                                    .colours = kRedOnWhite,
+                                    .blank_width = 39,
+                                    .blank_column = 24,
+                                    .blank_colours = Colours{.fg = kRed, .bg = kBlack}};
 
 // The entry text of the keys: one digit and Enter, two digits above 10, or
 // two digits of at most 10 and a third key (Enter or a digit). nullopt on
@@ -107,12 +104,12 @@ std::optional<TicketCount> enter_ticket_count(Console& console) {
     const std::optional<std::string> text = count_keys(console);
     if (!text) return std::nullopt;
     if (text->empty()) {
-      refuse_count(console, true);
+      show_timed_message(console, kInvalidCount);
       continue;
     }
     const int tickets = static_cast<int>(std::lround(text_to_number(*text)));
     if (tickets < 1 || tickets > kMostTickets) {
-      refuse_count(console, false);
+      show_timed_message(console, kCountOutOfRange);
       continue;
     }
     console.put(kCountRow, kCountColumn, *text);

@@ -221,17 +221,6 @@ TEST(ZynwheelCheckBets, WrongWinningNumbersAreRefused) {
   }
 }
 
-TEST(ZynwheelCheckBets, EscAtAnyKeyLeadsBackToTheRestartPoint) {
-  for (const std::string& keys : std::vector<std::string>{"<Esc>", "0<Esc>", "0309141<Esc>", kDrawing + "<Esc>",
-                                 kDrawing + "4<Esc>", kDrawing + "40<Esc>"}) {
-    Scenario s;
-    set_up_check(s);
-    s.keys(kCheckBets + keys);
-    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << keys;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << keys;
-  }
-}
-
 // System E (210 games): pages start at games 37, 73, 109, 145 and 181, each
 // after a key; ESC at a page break leads back to the bet menu.
 TEST(ZynwheelCheckBets, TheGamesOfALargeSystemComePageByPage) {

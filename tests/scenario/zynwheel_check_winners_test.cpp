@@ -107,11 +107,7 @@ TEST(ZynwheelCheckWinners, TheScreensOnTheWay) {
   set_up_wheel(s, hundred_twenty());
   s.keep_pause_snapshots().keys(kCheckWinners);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(2, 17, "\xC9", {11, 0}));
-  EXPECT_TRUE(s.shows(4, 64, "\xBC", {11, 0}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", {11, 0}));
-  EXPECT_TRUE(s.shows(3, 26, "CHECK FOR WINNERS IN DATA BASE", {15, 0}));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {15, 0}));
+  EXPECT_TRUE(shows_title_frame(s, "CHECK FOR WINNERS IN DATA BASE", {11, 0}, {15, 0}));
   EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Search (Y/N)? ", {1, 7}));
   EXPECT_TRUE(s.shows(12, 60, "_", {20, 7}));
   EXPECT_TRUE(s.shows(12, 61, " ", {1, 7}));
@@ -288,19 +284,6 @@ TEST(ZynwheelCheckWinners, ALongReportBreaksItsPagesEverySixtyLines) {
   }
   EXPECT_EQ(report_lines, 700);
   EXPECT_EQ(breaks, (std::vector<int>{50, 110, 170, 230, 290, 350, 410, 470, 530, 590, 650}));
-}
-
-TEST(ZynwheelCheckWinners, EscAtAnyKeyLeadsBackToTheRestartPoint) {
-  for (const std::string& keys :
-       std::vector<std::string>{"<Esc>", "n<Esc>", "n0<Esc>", "n04<Esc>", "n045<Esc>",
-                                "n04<Enter>0<Esc>", "n04<Enter>" + kNineFortyFourteenThree + "<Esc>"}) {
-    Scenario s;
-    set_up_wheel(s, hundred_twenty());
-    s.keys(kCheckWinners + keys);
-    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << keys;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << keys;
-    EXPECT_TRUE(s.printer().jobs().empty()) << keys;
-  }
 }
 
 // A printer that fails, and a database that cannot be read, end the printout

@@ -145,27 +145,40 @@ TEST(ZynwheelMenu, ReturnWritesTheStartFlagAndHandsControlToTheMainMenu) {
 }
 
 // Items 6, 7 and 8 open ROLL YOUR OWN, CHECK YOUR BETS and CHECK FOR
-// WINNERS; ESC at their first key leads back to the restart point.
-TEST(ZynwheelMenu, ItemsSixToEightOpenTheirScreensAndEscLeadsBack) {
+// WINNERS; ESC at any of their key waits leads back to the restart point,
+// nothing printed.
+TEST(ZynwheelMenu, ItemsSixToEightOpenTheirScreensAndEscAtAnyKeyLeadsBack) {
+  const std::string drawing = "03" "09" "14" "22" "27" "31";
   const struct {
     int item;
-    int row;
+    const char* title;  // at row 3
     int column;
-    const char* title;
-  } cases[] = {{6, 3, 26, "ROLL YOUR OWN LOTTERY TICKETS"},
-               {7, 3, 25, "PLACE YOUR BETS - BET COMPILER"},
-               {8, 3, 26, "CHECK FOR WINNERS IN DATA BASE"}};
+    std::vector<std::string> escapes;  // keys that end with ESC at a key wait
+  } cases[] = {
+      {6, "ROLL YOUR OWN LOTTERY TICKETS", 26,
+       {"<Esc>", "1<Esc>", "10<Esc>", "25<Esc>", "252<Esc>", "2523<Esc>", "256<Esc>"}},
+      {7, "PLACE YOUR BETS - BET COMPILER", 25,
+       {"<Esc>", "0<Esc>", "0309141<Esc>", drawing + "<Esc>", drawing + "4<Esc>",
+        drawing + "40<Esc>"}},
+      {8, "CHECK FOR WINNERS IN DATA BASE", 26,
+       {"<Esc>", "n<Esc>", "n0<Esc>", "n04<Esc>", "n045<Esc>", "n04<Enter>0<Esc>",
+        "n04<Enter>01020304<Esc>"}},
+  };
   for (const auto& c : cases) {
     Scenario s;
     set_up_wheel(s, plain_history());
-    s.with_file("checkbet.zyn", "7,7,\"\",\"B\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n")
+    s.with_file("checkbet.zyn",
+                "8,28,\"\",\"C\"\r\n3\r\n9\r\n14\r\n22\r\n27\r\n31\r\n40\r\n44\r\n")
         .keys(item(c.item));
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.item;
-    EXPECT_TRUE(s.shows(c.row, c.column, c.title)) << c.item;
-    s.keys(item(c.item) + "<Esc>");
-    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.item;
-    EXPECT_EQ(barred_item(s), 1) << c.item;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << c.item;
+    EXPECT_TRUE(s.shows(3, c.column, c.title)) << c.item;
+    for (const std::string& keys : c.escapes) {
+      s.keys(item(c.item) + keys);
+      ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.item << keys;
+      EXPECT_EQ(barred_item(s), 1) << c.item << keys;
+      EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << c.item << keys;
+    }
+    EXPECT_TRUE(s.printer().jobs().empty()) << c.item;
   }
 }
 

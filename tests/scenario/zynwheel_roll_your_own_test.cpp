@@ -57,11 +57,7 @@ TEST(ZynwheelRollYourOwn, TheScreenAndTheTicketCountPrompt) {
   set_up_wheel(s, plain_history());
   s.keep_pause_snapshots().keys(kRollYourOwn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD", {10, 0}));
-  EXPECT_TRUE(s.shows(4, 64, "\xBC", {10, 0}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", {10, 0}));
-  EXPECT_TRUE(s.shows(3, 26, "ROLL YOUR OWN LOTTERY TICKETS", {14, 0}));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {14, 0}));
+  EXPECT_TRUE(shows_title_frame(s, "ROLL YOUR OWN LOTTERY TICKETS", {10, 0}, {14, 0}));
   EXPECT_TRUE(s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", {1, 7}));
   EXPECT_TRUE(s.shows(12, 66, "_", {20, 7}));
   EXPECT_TRUE(s.shows(12, 67, "  } ", {1, 7}));
@@ -136,18 +132,6 @@ TEST(ZynwheelRollYourOwn, ACountOutsideOneToHundredOrAWrongKeyIsRefused) {
     // Asked again from its first cell.
     EXPECT_TRUE(s.shows(12, 66, "_", {20, 7})) << c.keys;
     EXPECT_TRUE(s.shows(12, 67, "  }", {1, 7})) << c.keys;
-  }
-}
-
-TEST(ZynwheelRollYourOwn, EscAtAnyKeyLeadsBackToTheRestartPoint) {
-  for (const char* keys : {"<Esc>", "1<Esc>", "10<Esc>", "25<Esc>", "252<Esc>", "2523<Esc>",
-                           "256<Esc>"}) {
-    Scenario s;
-    set_up_wheel(s, plain_history());
-    s.keys(kRollYourOwn + keys);
-    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << keys;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ")) << keys;
-    EXPECT_TRUE(s.printer().jobs().empty()) << keys;
   }
 }
 
