@@ -1,14 +1,16 @@
 // The error trap: the program's own error screen with the error's text
-// masked and cut to fit, the step it goes back to, and errors let out before
-// the trap is armed.
+// masked and cut to fit, the step it goes back to, errors let out before
+// the trap is armed, and the screen of a trap armed in the failing step.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/console/scripted_backend.h"
 #include "common/files/file_error.h"
+#include "common/printer/printer.h"
 #include "common/ui/error_trap.h"
 
 namespace quorvix {
@@ -104,6 +106,24 @@ TEST_F(Trap, LetsTheErrorOutUntilItIsArmedAlsoByTheStepThatFails) {
                 },
                 [](const Key&) { return 3; }),
             3);
+}
+
+// A trap whose screen is looked up when the error comes shows the screen of
+// the trap the failing step armed.
+TEST_F(Trap, ShowsTheScreenArmedWhenTheErrorComes) {
+  ErrorScreen armed_later{.paint = [](Console& c) { c.put(12, 29, " Printer is Not Ready. "); },
+                          .message = {.row = 16, .column = 8, .width = 66}};
+  std::optional<ErrorScreen> armed;
+  ErrorTrap trap(console, [&] { return armed ? *armed : screen; });
+  backend.add_keys(" ");
+  trap.run<int>(
+      [&]() -> int {
+        armed = armed_later;
+        throw PrinterNotReady("printer not ready at line 5");
+      },
+      [](const Key&) { return 0; });
+  EXPECT_EQ(console.screen().row_text(12).substr(28, 23), " Printer is Not Ready. ");
+  EXPECT_EQ(console.screen().row_text(16).substr(7, 27), "printer not ready at line 5");
 }
 
 }  // namespace

@@ -214,6 +214,23 @@ TEST_F(Toolkit, TimedMessageBeepsShowsTheTextForItsPauseThenBlanksIt) {
   EXPECT_EQ(text_at(21, 28, 33), std::string(33, ' '));
 }
 
+TEST_F(Toolkit, ATimedMessageMayBeBlankedFromAnotherColumnInOtherColours) {
+  console.color(7, 0);
+  console.cls();
+  show_timed_message(console, {.row = 15,
+                               .column = 26,
+                               .text = " INVALID ENTRY - TRY AGAIN! ",
+                               .colours = {1, 7},
+                               .blank_width = 46,
+                               .blank_column = 25,
+                               .blank_colours = Colours{1, 0}});
+  EXPECT_EQ(text_at(15, 25, 46), std::string(46, ' '));
+  EXPECT_EQ(colours_at(15, 25), (Colours{1, 0}));
+  EXPECT_EQ(colours_at(15, 70), (Colours{1, 0}));
+  EXPECT_EQ(colours_at(15, 71), (Colours{7, 0}));
+  EXPECT_EQ(console.colours(), (Colours{1, 0}));
+}
+
 TEST_F(Toolkit, OkIsBrightWhiteWithABeepAndItsPause) {
   show_ok(console, 15, 39, 1000);
   EXPECT_EQ(text_at(15, 39, 3), "OK!");
