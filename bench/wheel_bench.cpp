@@ -25,6 +25,7 @@
 #include "common/history/history_rows.h"
 #include "common/printer/page_counter.h"
 #include "common/printer/printer.h"
+#include "wheel/check_winners.h"
 #include "wheel/game_grid.h"
 #include "wheel/ranking.h"
 #include "wheel/systems.h"
@@ -208,7 +209,8 @@ void search(benchmark::State& state, const DrawingDatabase& database, const Winn
   int reported = 0;
   for (auto _ : state) {
     Printer printer(device, "winners search");
-    PageCounter pages({.first = 50, .every = 60}, [&](int) { printer.form_feed(); });
+    PageCounter pages({.first = kReportLinesOnFirstPage, .every = kReportLinesPerPage},
+                      [&](int) { printer.form_feed(); });
     reported = search_winners(database, 0, winners, [&](std::string_view line) {
       printer.line(line);
       pages.after_line();
