@@ -80,9 +80,9 @@ TEST(ZynwheelCheckBets, TheSavedBetIsReadOntoTheBetScreen) {
   EXPECT_TRUE(s.shows(12, 32, std::string(20, ' '), {4, 3}));
 }
 
-// The Part's example: a system C bet of 3, 9, 14, 22, 27, 31, 40, 44 and the
-// drawing 3, 9, 14, 22, 27, 31 with bonus 40. The game of those six shows all
-// six drawn, 12 games five, the other 15 four; every 40 is a bonus number.
+// A system C bet of 3, 9, 14, 22, 27, 31, 40, 44 and the drawing 3, 9, 14,
+// 22, 27, 31 with bonus 40: the game of those six shows all six drawn, 12
+// games five, the other 15 four; every 40 is a bonus number.
 TEST(ZynwheelCheckBets, EveryGameIsPaintedByTheNumbersDrawn) {
   Scenario s;
   set_up_check(s);

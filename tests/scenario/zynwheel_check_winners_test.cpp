@@ -21,7 +21,7 @@ Drawing dated(const char* date, std::array<int, 6> main, int bonus1 = 0, int bon
   return d;
 }
 
-// 120 drawings: the Part's drawing 3, 9, 14, 22, 27, 31 with bonus 40 first
+// 120 drawings: the drawing 3, 9, 14, 22, 27, 31 with bonus 40 first
 // (01/05/89) and last (12/25/89); in between drawings that hold none of 3,
 // 9, 14, 40 but 1, 2 (two numbers of other searches).
 std::vector<Drawing> hundred_twenty() {
@@ -50,19 +50,19 @@ Lines printout(const std::string& search_line, const Lines& report) {
   return lines;
 }
 
-// The four search numbers of the Part, typed.
+// The four search numbers 9, 40, 14, 3, typed.
 const std::string kNineFortyFourteenThree = "09" "40" "14" "03";
 
 // The hits, seven blanks, then the bonus part.
-const std::string kPartHits = "09 14 03 " + std::string(7, ' ') + "   BONUS: 40";
-const std::string kPartLine = std::string(21, ' ') + "12/25/89    " + kPartHits;
+const std::string kExampleHits = "09 14 03 " + std::string(7, ' ') + "   BONUS: 40";
+const std::string kExampleLine = std::string(21, ' ') + "12/25/89    " + kExampleHits;
 
 TEST(ZynwheelCheckWinners, TheLatestDrawingsWithTheBonusNumber) {
   Scenario s;
   set_up_wheel(s, hundred_twenty());
   s.keys(kCheckWinners + "y" "04" "25<Enter>" + kNineFortyFourteenThree + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.printout_is(printout("SEARCH #'s: 9 40 14  3  DRAWINGS:  25", {kPartLine})));
+  EXPECT_TRUE(s.printout_is(printout("SEARCH #'s: 9 40 14  3  DRAWINGS:  25", {kExampleLine})));
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
 
   // Enter alone: all 120.
@@ -71,7 +71,7 @@ TEST(ZynwheelCheckWinners, TheLatestDrawingsWithTheBonusNumber) {
   ASSERT_EQ(s.printer().jobs().size(), 2u);
   EXPECT_TRUE(testing::same_lines(
       printout("SEARCH #'s: 9 40 14  3  DRAWINGS: 120",
-               {std::string(21, ' ') + "01/05/89    " + kPartHits, kPartLine}),
+               {std::string(21, ' ') + "01/05/89    " + kExampleHits, kExampleLine}),
       s.printer().jobs()[1].lines));
 }
 

@@ -96,7 +96,7 @@ TEST(TicketMaker, CountsTheDifferentTickets) {
   EXPECT_EQ(distinct_tickets(pools, {0, 0, 6}), 0);
 }
 
-TEST(TicketMaker, PartsInOrderWithoutARepeatedTextOrTicket) {
+TEST(TicketMaker, HotDueAndRandomTextsInOrderWithoutARepeatedTextOrTicket) {
   TicketPools pools{{"41", "42", "43"}, {"01", "02", "03"}, {"20", "21", "22"}};
   SplitMix64 random;
   TicketMaker maker(pools, {2, 2, 2}, random);

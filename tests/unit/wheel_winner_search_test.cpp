@@ -12,20 +12,20 @@ Drawing drawn(std::array<int, 6> main, int bonus1 = 0, int bonus2 = 0) {
   return {.date = "010589", .main = main, .bonus1 = bonus1, .bonus2 = bonus2};
 }
 
-const Drawing kPartDrawing = drawn({3, 9, 14, 22, 27, 31}, 40);
+const Drawing kExampleDrawing = drawn({3, 9, 14, 22, 27, 31}, 40);
 
-TEST(WinnerLine, ThePartsExampleWithAndWithoutTheBonus) {
-  EXPECT_EQ(winner_line(kPartDrawing, {.numbers = {9, 40, 14, 3}, .bonus = true}),
+TEST(WinnerLine, ADrawingWithABonusNumberSearchedWithAndWithoutIt) {
+  EXPECT_EQ(winner_line(kExampleDrawing, {.numbers = {9, 40, 14, 3}, .bonus = true}),
             std::string(21, ' ') + "01/05/89    09 14 03 " + std::string(7, ' ') +
                 "   BONUS: 40");
-  EXPECT_EQ(winner_line(kPartDrawing, {.numbers = {9, 40, 14, 3}, .bonus = false}),
+  EXPECT_EQ(winner_line(kExampleDrawing, {.numbers = {9, 40, 14, 3}, .bonus = false}),
             std::string(28, ' ') + "01/05/89    09 14 03 " + std::string(7, ' '));
 }
 
 TEST(WinnerLine, FewerThanThreeMainNumbersAreNoWinner) {
-  EXPECT_FALSE(winner_line(kPartDrawing, {.numbers = {9, 40, 14}, .bonus = true}));
-  EXPECT_FALSE(winner_line(kPartDrawing, {.numbers = {1, 2, 40, 5}, .bonus = true}));
-  EXPECT_FALSE(winner_line(kPartDrawing, {.numbers = {1, 2, 4}, .bonus = false}));
+  EXPECT_FALSE(winner_line(kExampleDrawing, {.numbers = {9, 40, 14}, .bonus = true}));
+  EXPECT_FALSE(winner_line(kExampleDrawing, {.numbers = {1, 2, 40, 5}, .bonus = true}));
+  EXPECT_FALSE(winner_line(kExampleDrawing, {.numbers = {1, 2, 4}, .bonus = false}));
 }
 
 TEST(WinnerLine, TheHitsLineUpWhateverTheirCount) {
@@ -38,7 +38,7 @@ TEST(WinnerLine, TheHitsLineUpWhateverTheirCount) {
       {{31, 3, 27, 9, 22, 14, 18}, "31 03 27 09 22 14 "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(winner_line(kPartDrawing, {.numbers = c.numbers, .bonus = false}),
+    EXPECT_EQ(winner_line(kExampleDrawing, {.numbers = c.numbers, .bonus = false}),
               std::string(28, ' ') + "01/05/89    " + c.hits);
   }
 }
