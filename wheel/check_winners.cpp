@@ -43,9 +43,9 @@ struct SearchRequest {
 
 void draw_screen(Console& console) {
   repaint_screen(console, kLightCyanOnBlack, kBlack);
-  draw_title_frame(console, {.right = 64,
-                             .notice = wheel_text::kScreenNotice,
-                             .title_colours = kBrightWhiteOnBlack});
+  draw_title_frame(
+      console,
+      {.right = 64, .notice = wheel_text::kScreenNotice, .title_colours = kBrightWhiteOnBlack});
   console.put(3, 26, "CHECK FOR WINNERS IN DATA BASE");
 }
 

@@ -63,6 +63,8 @@ ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style) {
 
 const PrinterNotReadyStyle& black_printer_not_ready() { return kBlackNotReady; }
 
-ErrorScreen not_found_screen() { return {.paint = paint_not_found, .message = kBelowPrinterScreen}; }
+ErrorScreen not_found_screen() {
+  return {.paint = paint_not_found, .message = kBelowPrinterScreen};
+}
 
 }  // namespace quorvix

@@ -50,9 +50,8 @@ struct Picks {
 
 void draw_screen(Console& console) {
   repaint_screen(console, kLightGreenOnBlack, kBlack);
-  draw_title_frame(console, {.right = 64,
-                             .notice = wheel_text::kScreenNotice,
-                             .title_colours = kYellowOnBlack});
+  draw_title_frame(
+      console, {.right = 64, .notice = wheel_text::kScreenNotice, .title_colours = kYellowOnBlack});
   console.put(3, 26, "ROLL YOUR OWN LOTTERY TICKETS");
 }
 
@@ -233,8 +232,7 @@ void print_head(Printer& printer, const TicketCount& count, const Picks& picks) 
   printer.line(" " + std::string(79, '-'));
 }
 
-void print_tickets(WheelRun& run, Printer& printer, const TicketCount& count,
-                   const Picks& picks) {
+void print_tickets(WheelRun& run, Printer& printer, const TicketCount& count, const Picks& picks) {
   print_head(printer, count, picks);
   const Ranking& ranking = ranking_of_run(run, RankingNotice::Silent);
   stir_in_passes(run.clock, run.random);

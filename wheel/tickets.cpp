@@ -74,7 +74,8 @@ void TicketMaker::draw_part(Ticket& ticket, std::size_t from, int count,
   for (int i = 0; i < count; ++i) {
     const auto at = first + i;
     do {
-      *at = pool[static_cast<std::size_t>(draw_between(random_, 1, static_cast<int>(pool.size())) - 1)];
+      const int pick = draw_between(random_, 1, static_cast<int>(pool.size()));
+      *at = pool[static_cast<std::size_t>(pick - 1)];
     } while (std::find(first, at, *at) != at);
   }
 }

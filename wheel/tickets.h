@@ -70,8 +70,7 @@ class TicketMaker {
   long long distinct() const { return distinct_; }
 
  private:
-  void draw_part(Ticket& ticket, std::size_t from, int count,
-                 const std::vector<std::string>& pool);
+  void draw_part(Ticket& ticket, std::size_t from, int count, const std::vector<std::string>& pool);
 
   TicketPools pools_;
   TicketMix mix_;
