@@ -1,6 +1,5 @@
 #include "wheel/check_winners.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
 #include "common/ui/printer_prompt.h"
+#include "common/ui/range_question.h"
 #include "common/ui/title_frame.h"
 #include "common/ui/two_digit_field.h"
 #include "wheel/bet_screen.h"
@@ -29,7 +29,6 @@ using namespace colour;
 
 constexpr int kFewestSearched = 3;
 constexpr int kMostSearched = 18;
-constexpr int kFewestDrawings = 10;
 
 constexpr int kFieldRow = 12;
 constexpr int kCountColumn = 59;
@@ -123,31 +122,16 @@ void blank_depth_rows(Console& console) {
   blank_rows(console, 12, 21, 1, 80);
 }
 
-// D: 10 to T, or T for an empty line (or one that starts with no number).
-// nullopt on ESC.
+// D: 10 to T, or T for an empty line (or one that starts with no number),
+// by the question every chart of the suite asks; nullopt on ESC.
 std::optional<int> enter_search_depth(Console& console, int recorded) {
-  for (;;) {
-    console.color(kBlueOnWhite);
-    console.put(kFieldRow, 8,
-                " Select 10 To " + picture_text("###", static_cast<float>(recorded)) +
-                    " Drawings For Analysis or <ENTER> for All:      ");
-    const std::string line = line_input_field(console, kFieldRow, 68);
-    if (line == std::string(1, kEscChar)) return std::nullopt;
-    // Rounded as typed numbers are; compared before it is made a count, so
-    // no line can overflow one.
-    const double value = std::round(static_cast<double>(text_to_number(line)));
-    if (value == 0 || (value >= kFewestDrawings && value <= recorded)) {
-      blank_depth_rows(console);
-      console.color(kBrightWhiteOnBlack);
-      console.blanks(kFieldRow, 19, 48);
-      return value == 0 ? recorded : static_cast<int>(value);
-    }
-    console.beep();
-    console.color(kRedOnWhite);
-    console.put(14, 27, " WRONG ENTRY - TRY AGAIN! ");
-    console.pause(6000);
-    blank_depth_rows(console);
-  }
+  const std::optional<DrawingRange> range =
+      ask_drawing_range(console, {.recorded = recorded, .wrong_blanks = kRedOnBlack});
+  if (!range) return std::nullopt;
+  blank_depth_rows(console);
+  console.color(kBrightWhiteOnBlack);
+  console.blanks(kFieldRow, 19, 48);
+  return range->count;
 }
 
 NumberRowStyle search_number_style() {

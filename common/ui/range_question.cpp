@@ -14,11 +14,16 @@ namespace {
 constexpr int kRow = 12;
 constexpr int kFieldColumn = 68;
 
-void show_question(Console& console, int recorded) {
+// Shows the question; returns the column where the answer is typed. A count of
+// 1,000 or more overflows its "###" picture ("%4210") and makes the question
+// longer: the answer then starts as many columns further right, so that it
+// never covers the question's colon.
+int show_question(Console& console, int recorded) {
+  const std::string count = picture_text("###", static_cast<float>(recorded));
   console.color(kBlueOnWhite);
   console.put(kRow, 8,
-              " Select 10 To " + picture_text("###", static_cast<float>(recorded)) +
-                  " Drawings For Analysis or <ENTER> for All:      ");
+              " Select 10 To " + count + " Drawings For Analysis or <ENTER> for All:      ");
+  return kFieldColumn + static_cast<int>(count.size()) - 3;
 }
 
 bool leaves(const std::string& text, bool x_leaves) {
@@ -52,8 +57,8 @@ std::optional<DrawingRange> drawing_range_of(const std::string& text, int record
 
 std::optional<DrawingRange> ask_drawing_range(Console& console, const RangeQuestion& question) {
   for (;;) {
-    show_question(console, question.recorded);
-    const std::string text = line_input_field(console, kRow, kFieldColumn);
+    const int field_column = show_question(console, question.recorded);
+    const std::string text = line_input_field(console, kRow, field_column);
     if (leaves(text, question.x_leaves)) return std::nullopt;
     if (std::optional<DrawingRange> range = drawing_range_of(text, question.recorded)) {
       return range;

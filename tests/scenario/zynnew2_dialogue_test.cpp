@@ -116,6 +116,18 @@ TEST_P(Zynnew2WrongRange, IsAWrongEntryAndTheQuestionComesAgain) {
 INSTANTIATE_TEST_SUITE_P(Answers, Zynnew2WrongRange,
                          ::testing::Values("9", "121", "-5", "12.5", "0.5"));
 
+// 1,200 recorded drawings overflow the "###" of the question ("%1200"): the
+// answer is typed two columns further right, after the question's colon.
+TEST(Zynnew2Range, AnswerFollowsAQuestionWidenedByALongHistory) {
+  Scenario s;
+  set_up_analysis(s, R"("A","Y","1",1200,49)", weekly_drawings(1200));
+  s.keys(choose_item(kSpotTrend)).keys("25");
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(12, 8, " Select 10 To %1200 Drawings For Analysis or <ENTER> for All:", {1, 7}));
+  EXPECT_TRUE(s.shows(12, 70, "25"));
+  EXPECT_EQ(s.screen().cursor_column(), 72);
+}
+
 class Zynnew2RangeLeaves : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(Zynnew2RangeLeaves, BackToTheMenu) {

@@ -191,7 +191,9 @@ TEST(ZynwheelCheckWinners, ASearchCountOutsideThreeToEighteenOrAWrongKeyIsRefuse
 }
 
 TEST(ZynwheelCheckWinners, ASearchDepthOutsideTenToTIsAWrongEntry) {
-  for (const char* depth : {"5<Enter>", "121<Enter>", "-20<Enter>", "9.4<Enter>"}) {
+  // A count of drawings is whole, as at every range question of the suite:
+  // 9.6 is refused rather than rounded.
+  for (const char* depth : {"5<Enter>", "121<Enter>", "-20<Enter>", "9.4<Enter>", "9.6<Enter>"}) {
     Scenario s;
     set_up_wheel(s, hundred_twenty());
     s.keep_pause_snapshots().keys(kCheckWinners + "n" "04" + depth);
@@ -205,9 +207,8 @@ TEST(ZynwheelCheckWinners, ASearchDepthOutsideTenToTIsAWrongEntry) {
     EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), {4, 0})) << depth;
     EXPECT_TRUE(s.shows(12, 8, " Select 10 To 120 Drawings", {1, 7})) << depth;
   }
-  // 10, 9.6 (10 rounded) and a line that starts with no number (all).
-  for (const auto& [depth, shown] : {std::pair{"10<Enter>", " 10"}, std::pair{"9.6<Enter>", " 10"},
-                                     std::pair{"all<Enter>", "120"}}) {
+  // 10 and a line that starts with no number (all).
+  for (const auto& [depth, shown] : {std::pair{"10<Enter>", " 10"}, std::pair{"all<Enter>", "120"}}) {
     Scenario s;
     set_up_wheel(s, hundred_twenty());
     s.keys(kCheckWinners + "n" "04" + depth + kNineFortyFourteenThree + " ");
