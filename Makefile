@@ -24,10 +24,11 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# benchmarks are left out: the plain build already compiles them.
 test-sanitize:
 	@scripts/install-deps
-	cmake -S . -B build-asan -G Ninja -DQUORVIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build-asan -G Ninja -DQUORVIX_SANITIZE=ON -DQUORVIX_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
