@@ -44,6 +44,10 @@ struct MenuState {
   // letter (as typed) accepted. A create is only written when this is set, so
   // a create abandoned before a drive was chosen destroys nothing.
   std::optional<DriveLetter> create_drive;
+  // The answers given while a create waits for E: the new database's game.
+  // They stay with the create (also when SYSTEM SETUP is left with ESC) and
+  // are dropped with it.
+  SetupAnswers create_answers;
   // The answers of a change to a different database, saved for the drive the
   // user picks at the drive question (the next load applies them).
   std::optional<SetupAnswers> answers_for_next_drive;
@@ -55,6 +59,7 @@ struct MenuState {
   // dropped: no new database is pending any longer.
   void end_create() {
     create_drive.reset();
+    create_answers = {};
     creating = false;
   }
 };

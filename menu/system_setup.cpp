@@ -72,10 +72,10 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
       exit = create_database();
       break;
     case 'b':
-      exit = after_questions(ask_game_questions(console_, state_, answers_));
+      exit = after_questions(ask_game_questions(console_, state_, answers()));
       break;
     case 'c':
-      exit = after_questions(ask_bonus_questions(console_, state_, answers_));
+      exit = after_questions(ask_bonus_questions(console_, state_, answers()));
       break;
     case 'd':
       show_backup_instructions(console_);
@@ -96,7 +96,11 @@ std::optional<SetupExit> SystemSetup::dispatch(const Key& choice) {
 
 std::optional<SetupExit> SystemSetup::create_database() {
   if (prepare_new_database(console_, suite_, state_) != CreateEnd::Pending) return std::nullopt;
-  return after_questions(ask_game_questions(console_, state_, answers_));
+  return after_questions(ask_game_questions(console_, state_, answers()));
+}
+
+SetupAnswers& SystemSetup::answers() {
+  return state_.create_pending() ? state_.create_answers : answers_;
 }
 
 // ESC at a question goes back to the choice list (a change to a different
@@ -126,9 +130,10 @@ SetupExit SystemSetup::leave_and_save() {
 
 // The database first, so that a drive that cannot be written leaves every
 // setup file as it was. setup.zyn gets the record with the recorded drawings
-// of the active database, until the load that follows rewrites it.
+// of the active database, until the load that follows rewrites it. The
+// answers of this visit given before the create count for it too.
 void SystemSetup::write_new_database() {
-  GameSetup record = answers_.applied_to(state_.setup);
+  GameSetup record = state_.create_answers.applied_to(answers_.applied_to(state_.setup));
   record.drive = *state_.create_drive;
   GameSetup fresh = record;
   fresh.drawings = 0;

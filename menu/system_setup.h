@@ -37,11 +37,14 @@ class SystemSetup {
   std::optional<SetupExit> after_questions(QuestionsEnd end);
   SetupExit leave_and_save();
   void write_new_database();
+  // Where an answer goes: to a create waiting for E, else to this visit's.
+  SetupAnswers& answers();
 
   Console& console_;
   const SuiteDir& suite_;
   MenuState& state_;
-  // The answers given in this visit, not yet saved.
+  // The answers given in this visit while no create waits for E, not yet
+  // saved.
   SetupAnswers answers_;
 };
 

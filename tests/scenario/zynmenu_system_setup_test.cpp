@@ -400,7 +400,8 @@ TEST_F(SystemSetup, ECreatesTheNewDatabaseAndItsSetupThenLoadsTheActiveDrive) {
   EXPECT_TRUE(on_main_menu()) << s.dump();
 }
 
-// A create not confirmed, or abandoned before its drive was chosen: E then
+// A create not confirmed, abandoned before its drive was chosen, or replaced
+// by a later answer at the confirmation (its game dropped with it): E then
 // only saves the setup of the active drive.
 class SystemSetupNoCreate : public SystemSetup,
                             public ::testing::WithParamInterface<const char*> {};
@@ -415,7 +416,7 @@ TEST_P(SystemSetupNoCreate, ELeavesEveryDatabaseAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, SystemSetupNoCreate,
                          ::testing::Values("anE", "a<Esc>e", "a<Enter>e", "ay<Esc>e", "ayq<Esc>e",
-                                           "ayb<Esc>anE"));
+                                           "ayb<Esc>anE", "ayb38nanE"));
 
 TEST_F(SystemSetup, AnAbandonedCreateShowsTheBannerOnALaterChange) {
   ASSERT_EQ(run("ay<Esc>b"), RunEnd::ScriptUsedUp);
@@ -427,6 +428,17 @@ TEST_F(SystemSetup, ACreateStaysPendingAcrossAVisitOfTheMainMenu) {
             RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("b/numbers.zyn"), "\"b\",\"N\",\"0\",0,49\r\n");
   EXPECT_EQ(s.file("setupb.zyn"), "\"b\",\"N\",\"0\",0,49\r\n");
+  EXPECT_TRUE(on_main_menu());
+}
+
+// The game answered for a new database goes with it: leaving with ESC keeps
+// the create pending, and a later E writes it with that game.
+TEST_F(SystemSetup, APendingCreateKeepsItsGameAcrossAVisitOfTheMainMenu) {
+  ASSERT_EQ(run(std::string("ayb38n<Esc>") + std::string(kEnterSetup) + "e"),
+            RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("b/numbers.zyn"), "\"b\",\"n\",\"0\",0,38\r\n");
+  EXPECT_EQ(s.file("setupb.zyn"), "\"b\",\"n\",\"0\",0,38\r\n");
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_TRUE(on_main_menu());
 }
 
