@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/files/lineform.h"
+#include "common/game/drawing_text.h"
 
 namespace quorvix {
 namespace {
@@ -186,10 +187,6 @@ bool runs_past_header(const std::vector<std::string>& cells, int columns) {
   return false;
 }
 
-std::string two_digits_of(int value) {
-  return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
 }  // namespace
 
 HistoryHeaderError::HistoryHeaderError(LineProblem problem)
@@ -227,8 +224,12 @@ HistoryTable read_history_csv(std::string_view text) {
 }
 
 std::string iso_date(const CalendarDate& date) {
-  return std::to_string(date.year) + "-" + two_digits_of(date.month) + "-" +
-         two_digits_of(date.day);
+  return std::to_string(date.year) + "-" + two_digits(date.month) + "-" + two_digits(date.day);
+}
+
+std::string iso_date_of(std::string_view mmddyy) {
+  const std::optional<CalendarDate> date = parse_mmddyy(mmddyy);
+  return date ? iso_date(*date) : std::string(mmddyy);
 }
 
 HistoryColumns history_columns(BonusPositions game, const std::vector<Drawing>& drawings) {
@@ -247,9 +248,8 @@ std::string history_csv(const std::vector<Drawing>& drawings, HistoryColumns col
   text += '\n';
   auto bonus_cell = [](int value) { return value == 0 ? std::string() : std::to_string(value); };
   for (const Drawing& drawing : drawings) {
-    const std::optional<CalendarDate> date = parse_mmddyy(drawing.date);
     // The database's reader lets only calendar dates through.
-    text += date ? iso_date(*date) : drawing.date;
+    text += iso_date_of(drawing.date);
     for (int number : drawing.main) text += "," + std::to_string(number);
     if (columns.bonus) text += "," + bonus_cell(drawing.bonus1);
     if (columns.bonus2) text += "," + bonus_cell(drawing.bonus2);

@@ -77,6 +77,9 @@ HistoryTable read_history_csv(std::string_view text);
 
 // "1998-01-31".
 std::string iso_date(const CalendarDate& date);
+// A stored date MMDDYY in that form, through the century window: "013198"
+// gives "1998-01-31" (six digits that are no calendar date stay as they are).
+std::string iso_date_of(std::string_view mmddyy);
 
 // The bonus columns a history of the drawings needs: those of the game, and
 // any other that a drawing holds a bonus number in (a game changed to fewer

@@ -5,16 +5,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "common/game/calendar.h"
 #include "common/game/drawing_order.h"
 
 namespace quorvix {
 namespace {
-
-std::string shown_date(const Drawing& drawing) {
-  const std::optional<CalendarDate> date = parse_mmddyy(drawing.date);
-  return date ? iso_date(*date) : drawing.date;
-}
 
 // "5 6 17 23 27 47, bonus 3": the numbers of the drawing that the game has.
 std::string numbers_text(const Drawing& drawing, BonusPositions bonus) {
@@ -96,9 +90,9 @@ ImportPlan plan_import(const HistoryTable& history, const HistoryGame& game,
       if (same_drawing(first->second.drawing, drawing, game.bonus)) {
         ++plan.skipped;
       } else {
-        plan.problems.push_back({row.line, "the date " + shown_date(drawing) + " is also on line " +
-                                               std::to_string(first->second.line) +
-                                               ", with other numbers"});
+        plan.problems.push_back(
+            {row.line, "the date " + iso_date_of(drawing.date) + " is also on line " +
+                           std::to_string(first->second.line) + ", with other numbers"});
       }
       continue;
     }
@@ -118,7 +112,7 @@ ImportPlan plan_import(const HistoryTable& history, const HistoryGame& game,
       ++plan.replaced;
     } else {
       plan.problems.push_back({row.line,
-                               "the date " + shown_date(drawing) +
+                               "the date " + iso_date_of(drawing.date) +
                                    " is recorded with other numbers (" +
                                    numbers_text(recorded[indexes.front()], game.bonus) + ")",
                                LineProblem::Kind::Conflict});
