@@ -1,6 +1,5 @@
 #include "bank/bank_screen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "bank/count_text.h"

@@ -204,7 +204,6 @@ HistoryTable read_history_csv(std::string_view text) {
       if (split.problem.empty() && all_empty(split.cells)) continue;
       if (!split.problem.empty()) refuse_header(line, "the header row: " + split.problem);
       places = header_places(split.cells, line);
-      table.columns = {.bonus = places->bonus >= 0, .bonus2 = places->bonus2 >= 0};
       continue;
     }
     if (!split.problem.empty()) {

@@ -26,7 +26,6 @@ namespace quorvix {
 struct HistoryColumns {
   bool bonus = false;
   bool bonus2 = false;
-  friend bool operator==(const HistoryColumns&, const HistoryColumns&) = default;
 };
 
 // What is wrong with one line of a history (line 1 is the first line of the
@@ -39,7 +38,6 @@ struct LineProblem {
   int line = 0;
   std::string reason;
   Kind kind = Kind::BadRow;
-  friend bool operator==(const LineProblem&, const LineProblem&) = default;
 };
 
 // One row's cells as they stand, blanks around them taken off. A cell the
@@ -53,7 +51,6 @@ struct HistoryRow {
 };
 
 struct HistoryTable {
-  HistoryColumns columns;
   std::vector<HistoryRow> rows;
   // Lines that hold no row: a quote left open, or a non-empty cell beyond
   // the columns of the header. Blank lines, and lines of empty cells only,

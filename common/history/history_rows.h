@@ -21,7 +21,6 @@ namespace quorvix {
 struct HistoryGame {
   int highest = 0;       // N, 29 to 70
   BonusPositions bonus;  // the bonus numbers its drawings have
-  friend bool operator==(const HistoryGame&, const HistoryGame&) = default;
 };
 
 // The game of a setup record: its highest number and bonus positions.

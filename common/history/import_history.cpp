@@ -1,7 +1,6 @@
 #include "common/history/import_history.h"
 
 #include <string>
-#include <utility>
 
 #include "common/files/drawings.h"
 #include "common/files/file_error.h"
@@ -51,13 +50,11 @@ std::string game_text(const HistoryGame& game) {
 
 DriveNotSetUp::DriveNotSetUp(const DriveLetter& drive)
     : std::runtime_error(std::string("drive ") + drive.upper() +
-                         " is not set up yet: its game has no highest number"),
-      drive(drive) {}
+                         " is not set up yet: its game has no highest number") {}
 
-GameDisagrees::GameDisagrees(const GameSetup& setup, std::string what)
+GameDisagrees::GameDisagrees(const GameSetup& setup, const std::string& what)
     : std::runtime_error(std::string("drive ") + setup.drive.upper() + " is set up for " +
-                         game_text(history_game(setup)) + ", not " + what),
-      setup(setup) {}
+                         game_text(history_game(setup)) + ", not " + what) {}
 
 DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive) {
   if (drive) return *drive;

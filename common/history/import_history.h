@@ -44,13 +44,11 @@ struct ImportOutcome {
 // does not give the game.
 struct DriveNotSetUp : std::runtime_error {
   explicit DriveNotSetUp(const DriveLetter& drive);
-  DriveLetter drive;
 };
 
 // The request gives a game other than the one the drive is set up for.
 struct GameDisagrees : std::runtime_error {
-  GameDisagrees(const GameSetup& setup, std::string what);
-  GameSetup setup;
+  GameDisagrees(const GameSetup& setup, const std::string& what);
 };
 
 // "6 from 49 with 1 bonus number".
