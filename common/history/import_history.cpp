@@ -56,16 +56,20 @@ GameDisagrees::GameDisagrees(const GameSetup& setup, const std::string& what)
     : std::runtime_error(std::string("drive ") + setup.drive.upper() + " is set up for " +
                          game_text(history_game(setup)) + ", not " + what) {}
 
-DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive) {
-  if (drive) return *drive;
+DriveLetter active_drive(const SuiteDir& suite) {
   const DriveLetter active = read_drive_letter(suite);
   return active.is_accepted() ? active : DriveLetter("A");
 }
 
+DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive) {
+  return drive ? *drive : active_drive(suite);
+}
+
 ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
                              const ImportRequest& request) {
-  const DriveLetter letter = drive_or_active(suite, request.drive);
-  const bool active = read_drive_letter(suite).drive() == letter.drive();
+  const DriveLetter active_letter = active_drive(suite);
+  const DriveLetter letter = request.drive.value_or(active_letter);
+  const bool active = letter.drive() == active_letter.drive();
   suite.require_drive(letter);
   GameSetup setup = read_setup(suite, letter.setup_file());
   // The record is written to this drive's files, so it names this drive.

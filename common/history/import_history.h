@@ -54,8 +54,9 @@ struct GameDisagrees : std::runtime_error {
 // "6 from 49 with 1 bonus number".
 std::string game_text(const HistoryGame& game);
 
-// The drive a command means: the one given, else the active drive of
-// drive.zyn ("A" when it names none, which counts as A).
+// The active drive of drive.zyn ("A" when it names none, which counts as A).
+DriveLetter active_drive(const SuiteDir& suite);
+// The drive a command means: the one given, else the active drive.
 DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLetter>& drive);
 
 // Reads the drive's setup and database, plans the import and, unless it is
