@@ -42,6 +42,9 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
   }
   if (command.starts_with('-')) {
     const std::string option = command.substr(0, command.find('='));
+    if (option == "--help" || option == "--version") {
+      throw UsageError("option '" + option + "' takes no value");
+    }
     throw UsageError("unknown option '" + option + "'");
   }
   throw UsageError("unknown command '" + command + "' (the commands are import and export)");

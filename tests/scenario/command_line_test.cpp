@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArguments{{"--frob"}, "zynmenu: unknown option '--frob'"},
         BadArguments{{"--frob=1"}, "zynmenu: unknown option '--frob'"},
+        BadArguments{{"--help=x"}, "zynmenu: option '--help' takes no value"},
+        BadArguments{{"--version=1"}, "zynmenu: option '--version' takes no value"},
         BadArguments{{"frob"},
                      "zynmenu: unknown command 'frob' (the commands are import and export)"},
         BadArguments{{"import"}, "zynmenu: import needs the FILE to read (- for standard input)"},
