@@ -64,13 +64,16 @@ bool needs_ranking(BetItem item) {
   return item == BetItem::Hot || item == BetItem::Due || item == BetItem::Combo;
 }
 
+// Blanked in the screen's red.
 void refuse_short_database(Console& console) {
-  console.beep();
-  console.color(kBlackOnWhite);
-  console.put(21, 5, " Sorry, Request Aborted.... Data Base MUST Contain 10 or More Drawings. ");
-  console.pause(9000);
-  console.color(kRedOnRed);
-  console.blanks(21, 5, 73);
+  show_timed_message(
+      console, {.row = 21,
+                .column = 5,
+                .text = " Sorry, Request Aborted.... Data Base MUST Contain 10 or More Drawings. ",
+                .colours = kBlackOnWhite,
+                .pause = 9000,
+                .blank_width = 73,
+                .blank_colours = kRedOnRed});
 }
 
 }  // namespace
