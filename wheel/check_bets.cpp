@@ -9,6 +9,7 @@
 #include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
+#include "common/ui/title_frame.h"
 #include "wheel/bet_screen.h"
 #include "wheel/failure_screen.h"
 #include "wheel/game_grid.h"
@@ -54,9 +55,7 @@ void draw_entry_panel(Console& console) {
   console.color(kBlue, kCyan);
   console.put(11, 23, "{  }  {  }  {  }  {  }  {  }  {  }");
   console.color(kRedOnCyan);
-  console.put(12, 32, "Press ESC To Exit");
-  console.pause(6000);
-  console.blanks(12, 32, 20);
+  show_exit_hint(console, {.row = 12, .text = "Press ESC To Exit", .blanks = 20});
 }
 
 // The number fields of the panel: the winning numbers on row 11 from column

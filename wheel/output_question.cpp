@@ -7,6 +7,7 @@
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
+#include "common/ui/title_frame.h"
 #include "wheel/bet_screen.h"
 
 namespace quorvix {
@@ -14,21 +15,19 @@ namespace {
 
 using namespace colour;
 
+constexpr SingleKeyStyle kAnswerKey{.mark = blinking(kBrightWhite), .echo = kBrightWhite};
+
 // The question, its mark and the ESC hint; then the key, echoed.
 Key ask(Console& console) {
   console.color(kBrightWhiteOnBlue);
   console.put(12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?");
-  console.color(blinking(kBrightWhite), kBlue);
+  console.color(kAnswerKey.mark, kBlue);
   console.put(12, 64, std::string(1, glyph::kFieldMark));
   console.color(kBlackOnWhite);
-  console.put(22, 32, "Press ESC To Exit");
-  console.pause(6000);
-  console.blanks(22, 32, 20);
-  const Key key = console.wait_key();
-  if (is_esc(key)) return key;
+  show_exit_hint(console, {.text = "Press ESC To Exit", .blanks = 20});
   console.color(kBrightWhiteOnBlue);
-  console.put(12, 64, key_echo(key));
-  console.pause(1500);
+  const Key key = single_key_field(console, 12, 64, kAnswerKey);
+  if (!is_esc(key)) console.pause(1500);
   return key;
 }
 
