@@ -20,6 +20,7 @@
 #include "wheel/failure_screen.h"
 #include "wheel/notices.h"
 #include "wheel/number_row_entry.h"
+#include "wheel/printer_prompts.h"
 #include "wheel/winner_search.h"
 
 namespace quorvix {
@@ -179,19 +180,7 @@ std::optional<SearchRequest> ask_search(WheelRun& run) {
                        .drawings = *drawings};
 }
 
-constexpr PrinterPrompt kPrompt{
-    .ready = {.row = 12,
-              .column = 24,
-              .text = "Make Sure Printer is On and Ready.",
-              .colours = kYellowOnBlack},
-    .begin = {.row = 14,
-              .column = 25,
-              .text = "Press ANY Key to Begin Printing.",
-              .colours = kYellowOnBlack},
-    .hint = PromptHint{.colours = kBrightWhiteOnBlack, .pause = 6000, .blanks = 22},
-    .ready_blanks = {.top = 12, .bottom = 12, .column = 23, .width = 35},
-    .begin_blanks = {.top = 14, .bottom = 14, .column = 24, .width = 35},
-    .loading = std::nullopt};
+constexpr PrinterPrompt kPrompt = begin_printing_prompt(kYellowOnBlack, kBrightWhiteOnBlack);
 
 void print_head(Printer& printer, const SearchRequest& request) {
   printer.end_line();

@@ -6,6 +6,7 @@
 #include "common/ui/colours.h"
 #include "common/ui/printer_prompt.h"
 #include "wheel/notices.h"
+#include "wheel/printer_prompts.h"
 
 namespace quorvix {
 namespace {
@@ -17,23 +18,13 @@ constexpr int kFewestForThreeAcross = 43;
 constexpr int kOneAcrossColumn = 29;
 constexpr int kThreeAcrossColumns[] = {1, 28, 55};
 
-constexpr PrinterPrompt kPrompt{
-    .ready = {.row = 12,
-              .column = 24,
-              .text = "Make Sure Printer is On and Ready.",
-              .colours = kBlackOnWhite},
-    .begin = {.row = 14,
-              .column = 25,
-              .text = "Press ANY Key to Begin Printing.",
-              .colours = kBlackOnWhite},
-    .hint = PromptHint{.colours = kBlueOnWhite, .pause = 6000, .blanks = 22},
-    .ready_blanks = {.top = 12, .bottom = 12, .column = 23, .width = 35},
-    .begin_blanks = {.top = 14, .bottom = 14, .column = 24, .width = 35},
-    .loading = LoadingMessage{.text = {.row = 12,
-                                       .column = 25,
-                                       .text = " Loading Printer Memory Now.... ",
-                                       .colours = kBrightWhiteOnRed},
-                              .pause = 1500}};
+constexpr PrinterPrompt kPrompt =
+    begin_printing_prompt(kBlackOnWhite, kBlueOnWhite,
+                          LoadingMessage{.text = {.row = 12,
+                                                  .column = 25,
+                                                  .text = " Loading Printer Memory Now.... ",
+                                                  .colours = kBrightWhiteOnRed},
+                                         .pause = 1500});
 
 constexpr PrinterNotReadyStyle kNotReady{
     .bar = {.colours = {.fg = kWhite, .bg = kWhite},
