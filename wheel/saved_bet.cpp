@@ -1,6 +1,5 @@
 #include "wheel/saved_bet.h"
 
-#include "common/files/file_error.h"
 #include "common/files/lineform.h"
 #include "common/files/textfile.h"
 #include "wheel/systems.h"

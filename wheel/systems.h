@@ -33,7 +33,4 @@ std::span<const WheelSystem> wheel_systems();
 const WheelSystem* system_of_key(const Key& key);
 const WheelSystem* system_of_letter(char letter);
 
-// The most numbers a system places (system S).
-inline constexpr int kMostSelected = 18;
-
 }  // namespace quorvix
