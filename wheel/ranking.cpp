@@ -4,7 +4,7 @@
 
 namespace quorvix {
 
-Ranking::Ranking(const HitCounts& counts, int highest) : counts_(counts) {
+Ranking::Ranking(const HitCounts& counts, int highest) {
   keys_.reserve(static_cast<std::size_t>(std::max(highest, 0)));
   for (int n = 1; n <= highest; ++n) keys_.push_back(counts.of(n) * 100 + n);
   // The keys are all different (their last two digits are the number), so
@@ -13,6 +13,11 @@ Ranking::Ranking(const HitCounts& counts, int highest) : counts_(counts) {
 }
 
 std::string Ranking::text(int place) const { return ranked_text(key(place)); }
+
+int Ranking::hits(int number) const {
+  const auto key = std::ranges::find_if(keys_, [&](int k) { return k % 100 == number; });
+  return key == keys_.end() ? 0 : *key / 100;
+}
 
 // Built from the exact decimal digits of the key: the number text of a key of
 // more than seven digits (a number drawn 100,000 times or more) would take the

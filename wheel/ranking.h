@@ -27,11 +27,11 @@ class Ranking {
   // The ranked text of place i (see ranked_text).
   std::string text(int place) const;
 
-  // C(n), the hit count of a number.
-  int hits(int number) const { return counts_.of(number); }
+  // C(n), the hit count of a number 1 to N: the key of n without its last
+  // two digits.
+  int hits(int number) const;
 
  private:
-  HitCounts counts_;
   std::vector<int> keys_;
 };
 
