@@ -1,6 +1,7 @@
 #include "wheel/check_bets.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,14 @@ using namespace colour;
 
 constexpr Colours kCyanOnCyan{.fg = kCyan, .bg = kCyan};
 constexpr Colours kLightMagentaOnBlack{.fg = kLightMagenta, .bg = kBlack};
+
+// The drawing typed: six winning numbers and the bonus numbers (0: none drawn,
+// or a bonus number the game does not have, which is not asked).
+struct DrawnNumbers {
+  std::array<int, 6> winning{};
+  int bonus1 = 0;
+  int bonus2 = 0;
+};
 
 // The saved bet and the games of its system, both read before anything is typed.
 struct CheckedBet {
@@ -86,35 +95,34 @@ NumberRowStyle bonus_style(int column) {
   return style;
 }
 
-// The drawing typed into the run's DrawnNumbers; false on ESC. A bonus
-// number is typed only where the game's bonus code has it; the other keeps
-// its value.
-bool enter_drawing(WheelRun& run) {
+// The drawing; nullopt on ESC. A bonus number is typed only where the game's
+// bonus code has it.
+std::optional<DrawnNumbers> enter_drawing(const WheelRun& run) {
   Console& console = run.console;
   const int highest = run.setup.highest;
-  DrawnNumbers& drawn = run.checked;
+  DrawnNumbers drawn;
   const std::optional<std::vector<int>> winning =
       enter_number_row(console, winning_style(), 6, highest);
-  if (!winning) return false;
+  if (!winning) return std::nullopt;
   std::ranges::copy(*winning, drawn.winning.begin());
   const std::string& code = run.setup.bonus_code;
-  if (code != "1" && code != "2") return true;
+  if (code != "1" && code != "2") return drawn;
   console.color(kRedOnCyan);
   console.put(12, 27, "  BONUS NUMBER(S):  {  }");
   const std::optional<std::vector<int>> bonus1 =
       enter_number_row(console, bonus_style(48), 1, highest, drawn.winning);
-  if (!bonus1) return false;
+  if (!bonus1) return std::nullopt;
   drawn.bonus1 = bonus1->front();
-  if (code != "2") return true;
+  if (code != "2") return drawn;
   console.color(kRedOnCyan);
   console.put(12, 53, "{  }");
   std::vector<int> taken(drawn.winning.begin(), drawn.winning.end());
   taken.push_back(drawn.bonus1);
   const std::optional<std::vector<int>> bonus2 =
       enter_number_row(console, bonus_style(54), 1, highest, taken);
-  if (!bonus2) return false;
+  if (!bonus2) return std::nullopt;
   drawn.bonus2 = bonus2->front();
-  return true;
+  return drawn;
 }
 
 std::string two_columns(int value) { return picture_text("##", static_cast<float>(value)); }
@@ -195,9 +203,10 @@ void check_your_bets(WheelRun& run) {
   console.color(kWhite, kWhite);
   console.blanks(11, 25, 36);
   draw_entry_panel(console);
-  if (!enter_drawing(run)) return;
-  show_drawing(console, run.checked, run.setup.bonus_code);
-  GameGrid grid(console, checked.table.system->games, check_grid_style(run.checked));
+  const std::optional<DrawnNumbers> drawn = enter_drawing(run);
+  if (!drawn) return;
+  show_drawing(console, *drawn, run.setup.bonus_code);
+  GameGrid grid(console, checked.table.system->games, check_grid_style(*drawn));
   if (!expand_wheel(checked.table, checked.bet.numbers, grid.sink())) return;
   static_cast<void>(continue_prompt(console));
 }

@@ -1,13 +1,11 @@
 // What the screens of ZYNWHEEL share over one run: the console, the suite's
 // files, the printer, the clock and the run's one random generator; the game
 // setup as the last restart point read it; and what is kept for the whole
-// run: the ranking (built at most once), the drawing CHECK YOUR BETS was
-// given last, the include-bonus answer of CHECK FOR WINNERS, and the trap
-// armed last (a printout's printer trap, CHECK YOUR BETS' not-found trap),
-// which stays armed for the rest of the run.
+// run: the ranking (built at most once), the include-bonus answer of CHECK
+// FOR WINNERS, and the trap armed last (a printout's printer trap, CHECK YOUR
+// BETS' not-found trap), which stays armed for the rest of the run.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,15 +24,6 @@
 
 namespace quorvix {
 
-// The drawing typed at CHECK YOUR BETS: six winning numbers and the bonus
-// numbers (0: none, or not asked). It starts at 0 and keeps the last values
-// typed for the rest of the run.
-struct DrawnNumbers {
-  std::array<int, 6> winning{};
-  int bonus1 = 0;
-  int bonus2 = 0;
-};
-
 struct WheelRun {
   Console& console;
   const SuiteDir& suite;
@@ -46,8 +35,6 @@ struct WheelRun {
   GameSetup setup{};
   // Built by the first request of the run that needs it; never rebuilt.
   std::optional<Ranking> ranking{};
-  // CHECK YOUR BETS' drawing, kept for the run.
-  DrawnNumbers checked{};
   // What the user last typed at CHECK FOR WINNERS' bonus question; empty
   // until that question is reached in this run. The saved bet holds it.
   std::string include_bonus_answer{};
