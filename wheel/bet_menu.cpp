@@ -9,7 +9,6 @@
 #include "common/ui/menu.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
-#include "wheel/notices.h"
 
 namespace quorvix {
 namespace {
@@ -94,7 +93,7 @@ void draw_bet_menu_frame(Console& console) {
   console.color(kYellowOnBlack);
   console.put(7, 67, std::string(1, glyph::kUpDownArrow));
   console.color(kYellowOnRed);
-  console.put(2, 22, wheel_text::kScreenNotice);
+  console.put(2, 22, kScreenNotice);
   console.color(kRedOnWhite);
   console.put(4, 27, " PLACE YOUR BETS MAIN MENU ");
   console.color(kYellowOnRed);

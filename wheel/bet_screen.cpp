@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/console/glyphs.h"
+#include "common/text/brand.h"
 #include "common/text/numtext.h"
 #include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
-#include "wheel/notices.h"
 
 namespace quorvix {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kRulerRow = 7;
 
 void draw_bet_head(Console& console, const BetHead& head) {
   repaint_screen(console, kBlueOnWhite, kWhite);
-  draw_title_frame(console, {.notice = wheel_text::kScreenNotice, .title_colours = kRedOnWhite});
+  draw_title_frame(console, {.notice = kScreenNotice, .title_colours = kRedOnWhite});
   console.put(3, 25, "PLACE YOUR BETS - BET COMPILER");
   console.color(kYellowOnBlue);
   console.blanks(5, 2, 78);

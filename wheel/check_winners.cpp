@@ -7,6 +7,7 @@
 #include "common/console/glyphs.h"
 #include "common/printer/closing.h"
 #include "common/printer/page_counter.h"
+#include "common/text/brand.h"
 #include "common/text/numtext.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
@@ -43,9 +44,8 @@ struct SearchRequest {
 
 void draw_screen(Console& console) {
   repaint_screen(console, kLightCyanOnBlack, kBlack);
-  draw_title_frame(
-      console,
-      {.right = 64, .notice = wheel_text::kScreenNotice, .title_colours = kBrightWhiteOnBlack});
+  draw_title_frame(console,
+                   {.right = 64, .notice = kScreenNotice, .title_colours = kBrightWhiteOnBlack});
   console.put(3, 26, "CHECK FOR WINNERS IN DATA BASE");
 }
 

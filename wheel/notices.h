@@ -1,10 +1,7 @@
-// ZYNWHEEL's own texts where its screens and printouts leave them to the
-// program: the notice over the top edge of each screen's title box; and the
-// two notice lines at the head of its printouts, the suite's pair as every
-// printout of the suite has it.
+// How ZYNWHEEL's printouts open: the product title and the two notice lines
+// of the suite, as every printout of the suite has them. (Its screens carry
+// the suite's notice over the top edge of their title boxes.)
 #pragma once
-
-#include <string_view>
 
 #include "common/printer/chart_heading.h"
 #include "common/printer/closing.h"
@@ -12,10 +9,6 @@
 #include "common/text/brand.h"
 
 namespace quorvix::wheel_text {
-
-// Over the top edge of the bet menu, system selection, bet screen, ROLL YOUR
-// OWN and CHECK FOR WINNERS boxes.
-inline constexpr std::string_view kScreenNotice = " Quorvix (tm) Lottery Wheeling ";
 
 // How each printout of ZYNWHEEL opens: the product title, an empty line and
 // the two notice lines, indented as the printed charts indent them.

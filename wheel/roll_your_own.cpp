@@ -7,6 +7,7 @@
 #include "common/console/glyphs.h"
 #include "common/printer/closing.h"
 #include "common/printer/page_counter.h"
+#include "common/text/brand.h"
 #include "common/text/numtext.h"
 #include "common/ui/box.h"
 #include "common/ui/colours.h"
@@ -50,8 +51,8 @@ struct Picks {
 
 void draw_screen(Console& console) {
   repaint_screen(console, kLightGreenOnBlack, kBlack);
-  draw_title_frame(
-      console, {.right = 64, .notice = wheel_text::kScreenNotice, .title_colours = kYellowOnBlack});
+  draw_title_frame(console,
+                   {.right = 64, .notice = kScreenNotice, .title_colours = kYellowOnBlack});
   console.put(3, 26, "ROLL YOUR OWN LOTTERY TICKETS");
 }
 

@@ -1,11 +1,11 @@
 #include "wheel/system_selection.h"
 
+#include "common/text/brand.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
-#include "wheel/notices.h"
 
 namespace quorvix {
 namespace {
@@ -40,7 +40,7 @@ void draw_choice(Console& console, const ChoicePlace& place) {
 
 void draw_screen(Console& console) {
   repaint_screen(console, kScreen, kBrown);
-  draw_title_frame(console, {.notice = wheel_text::kScreenNotice});
+  draw_title_frame(console, {.notice = kScreenNotice});
   console.color(kLabel);
   console.put(3, 23, "PLACE YOUR BETS - SYSTEM SELECTION");
   for (const ChoicePlace& place : kPlaces) {

@@ -52,7 +52,7 @@ TEST(ZynwheelBetScreen, TheHeadNamesTheSystemTheMethodAndTheGame) {
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.label;
     EXPECT_EQ(s.screen().border(), 7);
     EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kWhite));
-    EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", kWhite));
+    EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kWhite));
     EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", {4, 7}));
     EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {4, 7}));
     // The description (its dash under the label's first character), the

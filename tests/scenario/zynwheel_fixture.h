@@ -102,7 +102,7 @@ inline std::vector<Drawing> plain_history() {
 inline ::testing::AssertionResult shows_title_frame(const Scenario& s, std::string_view title,
                                                     Colours frame, Colours titles) {
   for (const auto& check : {s.shows(2, 17, "\xC9\xCD", frame), s.shows(4, 64, "\xBC", frame),
-                            s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", frame),
+                            s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", frame),
                             s.shows(3, 26, title, titles), s.shows(23, 19, "Quorvix (tm)", titles)}) {
     if (!check) return check;
   }

@@ -45,7 +45,7 @@ TEST(ZynwheelMenu, TheRestartPointIsPaintedAsTheFrameGivesIt) {
   EXPECT_EQ(s.screen().border(), 4);
   EXPECT_TRUE(s.shows(2, 10, "\xC9\xCD\xCD", kFrame));
   EXPECT_TRUE(s.shows(2, 70, "\xBB", kFrame));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", kFrame));
+  EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kFrame));
   EXPECT_TRUE(s.shows(6, 10, "\xCC\xCD", kFrame));
   EXPECT_TRUE(s.shows(6, 70, "\xB9", kFrame));
   for (int row : {3, 5, 7, 17}) {

@@ -21,7 +21,7 @@ TEST(ZynwheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), 6);
   EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kScreen));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Wheeling ", kScreen));
+  EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kScreen));
   EXPECT_TRUE(s.shows(2, 63, "\xBB", kScreen));
   EXPECT_TRUE(s.shows(3, 17, "\xBA", kScreen));
   EXPECT_TRUE(s.shows(3, 63, "\xBA", kScreen));
