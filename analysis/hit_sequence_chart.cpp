@@ -51,17 +51,16 @@ void print_box(Printer& printer, const HitSequenceChart& chart) {
 
 }  // namespace
 
-SequenceCells sequence_cells(std::span<const Drawing> drawings, int recorded, int number,
+SequenceCells sequence_cells(std::span<const Drawing> latest, int number,
                              std::string_view chart_bonus_code) {
   SequenceCells cells{};
-  const int last = std::clamp(recorded, 0, static_cast<int>(drawings.size()));
-  const int first = std::max(last - kSequenceWindow, 0);
+  const std::span<const Drawing> window =
+      latest.last(std::min(latest.size(), static_cast<std::size_t>(kSequenceWindow)));
   const BonusPositions bonus = bonus_positions_of_code(chart_bonus_code);
-  // Record `last` lands in column 50, the records before it to its left.
-  std::size_t column = static_cast<std::size_t>(kSequenceWindow - (last - first));
+  // The last drawing lands in column 50, the drawings before it to its left.
+  std::size_t column = kSequenceWindow - window.size();
   int missing = 0;
-  for (int record = first; record < last; ++record, ++column) {
-    const Drawing& drawing = drawings[static_cast<std::size_t>(record)];
+  for (const Drawing& drawing : window) {
     if (has_main_number(drawing, number)) {
       cells[column] = kMainHit;
       missing = 0;
@@ -71,6 +70,7 @@ SequenceCells sequence_cells(std::span<const Drawing> drawings, int recorded, in
     } else {
       cells[column] = ++missing;
     }
+    ++column;
   }
   return cells;
 }
@@ -84,8 +84,7 @@ void print_hit_sequence_chart(Printer& printer, const HitSequenceChart& chart) {
        .columns =
            "D#  25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 09 08 07 06 05 04 03 02 01"});
   for (int x = 1; x <= chart.highest; ++x) {
-    printer.line(
-        sequence_row(x, sequence_cells(chart.drawings, chart.recorded, x, chart.bonus_code)));
+    printer.line(sequence_row(x, sequence_cells(chart.drawings, x, chart.bonus_code)));
   }
   print_box(printer, chart);
 }

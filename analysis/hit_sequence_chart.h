@@ -13,8 +13,8 @@
 
 namespace quorvix {
 
-// The window the cells are counted over: the 50 records that end with the
-// recorded drawing D (all D when fewer), the last of them in column 50.
+// The window the cells are counted over: the 50 latest records, which end
+// with the recorded drawing D (all D when fewer), the last of them in column 50.
 inline constexpr int kSequenceWindow = 50;
 // The row shows the last 25 of them (columns 26 to 50).
 inline constexpr int kSequenceShown = 25;
@@ -26,16 +26,18 @@ inline constexpr int kBonusHit = 98;
 // that record, or 0 where no record falls.
 using SequenceCells = std::array<int, kSequenceWindow>;
 
-// The cells of `number` over records 1 to `recorded` of `drawings` (which
-// hold at least that many; any after them are not in the window).
-SequenceCells sequence_cells(std::span<const Drawing> drawings, int recorded, int number,
+// The cells of `number` over the window: the last 50 of `latest` (all of
+// them when fewer), the last one in column 50.
+SequenceCells sequence_cells(std::span<const Drawing> latest, int number,
                              std::string_view chart_bonus_code);
 
 struct HitSequenceChart {
-  int highest = 0;                    // N
-  int recorded = 0;                   // D: the window ends with record D
-  std::string_view bonus_code;        // the chart bonus code: "0", "1", "2", or "3" (left out)
-  std::span<const Drawing> drawings;  // the drawings of the database, at least D, in file order
+  int highest = 0;              // N
+  int recorded = 0;             // D, as the box names it
+  std::string_view bonus_code;  // the chart bonus code: "0", "1", "2", or "3" (left out)
+  // The latest drawings of the database in file order, the last of them the
+  // recorded drawing D: the window is their last 50.
+  std::span<const Drawing> drawings;
 };
 
 void print_hit_sequence_chart(Printer& printer, const HitSequenceChart& chart);

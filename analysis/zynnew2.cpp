@@ -151,59 +151,47 @@ class Zynnew2 final : public Program {
     return back_to_menu();
   }
 
-  // Every drawing of the file.
+  // Every drawing of the file, to its end.
   Step skip_hit() {
-    return bonus_chart(Chart::SkipHit, Needs::AnyDrawings,
-                       [&](Printer& printer, const ChartData& data) {
-                         print_skip_hit_chart(printer, {.highest = setup_.highest,
-                                                        .recorded = setup_.drawings,
-                                                        .bonus_code = data.bonus_code,
-                                                        .drawings = data.drawings});
-                       });
+    const std::optional<std::string> bonus_code = begin_bonus_chart(Chart::SkipHit);
+    if (!bonus_code) return back_to_menu();
+    const std::vector<Drawing> drawings = setup_database().read_all().drawings;
+    print_chart([&](Printer& printer) {
+      print_skip_hit_chart(printer, {.highest = setup_.highest,
+                                     .recorded = setup_.drawings,
+                                     .bonus_code = *bonus_code,
+                                     .drawings = drawings});
+    });
+    return back_to_menu();
   }
 
   // The window ends with the recorded drawing D, so the file must hold the D
   // drawings setup.zyn records: fewer, or more (a count out of date, whose
-  // window would run past the chart's 50 columns), is refused with a message.
+  // window would run past the chart's 50 columns), is refused with a message
+  // before anything is printed.
   Step hit_sequence() {
-    return bonus_chart(Chart::HitSequence, Needs::RecordedDrawings,
-                       [&](Printer& printer, const ChartData& data) {
-                         print_hit_sequence_chart(printer, {.highest = setup_.highest,
-                                                            .recorded = setup_.drawings,
-                                                            .bonus_code = data.bonus_code,
-                                                            .drawings = data.drawings});
-                       });
-  }
-
-  // What a chart of the bonus question prints from.
-  struct ChartData {
-    std::string bonus_code;
-    std::vector<Drawing> drawings;  // every drawing of setup.zyn's database, to its end
-  };
-
-  // Whether a chart needs the file to hold exactly the D drawings setup.zyn records.
-  enum class Needs { AnyDrawings, RecordedDrawings };
-
-  // The chart screen and the bonus question, the database read to its end
-  // (refused before anything is printed when it is short of what the chart
-  // needs), then the printer prompt and the printout.
-  Step bonus_chart(Chart chart, Needs needs,
-                   const std::function<void(Printer&, const ChartData&)>& print) {
-    begin_chart(chart);
-    const std::optional<std::string> bonus_code = ask_chart_bonus(console_, setup_.bonus_code);
+    const std::optional<std::string> bonus_code = begin_bonus_chart(Chart::HitSequence);
     if (!bonus_code) return back_to_menu();
-    const DrawingDatabase database(context_.suite, setup_);
-    const ChartData data{*bonus_code, database.read_all().drawings};
-    const int held = static_cast<int>(data.drawings.size());
-    if (needs == Needs::RecordedDrawings && held < setup_.drawings) {
-      throw ShortDatabase(database.name(), held, setup_.drawings);
-    }
-    if (needs == Needs::RecordedDrawings && held > setup_.drawings) {
-      throw LongDatabase(database.name(), setup_.drawings);
-    }
-    print_chart([&](Printer& printer) { print(printer, data); });
+    const std::vector<Drawing> window =
+        setup_database().latest_of_exactly(setup_.drawings, kSequenceWindow);
+    print_chart([&](Printer& printer) {
+      print_hit_sequence_chart(printer, {.highest = setup_.highest,
+                                         .recorded = setup_.drawings,
+                                         .bonus_code = *bonus_code,
+                                         .drawings = window});
+    });
     return back_to_menu();
   }
+
+  // The chart screen and the bonus question: the chart bonus code, or nullopt
+  // for ESC.
+  std::optional<std::string> begin_bonus_chart(Chart chart) {
+    begin_chart(chart);
+    return ask_chart_bonus(console_, setup_.bonus_code);
+  }
+
+  // The database of setup.zyn's drive, for the charts of the bonus question.
+  DrawingDatabase setup_database() const { return DrawingDatabase(context_.suite, setup_); }
 
   // ZYNNEW5 and ZYNSTAT3 start on the chart screen with their title.
   Step chart_program(Chart chart, ProgramName program) {

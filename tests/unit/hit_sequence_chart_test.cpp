@@ -17,15 +17,14 @@ std::vector<Drawing> filler(int count) {
                               drawing("010589", {40, 41, 42, 43, 44, 45}));
 }
 
-Lines chart_of(const std::vector<Drawing>& drawings, std::string_view code, int recorded) {
-  return printed_lines([&](Printer& p) {
-    print_hit_sequence_chart(
-        p, {.highest = 49, .recorded = recorded, .bonus_code = code, .drawings = drawings});
-  });
-}
-
+// The chart of a database that holds `drawings`.
 Lines chart_of(const std::vector<Drawing>& drawings, std::string_view code) {
-  return chart_of(drawings, code, static_cast<int>(drawings.size()));
+  return printed_lines([&](Printer& p) {
+    print_hit_sequence_chart(p, {.highest = 49,
+                                 .recorded = static_cast<int>(drawings.size()),
+                                 .bonus_code = code,
+                                 .drawings = drawings});
+  });
 }
 
 constexpr std::size_t kFirstRow = 11;  // the line of number 1
@@ -107,14 +106,15 @@ TEST(HitSequenceChart, TheBoxNamesTheDrawingsBelowTwentyFour) {
             "* (columns), represent the missed drawing(s) since the last hit.  23 DRAWINGS *");
 }
 
-// The window ends with the recorded drawing D: a drawing after it (a file
-// longer than its setup says) is not in it.
-TEST(HitSequenceChart, TheWindowEndsWithTheRecordedDrawing) {
+// The window is the latest 50 drawings: a hit before them is not in it, and
+// the number's run starts with the window.
+TEST(HitSequenceChart, TheWindowIsTheLatestFiftyDrawings) {
   std::vector<Drawing> drawings = filler(60);
-  drawings[54].main[0] = 6;
+  drawings[5].main[0] = 6;
   drawings[59].main[0] = 6;
-  const Lines lines = chart_of(drawings, "0", 55);
-  EXPECT_EQ(lines[kFirstRow + 5].substr(lines[kFirstRow + 5].size() - 5), "49 ##");
+  const std::string row6 = chart_of(drawings, "0")[kFirstRow + 5];
+  EXPECT_EQ(row6.substr(row6.size() - 5), "49 ##");
+  EXPECT_EQ(row6.substr(0, 7), " 6) 26 ");
 }
 
 TEST(HitSequenceChart, TheTitleSaysWhetherTheBonusNumbersCount) {
