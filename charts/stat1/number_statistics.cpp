@@ -16,13 +16,13 @@ NumberStatistics compile_statistics(std::span<const Drawing> drawings, const Gam
   NumberStatistics statistics;
   statistics.average_hits = pass.average_hits;
   // The band is that of the recorded drawings the setup counts.
-  statistics.band = statistics_band(pass.average_hits, game.drawings);
+  const Band band = statistics_band(pass.average_hits, game.drawings);
   for (int number = 1; number <= game.highest; ++number) {
     const int hits = pass.hits.of(number);
     statistics.numbers.push_back({.number = number,
                                   .hits = hits,
                                   .last_ten = last_ten.of(number),
-                                  .status = classify(static_cast<float>(hits), statistics.band)});
+                                  .status = classify(static_cast<float>(hits), band)});
   }
   return statistics;
 }

@@ -25,7 +25,6 @@ struct NumberLine {
 
 struct NumberStatistics {
   float average_hits = 0;
-  Band band;
   std::vector<NumberLine> numbers;  // 1 to N, in number order
 };
 
