@@ -49,7 +49,7 @@ ProgramName ChartFrame::run(const std::function<void()>& chart) {
   if (rules_.clears_sort_flag) {
     (void)trap_.run<bool>(
         [&] {
-          write_flag(context_.suite, kSortFlagFile, 0);
+          write_flag(context_.suite, kSortFlagFile, kNoSortPending);
           return true;
         },
         after_error);
