@@ -7,6 +7,7 @@
 #include "common/files/setup_files.h"
 #include "common/game/drawing_order.h"
 #include "common/ui/error_trap.h"
+#include "sort/sort_passes.h"
 #include "sort/sort_screen.h"
 
 namespace quorvix {
@@ -45,8 +46,9 @@ class Zynsort final : public Program {
     database.remove_sort_scratch();
     std::vector<Drawing> drawings = read_drawings(database, setup.drawings);
     show_sorting_label(console_);
+    const int passes = bubble_sort_passes(drawings);
     sort_by_date(drawings);
-    if (drawings.size() > 1) show_pass(console_, 1);
+    if (passes > 0) show_pass(console_, passes);
     show_writing_label(console_);
     write_drawings(database, setup, drawings);
     show_sorted(console_);

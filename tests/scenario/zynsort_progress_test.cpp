@@ -1,7 +1,8 @@
-// The figures ZYNSORT shows while it works: the drawings read, the pass and
-// the drawings still to write, each every 500 drawings and at the end, on row
-// 22 over the analysis menu. A backend that keeps every new look of row 22
+// The figures ZYNSORT shows while it works: the drawings read and the
+// drawings still to write, each every 500 drawings and at the end, and the
+// passes of the sort, on row 22 over the analysis menu. A backend that keeps every new look of row 22
 // shows them in order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,9 @@ using testing::Scenario;
 
 // Row 22 as it looked, one entry per change, while ZYNSORT sorted `held`
 // drawings with `recorded` in setup.zyn.
-std::vector<std::string> row_22_while_sorting(int held, int recorded) {
+std::vector<std::string> row_22_while_sorting(const std::vector<Drawing>& held, int recorded) {
   Scenario s;
-  set_up_analysis(s, R"("A","Y","1",)" + std::to_string(recorded) + ",49", weekly_drawings(held),
-                  kSortPending);
+  set_up_analysis(s, R"("A","Y","1",)" + std::to_string(recorded) + ",49", held, kSortPending);
   testing::RowWatcher watcher(22);
   Console console(watcher);
   RecordingPrintDevice printer;
@@ -43,7 +43,7 @@ std::string row(std::initializer_list<std::pair<int, std::string_view>> texts) {
 
 TEST(ZynsortProgress, ShowsEachFigureEvery500DrawingsAndAtTheEnd) {
   constexpr std::string_view kLabel = "Lottery Data Base Number:";
-  EXPECT_EQ(row_22_while_sorting(1234, 1234),
+  EXPECT_EQ(row_22_while_sorting(weekly_drawings(1234), 1234),
             (std::vector<std::string>{
                 "",
                 row({{25, kLabel}}),
@@ -63,10 +63,22 @@ TEST(ZynsortProgress, ShowsEachFigureEvery500DrawingsAndAtTheEnd) {
             }));
 }
 
+// The pass figure is the bubble sort's: a drawing added after the seven
+// drawn later than it moves one place a pass, and one pass more finds the
+// table in order.
+TEST(ZynsortProgress, ShowsThePassesOfTheBubbleSort) {
+  std::vector<Drawing> drawings = weekly_drawings(40);
+  std::rotate(drawings.begin() + 32, drawings.begin() + 33, drawings.end());
+  const std::vector<std::string> looks = row_22_while_sorting(drawings, 40);
+  EXPECT_NE(std::find(looks.begin(), looks.end(),
+                      row({{22, "WAIT!"}, {34, "Sorting:"}, {45, "8"}, {54, "WAIT!"}})),
+            looks.end());
+}
+
 // "WAIT!" is shown when the file held the drawings setup.zyn records; a file
 // that ends before them is sorted all the same, without it.
 TEST(ZynsortProgress, ShowsNoWaitWhenTheFileHeldFewerDrawingsThanRecorded) {
-  const std::vector<std::string> looks = row_22_while_sorting(30, 40);
+  const std::vector<std::string> looks = row_22_while_sorting(weekly_drawings(30), 40);
   for (const std::string& look : looks) EXPECT_EQ(look.find("WAIT!"), std::string::npos) << look;
   EXPECT_EQ(looks[2], row({{25, "Lottery Data Base Number:"}, {52, "30"}}));
 }
