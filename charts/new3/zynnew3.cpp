@@ -9,7 +9,6 @@
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
-#include "common/ui/title_frame.h"
 
 namespace quorvix {
 namespace {
@@ -19,15 +18,12 @@ using namespace colour;
 constexpr Colours kRedOnBrightWhite{.fg = kRed, .bg = kBrightWhite};
 constexpr Colours kCompiling{.fg = blinking(kRed), .bg = kBrightWhite};
 
-constexpr std::string_view kTitle = "LOTTERY TRACKER - SCREEN CHART";
-constexpr int kTitleColumn = 25;
-
-constexpr ChartErrorLook kErrorLook{.screen = kYellowOnBlue,
-                                    .border = kBlue,
-                                    .title = kTitle,
-                                    .title_column = kTitleColumn,
-                                    .title_colours = kLightCyanOnBlue,
-                                    .product_title_column = 19};
+constexpr ChartLook kLook{.screen = kYellowOnBlue,
+                          .border = kBlue,
+                          .title = "LOTTERY TRACKER - SCREEN CHART",
+                          .title_column = 25,
+                          .title_colours = kLightCyanOnBlue,
+                          .product_title_column = 19};
 
 // The average-line question at row 5, its answer at column 52.
 constexpr int kPromptRow = 5;
@@ -37,8 +33,7 @@ class Zynnew3 final : public Program {
  public:
   explicit Zynnew3(SuiteContext& context)
       : console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true},
-               kErrorLook) {}
+        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true}, kLook) {}
 
   ProgramName run() override { return frame_.run([this] { show_chart(); }); }
 
@@ -48,10 +43,7 @@ class Zynnew3 final : public Program {
     repaint_screen(console_, kYellowOnBlue, kBlue);
     // drive.zyn must be there, but the database lies on setup.zyn's drive.
     frame_.read_drive_file();
-    draw_title_frame(console_, {.notice = kChartNotice,
-                                .title_column = 19,
-                                .title_colours = kLightCyanOnBlue});
-    console_.put(3, kTitleColumn, kTitle);
+    draw_chart_title_frame(console_, kLook);
     const GameSetup& game = frame_.read_setup();
     console_.color(kYellowOnBlue);
     draw_axes(console_, game.highest);

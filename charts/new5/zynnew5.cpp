@@ -12,7 +12,7 @@
 namespace quorvix {
 namespace {
 
-constexpr ChartErrorLook kErrorLook = printed_chart_error_look(" NUMBER OCCURRENCE CHART ", 28);
+constexpr ChartLook kErrorLook = printed_chart_error_look(" NUMBER OCCURRENCE CHART ", 28);
 constexpr PrinterPrompt kPrompt =
     printed_chart_prompt({.colours = kWhiteOnRed, .pause = 6000, .blanks = 23});
 constexpr ScreenText kPrinting = printed_chart_printing(" Printing Occurrence Chart........ ");

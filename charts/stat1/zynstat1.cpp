@@ -9,7 +9,6 @@
 #include "common/text/numtext.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
-#include "common/ui/title_frame.h"
 
 namespace quorvix {
 namespace {
@@ -17,22 +16,19 @@ namespace {
 constexpr Colours kRedOnBrightWhite{.fg = colour::kRed, .bg = colour::kBrightWhite};
 constexpr Colours kCompiling{.fg = colour::blinking(colour::kBlue), .bg = colour::kWhite};
 
-constexpr std::string_view kTitle = "LOTTERY NUMBERS - STATISTICS CHART";
-constexpr int kTitleColumn = 23;
-
-constexpr ChartErrorLook kErrorLook{.screen = kYellowOnBlack,
-                                    .border = colour::kBlack,
-                                    .title = kTitle,
-                                    .title_column = kTitleColumn,
-                                    .title_colours = kLightGreenOnBlack,
-                                    .product_title_column = 18};
+constexpr ChartLook kLook{.screen = kYellowOnBlack,
+                          .border = colour::kBlack,
+                          .title = "LOTTERY NUMBERS - STATISTICS CHART",
+                          .title_column = 23,
+                          .title_colours = kLightGreenOnBlack,
+                          .product_title_column = 18};
 
 class Zynstat1 final : public Program {
  public:
   explicit Zynstat1(SuiteContext& context)
       : console_(context.console),
         frame_(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
-               kErrorLook) {}
+               kLook) {}
 
   // The chart runs straight through: frame, counting pass, table, a key.
   ProgramName run() override { return frame_.run([this] { show_chart(); }); }
@@ -56,10 +52,7 @@ class Zynstat1 final : public Program {
   }
 
   void show_frame(const GameSetup& game) {
-    draw_title_frame(console_, {.notice = kChartNotice,
-                                .title_column = 18,
-                                .title_colours = kLightGreenOnBlack});
-    console_.put(3, kTitleColumn, kTitle);
+    draw_chart_title_frame(console_, kLook);
     console_.color(kBrightWhiteOnBlack);
     console_.put(5, 3, "Total Recorded Drawings:");
     console_.color(kRedOnWhite);

@@ -11,23 +11,20 @@
 #include "common/ui/colours.h"
 #include "common/ui/menu.h"
 #include "common/ui/paint.h"
-#include "common/ui/title_frame.h"
 
 namespace quorvix {
 namespace {
 
 using namespace colour;
 
-constexpr std::string_view kTitle = "LIST THE DATA BASE NUMBERS";
-constexpr int kTitleColumn = 27;
-
-constexpr ChartErrorLook kErrorLook{.screen = kBlackOnWhite,
-                                    .border = kWhite,
-                                    .title = kTitle,
-                                    .title_column = kTitleColumn,
-                                    .title_colours = kBlueOnWhite,
-                                    .product_title_column = 18,
-                                    .message = {.fg = kBrightWhite, .bg = kBlue}};
+constexpr ChartLook kLook{.screen = kBlackOnWhite,
+                          .border = kWhite,
+                          .title = "LIST THE DATA BASE NUMBERS",
+                          .title_column = 27,
+                          .title_colours = kBlueOnWhite,
+                          .product_title_column = 18,
+                          .message = {.fg = kBrightWhite, .bg = kBlue},
+                          .product_title_colours = kBlackOnWhite};
 
 constexpr MenuLayout kMenuLayout{.column = 21,
                                  .first_row = 11,
@@ -53,7 +50,7 @@ class Zynstat2 final : public Program {
       : context_(context),
         console_(context.console),
         frame_(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
-               kErrorLook) {}
+               kLook) {}
 
   ProgramName run() override {
     return frame_.run([this] {
@@ -82,9 +79,7 @@ class Zynstat2 final : public Program {
   // The restart point: the menu screen, built anew each time, with the bar on item 1.
   Step menu() {
     repaint_screen(console_, kBlackOnWhite, kWhite);
-    draw_title_frame(console_, {.notice = kChartNotice, .title_column = 18});
-    console_.color(kBlueOnWhite);
-    console_.put(3, kTitleColumn, kTitle);
+    draw_chart_title_frame(console_, kLook);
     frame_.read_drive_file();
     frame_.read_setup();
     draw_menu_panel();

@@ -20,7 +20,7 @@ namespace {
 
 using namespace colour;
 
-constexpr ChartErrorLook kErrorLook = printed_chart_error_look(" REPEATING NUMBER SETS ", 29);
+constexpr ChartLook kErrorLook = printed_chart_error_look(" REPEATING NUMBER SETS ", 29);
 // The ESC hint stays on the screen while the chart prints.
 constexpr PrinterPrompt kPrompt = printed_chart_prompt({.colours = kWhiteOnRed});
 constexpr ScreenText kPrinting = printed_chart_printing(" Printing Repeating Sets Chart... ");

@@ -9,16 +9,20 @@
 
 namespace quorvix {
 
-ErrorScreen chart_error_screen(const ChartErrorLook& look) {
+void draw_chart_title_frame(Console& console, const ChartLook& look) {
+  draw_title_frame(console,
+                   {.notice = look.notice,
+                    .notice_column = look.notice_column,
+                    .title_column = look.product_title_column,
+                    .title_colours = look.product_title_colours.value_or(look.title_colours)});
+  console.color(look.title_colours);
+  console.put(3, look.title_column, look.title);
+}
+
+ErrorScreen chart_error_screen(const ChartLook& look) {
   auto paint = [look](Console& console) {
     repaint_screen(console, look.screen, look.border);
-    draw_title_frame(
-        console, {.notice = look.notice,
-                  .notice_column = look.notice_column,
-                  .title_column = look.product_title_column,
-                  .title_colours = look.product_title_colours.value_or(look.title_colours)});
-    console.color(look.title_colours);
-    console.put(3, look.title_column, look.title);
+    draw_chart_title_frame(console, look);
     console.color(look.screen);
     console.put(9, 8, kChartErrorHeading);
     console.put(17, 8, kChartErrorKeyLine);
@@ -34,7 +38,7 @@ ErrorScreen chart_error_screen(const ChartErrorLook& look) {
                       .margin = 1}};
 }
 
-ChartFrame::ChartFrame(SuiteContext& context, ChartFrameRules rules, const ChartErrorLook& look)
+ChartFrame::ChartFrame(SuiteContext& context, ChartFrameRules rules, const ChartLook& look)
     : context_(context), rules_(rules), trap_(context.console, chart_error_screen(look)) {}
 
 ProgramName ChartFrame::run(const std::function<void()>& chart) {

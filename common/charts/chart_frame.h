@@ -10,7 +10,7 @@
 //    public:
 //     explicit Zynstat1(SuiteContext& context)
 //         : frame_(context, {.setup_file = ChartSetupFile::OfDriveFile,
-//                            .clears_sort_flag = true}, kErrorLook) {}
+//                            .clears_sort_flag = true}, kLook) {}
 //     ProgramName run() override { return frame_.run([this] { show_chart(); }); }
 //
 //    private:
@@ -60,10 +60,10 @@ struct ChartFrameRules {
   bool clears_sort_flag = false;
 };
 
-// How the program's screen looks when it reports a file it cannot use: its
-// own colours and title frame, the error's text on a band, and the key back
-// to the analysis menu.
-struct ChartErrorLook {
+// How the program's screen looks: its colours and its title frame, which its
+// screen shows and so does the screen that reports a file it cannot use (the
+// error's text on a band, and the key back to the analysis menu).
+struct ChartLook {
   Colours screen{};                 // the whole screen, the frame and the texts
   int border = 0;
   std::string_view title{};         // the chart's title inside the frame, at row 3
@@ -87,12 +87,17 @@ inline constexpr std::string_view kChartErrorKeyLine =
 inline constexpr int kChartErrorFirstRow = 11;
 inline constexpr int kChartErrorRows = 4;
 
+// The title frame of the look on a screen painted in its colours: the box
+// and the notice in those colours, then the product title and the chart's
+// title in theirs (the chart title's stay current).
+void draw_chart_title_frame(Console& console, const ChartLook& look);
+
 // The error screen of a chart program in its look.
-ErrorScreen chart_error_screen(const ChartErrorLook& look);
+ErrorScreen chart_error_screen(const ChartLook& look);
 
 class ChartFrame {
  public:
-  ChartFrame(SuiteContext& context, ChartFrameRules rules, const ChartErrorLook& look);
+  ChartFrame(SuiteContext& context, ChartFrameRules rules, const ChartLook& look);
 
   // Runs the program's screens, `chart`, inside the error trap: it returns when
   // the user leaves. A file the program cannot use (a missing drive.zyn, setup

@@ -61,7 +61,7 @@ constexpr PrinterNotReadyStyle printed_chart_not_ready(Colours message) {
 }
 
 // A file the chart cannot use is shown on the chart screen itself.
-constexpr ChartErrorLook printed_chart_error_look(std::string_view title, int title_column) {
+constexpr ChartLook printed_chart_error_look(std::string_view title, int title_column) {
   return {.screen = kYellowOnRed,
           .border = colour::kRed,
           .title = title,

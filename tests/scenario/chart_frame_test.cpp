@@ -34,16 +34,46 @@ struct ChartProgram {
   // Keys that reach its reading of the database from its start (ZYNSTAT2:
   // its first menu item).
   std::string_view to_database;
+  // The title frame of its own screen, which its error screen shows too: the
+  // title's colours, and "Quorvix (tm)" on row 23.
+  Colours title_colours;
+  int product_title_column;
+  Colours product_title_colours;
 };
 
-const ChartProgram kStatistics{"Statistics", ProgramName::Zynstat1, "setupa.zyn",
-                               "LOTTERY NUMBERS - STATISTICS CHART", 23, kYellowOnBlack,
-                               colour::kBlack, ""};
-const ChartProgram kTrend{"Trend", ProgramName::Zynnew3, "setup.zyn",
-                          "LOTTERY TRACKER - SCREEN CHART", 25, kYellowOnBlue, colour::kBlue, ""};
-const ChartProgram kListing{"Listing", ProgramName::Zynstat2, "setupa.zyn",
-                            "LIST THE DATA BASE NUMBERS", 27, kBlackOnWhite, colour::kWhite,
-                            "<Enter>"};
+const ChartProgram kStatistics{"Statistics",
+                               ProgramName::Zynstat1,
+                               "setupa.zyn",
+                               "LOTTERY NUMBERS - STATISTICS CHART",
+                               23,
+                               kYellowOnBlack,
+                               colour::kBlack,
+                               "",
+                               kLightGreenOnBlack,
+                               18,
+                               kLightGreenOnBlack};
+const ChartProgram kTrend{"Trend",
+                          ProgramName::Zynnew3,
+                          "setup.zyn",
+                          "LOTTERY TRACKER - SCREEN CHART",
+                          25,
+                          kYellowOnBlue,
+                          colour::kBlue,
+                          "",
+                          kLightCyanOnBlue,
+                          19,
+                          kLightCyanOnBlue};
+const ChartProgram kListing{"Listing",
+                            ProgramName::Zynstat2,
+                            "setupa.zyn",
+                            "LIST THE DATA BASE NUMBERS",
+                            27,
+                            kBlackOnWhite,
+                            colour::kWhite,
+                            "<Enter>",
+                            kBlueOnWhite,
+                            18,
+                            kBlackOnWhite};
 
 // The message rows of the error screen, joined.
 std::string shown_message(const Scenario& s) {
@@ -121,7 +151,8 @@ TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   EXPECT_TRUE(s.shows(9, 8, kChartErrorHeading, chart.screen));
   EXPECT_NE(shown_message(s).find(failure.reported), std::string::npos) << s.dump();
   EXPECT_TRUE(s.shows(17, 8, kChartErrorKeyLine, chart.screen));
-  EXPECT_TRUE(s.shows(3, chart.title_column, chart.title));
+  EXPECT_TRUE(s.shows(3, chart.title_column, chart.title, chart.title_colours));
+  EXPECT_TRUE(s.shows(23, chart.product_title_column, "Quorvix (tm)", chart.product_title_colours));
   EXPECT_EQ(s.screen().border(), chart.border);
   EXPECT_EQ(s.beeps(), 1);
 
