@@ -54,7 +54,7 @@ class Zynnew final : public Program {
   bool bank_screen() {
     BankContext bank{context_.console, context_.suite, setup_};
     DrawingCount count = bank.database().count();
-    write_flag(context_.suite, kSortFlagFile, 1);
+    write_flag(context_.suite, kSortFlagFile, kSortPending);
     draw_bank_screen(context_.console, count.count, count.last.value_or(Drawing{}), setup_);
     setup_ = read_setup(context_.suite, kCurrentSetupFile);
     switch (run_bank_menu(context_.console)) {
