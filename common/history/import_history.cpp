@@ -93,7 +93,7 @@ ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
   database.write_all(outcome.setup, outcome.plan.drawings);
   if (active) {
     save_setup(suite, outcome.setup);
-    write_flag(suite, kSortFlagFile, 0);
+    write_flag(suite, kSortFlagFile, kNoSortPending);
   } else {
     write_setup(suite, letter.setup_file(), outcome.setup);
   }
