@@ -36,7 +36,7 @@ BonusPositions listed_bonus_positions(const GameSetup& setup) {
 
 class AddAction {
  public:
-  explicit AddAction(const BankContext& bank)
+  explicit AddAction(const BankRun& bank)
       : bank_(bank), console_(bank.console), list_(console_, listed_bonus_positions(bank.setup)) {}
 
   void run() {
@@ -143,7 +143,7 @@ class AddAction {
     }
   }
 
-  const BankContext& bank_;
+  const BankRun& bank_;
   Console& console_;
   AddedList list_;
   // The drawings of the database once this visit has stored one.
@@ -152,6 +152,6 @@ class AddAction {
 
 }  // namespace
 
-void run_add_action(const BankContext& bank) { AddAction(bank).run(); }
+void run_add_action(const BankRun& bank) { AddAction(bank).run(); }
 
 }  // namespace quorvix

@@ -2,11 +2,11 @@
 // already recorded, confirmed, appended to the database and listed.
 #pragma once
 
-#include "bank/bank_context.h"
+#include "bank/bank_run.h"
 
 namespace quorvix {
 
 // Runs until the user leaves it; control then goes back to the bank screen.
-void run_add_action(const BankContext& bank);
+void run_add_action(const BankRun& bank);
 
 }  // namespace quorvix

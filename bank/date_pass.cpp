@@ -2,7 +2,7 @@
 
 namespace quorvix {
 
-bool offer_drawings_of(const BankContext& bank, const GameSetup& header, const std::string& date,
+bool offer_drawings_of(const BankRun& bank, const GameSetup& header, const std::string& date,
                        const std::function<RewriteDecision(const Drawing&)>& offer) {
   bool found = false;
   bank.database().rewrite(header, [&](const Drawing& drawing) {

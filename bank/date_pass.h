@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "bank/bank_context.h"
+#include "bank/bank_run.h"
 
 namespace quorvix {
 
 // Rewrites the database under a fresh `header`; each drawing dated `date`
 // goes to `offer`, which decides what is written for it. Returns whether any
 // drawing had the date.
-bool offer_drawings_of(const BankContext& bank, const GameSetup& header, const std::string& date,
+bool offer_drawings_of(const BankRun& bank, const GameSetup& header, const std::string& date,
                        const std::function<RewriteDecision(const Drawing&)>& offer);
 
 }  // namespace quorvix

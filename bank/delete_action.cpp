@@ -39,7 +39,7 @@ AnswerField answer_at(int row, int column, long pause) {
 
 class DeleteAction {
  public:
-  explicit DeleteAction(const BankContext& bank) : bank_(bank), console_(bank.console) {}
+  explicit DeleteAction(const BankRun& bank) : bank_(bank), console_(bank.console) {}
 
   // One round of the action: true when the user wants it to start anew.
   bool run() {
@@ -103,13 +103,13 @@ class DeleteAction {
     return delete_it ? RewriteDecision::drop() : RewriteDecision::change(current);
   }
 
-  const BankContext& bank_;
+  const BankRun& bank_;
   Console& console_;
   Key more_;  // the last answer at "Any OTHER DELETIONS"
 };
 
 }  // namespace
 
-void run_delete_action(const BankContext& bank) { run_rounds<DeleteAction>(bank); }
+void run_delete_action(const BankRun& bank) { run_rounds<DeleteAction>(bank); }
 
 }  // namespace quorvix

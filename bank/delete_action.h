@@ -2,11 +2,11 @@
 // that date is shown in turn and can be deleted.
 #pragma once
 
-#include "bank/bank_context.h"
+#include "bank/bank_run.h"
 
 namespace quorvix {
 
 // Runs until the user leaves it; control then goes back to the bank screen.
-void run_delete_action(const BankContext& bank);
+void run_delete_action(const BankRun& bank);
 
 }  // namespace quorvix

@@ -47,7 +47,7 @@ ExistingDate ask_about_existing(Console& console) {
 
 }  // namespace
 
-ExistingDate check_existing_date(const BankContext& bank, const GameSetup& header,
+ExistingDate check_existing_date(const BankRun& bank, const GameSetup& header,
                                  const std::string& date) {
   ExistingDate result;
   offer_drawings_of(bank, header, date, [&](const Drawing&) {

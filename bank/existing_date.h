@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bank/bank_context.h"
+#include "bank/bank_run.h"
 
 namespace quorvix {
 
@@ -18,7 +18,7 @@ struct ExistingDate {
 // Every drawing is kept by this pass, the one of the date too: a drawing the
 // user lets the new one replace leaves the file only when the add action
 // stores the new one, so abandoning the entry loses nothing.
-ExistingDate check_existing_date(const BankContext& bank, const GameSetup& header,
+ExistingDate check_existing_date(const BankRun& bank, const GameSetup& header,
                                  const std::string& date);
 
 }  // namespace quorvix

@@ -38,7 +38,7 @@ constexpr DateFieldStyle kNewDateStyle{.row = 10,
 
 class UpdateAction {
  public:
-  explicit UpdateAction(const BankContext& bank) : bank_(bank), console_(bank.console) {}
+  explicit UpdateAction(const BankRun& bank) : bank_(bank), console_(bank.console) {}
 
   // One round of the action: true when the user wants it to start anew.
   bool run() {
@@ -219,7 +219,7 @@ class UpdateAction {
         console_, {.row = 14, .column = 60, .mark = kAnswerMark, .echo = kText.fg, .pause = 750}));
   }
 
-  const BankContext& bank_;
+  const BankRun& bank_;
   Console& console_;
   Key other_dates_;             // the last answer at "Any Other Dates"
   bool offered_before_ = false;  // a drawing of the date was offered in this pass
@@ -227,6 +227,6 @@ class UpdateAction {
 
 }  // namespace
 
-void run_update_action(const BankContext& bank) { run_rounds<UpdateAction>(bank); }
+void run_update_action(const BankRun& bank) { run_rounds<UpdateAction>(bank); }
 
 }  // namespace quorvix

@@ -3,11 +3,11 @@
 // changed; a changed drawing keeps its place in the file.
 #pragma once
 
-#include "bank/bank_context.h"
+#include "bank/bank_run.h"
 
 namespace quorvix {
 
 // Runs until the user leaves it; control then goes back to the bank screen.
-void run_update_action(const BankContext& bank);
+void run_update_action(const BankRun& bank);
 
 }  // namespace quorvix

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "charts/new3/zynnew3.h"
-#include "charts/new5/zynnew5.h"
-#include "charts/stat1/zynstat1.h"
-#include "charts/stat2/zynstat2.h"
-#include "charts/stat3/zynstat3.h"
+#include "charts/screen_trend/screen_trend_program.h"
+#include "charts/occurrence/occurrence_program.h"
+#include "charts/number_statistics/number_statistics_program.h"
+#include "charts/database_listing/database_listing_program.h"
+#include "charts/repeating_sets/repeating_sets_program.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/files/config.h"
@@ -116,31 +116,31 @@ void run_visit(benchmark::State& state, Factory make, const std::string& keys) {
   }
 }
 
-void BM_Statistics(benchmark::State& state) { run_visit(state, make_zynstat1, " "); }
+void BM_Statistics(benchmark::State& state) { run_visit(state, make_number_statistics_program, " "); }
 
 void BM_TrendChartWithAverageLine(benchmark::State& state) {
-  run_visit(state, make_zynnew3, "y ");
+  run_visit(state, make_screen_trend_program, "y ");
 }
 
 // The view item, a key at each of the 500 full pages and at the closing
 // prompt, and the return item.
 void BM_ScreenListingAllPages(benchmark::State& state) {
   std::string keys = "<Enter>" + std::string(kDrawings / 20, ' ') + " <Up><Enter>";
-  run_visit(state, make_zynstat2, keys);
+  run_visit(state, make_database_listing_program, keys);
   state.counters["pages"] = kDrawings / 20;
 }
 
 void BM_PrintedListing(benchmark::State& state) {
-  run_visit(state, make_zynstat2, "<Down><Enter> <Up><Enter>");
+  run_visit(state, make_database_listing_program, "<Down><Enter> <Up><Enter>");
 }
 
 // The bonus numbers counted and the chart printed.
-void BM_OccurrenceChart(benchmark::State& state) { run_visit(state, make_zynnew5, "y "); }
+void BM_OccurrenceChart(benchmark::State& state) { run_visit(state, make_occurrence_program, "y "); }
 
 // The bonus numbers counted, all drawings, a key at the warning and at the
 // printer prompt; the keyboard polled at the search's start and twice more.
 void BM_RepeatingSetsChart(benchmark::State& state) {
-  run_visit(state, make_zynstat3, "y<Enter>  <Idle><Idle><Idle>");
+  run_visit(state, make_repeating_sets_program, "y<Enter>  <Idle><Idle><Idle>");
 }
 
 // What each visit reads once: exactly the recorded drawings, checked.

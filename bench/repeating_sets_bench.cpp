@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "bench/real_histories.h"
-#include "charts/stat3/progress_panel.h"
-#include "charts/stat3/repeating_sets.h"
-#include "charts/stat3/zynstat3.h"
+#include "charts/repeating_sets/progress_panel.h"
+#include "charts/repeating_sets/repeating_sets.h"
+#include "charts/repeating_sets/repeating_sets_program.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/files/config.h"
@@ -158,7 +158,7 @@ void BM_WholeChartGermanHistory(benchmark::State& state) {
     auto printer = std::make_unique<FilePrintDevice>(printouts, system_clock());
     SuiteContext context{*console, suite.suite(), *printer, system_clock()};
     state.ResumeTiming();
-    const ProgramName next = make_zynstat3(context)->run();
+    const ProgramName next = make_repeating_sets_program(context)->run();
     printer.reset();  // the printout's file closed
     if (next != ProgramName::Zynnew2 || !backend->script_used_up()) {
       state.SkipWithError("the chart did not end as scripted");

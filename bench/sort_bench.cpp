@@ -19,7 +19,7 @@
 #include "common/game/calendar.h"
 #include "common/game/drawing_order.h"
 #include "common/printer/recording_print_device.h"
-#include "sort/zynsort.h"
+#include "sort/sort_program.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void zynsort_program(benchmark::State& state) {
     write_setup(suite, kCurrentSetupFile, setup);
     database.write_all(setup, drawings);
     state.ResumeTiming();
-    if (make_zynsort(context)->run() != ProgramName::Zynnew2 ||
+    if (make_sort_program(context)->run() != ProgramName::Zynnew2 ||
         read_flag(suite, kSortFlagFile) != kJustSorted) {
       state.SkipWithError("the sort failed");
       return;

@@ -30,7 +30,7 @@
 #include "wheel/ranking.h"
 #include "wheel/systems.h"
 #include "wheel/tickets.h"
-#include "wheel/wheel_file.h"
+#include "wheel/wheel_file_reader.h"
 #include "wheel/winner_search.h"
 
 namespace {

@@ -53,7 +53,7 @@ std::optional<DriveLetter> ask_new_drive(Console& console) {
 
 }  // namespace
 
-CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuState& state) {
+CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuRun& state) {
   show_warning(console);
   const Key answer = single_key_field(console, 18, 57);
   // A new answer replaces any create still waiting for E.

@@ -6,7 +6,7 @@
 
 #include "common/console/console.h"
 #include "common/files/suite_dir.h"
-#include "menu/menu_state.h"
+#include "menu/menu_run.h"
 
 namespace quorvix {
 
@@ -17,6 +17,6 @@ enum class CreateEnd {
 };
 
 // Throws DriveNotReady when the chosen drive's folder is missing.
-CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuState& state);
+CreateEnd prepare_new_database(Console& console, const SuiteDir& suite, MenuRun& state);
 
 }  // namespace quorvix

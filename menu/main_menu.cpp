@@ -8,7 +8,7 @@
 #include "common/ui/colours.h"
 #include "common/ui/menu.h"
 #include "common/ui/paint.h"
-#include "menu/brand.h"
+#include "menu/product_lines.h"
 
 namespace quorvix {
 namespace {

@@ -22,7 +22,7 @@ constexpr TwoDigitStyle kHighestField{.row = 13,
 
 // The question area blanked, with the change banner when the user is changing
 // to a different database outside a create.
-void clear_question_area(Console& console, const MenuState& state, int width) {
+void clear_question_area(Console& console, const MenuRun& state, int width) {
   blank_rows(console, 6, 22, 10, width);
   if (!state.creating && state.change_drive) show_change_banner(console);
 }
@@ -117,7 +117,7 @@ BonusAnswer read_bonus_key(Console& console, int column, std::string_view accept
 
 }  // namespace
 
-QuestionsEnd ask_game_questions(Console& console, MenuState& state, SetupAnswers& answers) {
+QuestionsEnd ask_game_questions(Console& console, MenuRun& state, SetupAnswers& answers) {
   for (;;) {
     blank_rows(console, 6, 22, 10, 62);
     if (!state.creating) {
@@ -134,7 +134,7 @@ QuestionsEnd ask_game_questions(Console& console, MenuState& state, SetupAnswers
   }
 }
 
-QuestionsEnd ask_bonus_questions(Console& console, const MenuState& state, SetupAnswers& answers) {
+QuestionsEnd ask_bonus_questions(Console& console, const MenuRun& state, SetupAnswers& answers) {
   clear_question_area(console, state, 64);
   for (;;) {
     put_pieces(console, 12, 14,

@@ -6,7 +6,7 @@
 #include "common/console/glyphs.h"
 #include "common/text/brand.h"
 #include "common/ui/colours.h"
-#include "menu/brand.h"
+#include "menu/product_lines.h"
 
 namespace quorvix {
 namespace {

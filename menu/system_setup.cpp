@@ -12,7 +12,7 @@
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
 #include "menu/backup_screen.h"
-#include "menu/brand.h"
+#include "menu/product_lines.h"
 #include "menu/create_database.h"
 #include "menu/setup_questions.h"
 

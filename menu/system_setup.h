@@ -9,7 +9,7 @@
 
 #include "common/console/console.h"
 #include "common/files/suite_dir.h"
-#include "menu/menu_state.h"
+#include "menu/menu_run.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {
@@ -22,7 +22,7 @@ enum class SetupExit {
 // One visit of SYSTEM SETUP; its answers live as long as the visit.
 class SystemSetup {
  public:
-  SystemSetup(Console& console, const SuiteDir& suite, MenuState& state)
+  SystemSetup(Console& console, const SuiteDir& suite, MenuRun& state)
       : console_(console), suite_(suite), state_(state) {}
 
   // File errors escape to the caller's error screen.
@@ -42,7 +42,7 @@ class SystemSetup {
 
   Console& console_;
   const SuiteDir& suite_;
-  MenuState& state_;
+  MenuRun& state_;
   // The answers given in this visit while no create waits for E, not yet
   // saved.
   SetupAnswers answers_;

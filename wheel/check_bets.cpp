@@ -12,11 +12,11 @@
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
 #include "wheel/bet_screen.h"
-#include "wheel/failure_screen.h"
+#include "wheel/failure_panel.h"
 #include "wheel/game_grid.h"
 #include "wheel/number_row_entry.h"
 #include "wheel/saved_bet.h"
-#include "wheel/wheel_file.h"
+#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 namespace {

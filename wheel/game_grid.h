@@ -10,7 +10,7 @@
 
 #include "common/console/console.h"
 #include "common/ui/screen_text.h"
-#include "wheel/wheel_file.h"
+#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 

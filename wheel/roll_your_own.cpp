@@ -16,8 +16,8 @@
 #include "common/ui/paint.h"
 #include "common/ui/printer_prompt.h"
 #include "common/ui/title_frame.h"
-#include "wheel/failure_screen.h"
-#include "wheel/notices.h"
+#include "wheel/failure_panel.h"
+#include "wheel/printout_head.h"
 #include "wheel/random_draws.h"
 #include "wheel/tickets.h"
 

@@ -3,11 +3,11 @@
 #include "wheel/bet_screen.h"
 #include "wheel/game_grid.h"
 #include "wheel/output_question.h"
-#include "wheel/printed_listing.h"
+#include "wheel/bet_listing.h"
 #include "wheel/save_dialogue.h"
 #include "wheel/saved_bet.h"
 #include "wheel/straight_six.h"
-#include "wheel/wheel_file.h"
+#include "wheel/wheel_file_reader.h"
 #include "wheel/wheel_selection.h"
 
 namespace quorvix {

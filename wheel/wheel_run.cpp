@@ -1,7 +1,7 @@
 #include "wheel/wheel_run.h"
 
 #include "common/ui/colours.h"
-#include "wheel/failure_screen.h"
+#include "wheel/failure_panel.h"
 
 namespace quorvix {
 

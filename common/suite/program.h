@@ -3,7 +3,7 @@
 // starts; run() shows its screens and returns the program to hand control to,
 // or End. Only the files and the console screen survive a hand-over.
 //
-// How a program is laid out (menu/zynmenu.cpp is the model):
+// How a program is laid out (menu/menu_program.cpp is the model):
 //
 // - Its state: the run-wide variables are members of one class, local to its
 //   .cpp; the runner builds a new object at every start, so each start begins
@@ -24,7 +24,7 @@
 // - Its registration: the folder's header <lower-case title>.h declares
 //   std::unique_ptr<Program> make_<lower-case title>(SuiteContext&), and the
 //   folder's CMakeLists.txt is the one call
-//       quorvix_add_program(quorvix_stat2 PROGRAMS ZYNSTAT2)
+//       quorvix_add_program(quorvix_database_listing PROGRAMS ZYNSTAT2)
 //
 //   class Zynstat2 final : public Program {
 //    public:
@@ -63,7 +63,7 @@
 //     GameSetup setup_;       // read at the start, kept for the run
 //   };
 //
-//   std::unique_ptr<Program> make_zynstat2(SuiteContext& context) {
+//   std::unique_ptr<Program> make_database_listing_program(SuiteContext& context) {
 //     return std::make_unique<Zynstat2>(context);
 //   }
 #pragma once

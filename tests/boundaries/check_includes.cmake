@@ -3,7 +3,9 @@
 #   cmake -DROOT=<project root> -P check_includes.cmake
 #
 # - a file of a program folder (menu, bank, analysis, sort, wheel, charts/<name>)
-#   includes only common/ and its own folder of the project's folders;
+#   includes only common/ and its own folder of the project's folders; a chart
+#   program's folder may include charts/frame/ too, what the chart programs
+#   share (charts/frame/ itself includes only common/);
 # - a file of common/ includes only common/;
 # - no file but common/console/terminal_backend.cpp includes a curses header.
 #
@@ -21,10 +23,11 @@ get_filename_component(root "${ROOT}" ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ProgramFolders.cmake)
 
 set(curses_owner common/console/terminal_backend.cpp)
+set(chart_frame charts/frame)
 set(other_folders common app tests bench tools)
 
 # The folder a path relative to the root belongs to: a program folder
-# ("charts/stat1"), one of the other project folders ("common"), or "" for a
+# ("charts/number_statistics"), one of the other project folders ("common"), or "" for a
 # path outside the project (a system or library header).
 function(folder_of relative out_var)
   set(folder "")
@@ -116,7 +119,12 @@ foreach(folder IN LISTS scanned)
       elseif(own IN_LIST restricted)
         resolve("${including_dir}" "${delimiter}" "${included}" relative)
         folder_of("${relative}" target)
-        if(NOT target STREQUAL "" AND NOT target STREQUAL "common" AND NOT target STREQUAL own)
+        set(chart_frame_for_a_chart FALSE)
+        if(target STREQUAL chart_frame AND own MATCHES "^charts/.")
+          set(chart_frame_for_a_chart TRUE)
+        endif()
+        if(NOT target STREQUAL "" AND NOT target STREQUAL "common" AND NOT target STREQUAL own
+           AND NOT chart_frame_for_a_chart)
           if(own STREQUAL "common")
             set(reason "common/ includes no other folder (${target}/)")
           else()

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/charts/chart_frame.h"
+#include "charts/frame/chart_run.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/printed_charts_fixture.h"
 

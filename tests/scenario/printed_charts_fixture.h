@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/zynnew2.h"
+#include "analysis/analysis_program.h"
 #include "tests/scenario/analysis_fixture.h"
 #include "tests/scenario/charts_fixture.h"
 
@@ -20,7 +20,7 @@ inline constexpr int kRepeatingSetsItem = 7;
 // nothing pending for it to sort: the run goes through its menu and its chart
 // screen, and a chart's hand-back shows the menu again.
 inline void with_analysis_menu(Scenario& s) {
-  s.with_program(ProgramName::Zynnew2, make_zynnew2);
+  s.with_program(ProgramName::Zynnew2, make_analysis_program);
   s.with_file("sort.zyn", "0\r\n");
 }
 

@@ -2,7 +2,7 @@
 // visit at a time: for every x < y < z (and every pair (x, N), with no third
 // number, as z = N + 1), the pair and triple counts recounted over all the
 // drawings, the pair emitted in its first z pass, the triple after it. It is
-// the measure the fast search (charts/stat3/repeating_sets.h) is tested and
+// the measure the fast search (charts/repeating_sets/repeating_sets.h) is tested and
 // timed against; `visit` is called on every visit (x, y, z, d from 1), where
 // the chart polls the keyboard and shows its progress line.
 #pragma once
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/stat3/repeating_sets.h"
+#include "charts/repeating_sets/repeating_sets.h"
 #include "common/files/drawings.h"
 #include "common/game/hits.h"
 

@@ -2,7 +2,7 @@
 // 100 slots (exactly 100, 99 and 40 drawings), which fields mark a number and
 // how often, the printed row with its fine windows run together, and the whole
 // printout around the rows.
-#include "charts/new5/occurrence_chart.h"
+#include "charts/occurrence/occurrence_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // literal loop over a table of random databases, the sets of small cases
 // worked by hand, which fields count, and the progress reports (their rate,
 // the state they show, stopping).
-#include "charts/stat3/repeating_sets.h"
+#include "charts/repeating_sets/repeating_sets.h"
 
 #include <gtest/gtest.h>
 

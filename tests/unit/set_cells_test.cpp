@@ -2,14 +2,14 @@
 // in full), four cells to a row with a separator under it, the page breaks
 // (26 rows on the first page, 30 on every later one), the last row made up
 // with one, two or three empty cells, and the heading and box around them.
-#include "charts/stat3/set_cells.h"
+#include "charts/repeating_sets/set_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "charts/stat3/repeating_sets_chart.h"
+#include "charts/repeating_sets/repeating_sets_chart.h"
 #include "tests/support/printed_lines.h"
 
 namespace quorvix {

@@ -1,4 +1,4 @@
-#include "charts/new3/trend_scale.h"
+#include "charts/screen_trend/trend_scale.h"
 
 #include <gtest/gtest.h>
 

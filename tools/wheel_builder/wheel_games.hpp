@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/wheel_builder/build_plan.hpp"
-#include "tools/wheel_builder/wheel_file.hpp"
+#include "tools/wheel_builder/wheel_file_writer.hpp"
 
 namespace quorvix::wheels {
 

@@ -1,0 +1,15 @@
+// ZYNSTAT2: the database listing. A menu of three items: every recorded
+// drawing listed on the screen, twenty to a page, or on the printer, and the
+// way back to the analysis menu. Started from the analysis menu; hands control
+// back to it.
+#pragma once
+
+#include <memory>
+
+#include "common/suite/program.h"
+
+namespace quorvix {
+
+std::unique_ptr<Program> make_database_listing_program(SuiteContext& context);
+
+}  // namespace quorvix

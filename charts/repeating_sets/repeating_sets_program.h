@@ -1,0 +1,16 @@
+// ZYNSTAT3: the repeating sets chart. Prints every pair and every triple of
+// numbers drawn together in at least two of the latest drawings (as many as
+// the user chooses, with or without the bonus numbers), with how often each
+// repeats, while a panel shows the search. Started from the analysis menu on
+// its chart screen; hands control back to it.
+#pragma once
+
+#include <memory>
+
+#include "common/suite/program.h"
+
+namespace quorvix {
+
+std::unique_ptr<Program> make_repeating_sets_program(SuiteContext& context);
+
+}  // namespace quorvix

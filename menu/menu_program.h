@@ -1,0 +1,14 @@
+// ZYNMENU: the program the suite starts with and every working program returns
+// to: splash, data-drive question, load and recount of the database, the main
+// menu with its hand-over to ZYNNEW, ZYNNEW2 and ZYNWHEEL, and SYSTEM SETUP.
+#pragma once
+
+#include <memory>
+
+#include "common/suite/program.h"
+
+namespace quorvix {
+
+std::unique_ptr<Program> make_menu_program(SuiteContext& context);
+
+}  // namespace quorvix

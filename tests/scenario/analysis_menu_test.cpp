@@ -1,0 +1,224 @@
+// ZYNNEW2's start, frame and menu, the hand-over to the sort and back, and the
+// menu's dispatch to the chart programs and the main menu.
+#include "analysis/analysis_program.h"
+#include "common/files/config.h"
+#include "common/printer/recording_print_device.h"
+#include "tests/scenario/analysis_fixture.h"
+#include "tests/support/row_watcher.h"
+
+namespace quorvix {
+namespace {
+
+using namespace testing::analysis;
+using testing::RunEnd;
+using testing::Scenario;
+using testing::shows;
+
+// The frame and the menu as a first start draws them, item 1 selected.
+const testing::Lines kFrameRows = {
+    "                   \xC9\xCD (c) 2026 Kestrava, Inc. "
+    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
+    "\xCD\xCD\xBB",
+    "                   \xBA                                       \xBA",
+    "                   \xBA      SEARCHING HIGH AND LOW.....      \xBA",
+    "                   \xBA                                       \xBA",
+    "                   \xCC" + std::string(39, '\xCD') + "\xB9",
+    "                   \xBA                                    \x12  \xBA",
+    "                   \xBA      \xFE  SCREEN TREND CHART            \xBA",
+    "                   \xBA      \xFE  SPOT TREND CHART              \xBA",
+    "                   \xBA      \xFE  NUMBER STATISTICS             \xBA",
+    "                   \xBA      \xFE  SKIP & HIT CHART              \xBA",
+    "                   \xBA      \xFE  HIT SEQUENCE CHART            \xBA",
+    "                   \xBA      \xFE  NUMBER OCCURRENCE CHART       \xBA",
+    "                   \xBA      \xFE  REPEATING NUMBER SETS         \xBA",
+    "                   \xBA      \xFE  LIST DATA BASE DRAWINGS       \xBA",
+    "                   \xBA      \xFE  RETURN TO MAIN MENU           \xBA",
+    "                   \xBA                                       \xBA",
+    "                   \xC8" + std::string(39, '\xCD') + "\xBC",
+};
+
+// Every cell of the menu as it waits for a key, item 1 selected.
+::testing::AssertionResult shows_menu(const Screen& screen) {
+  if (auto rows = testing::shows_rows(screen, 2, 18, kFrameRows); !rows) return rows;
+  constexpr Colours kListed{11, 0};
+  const std::vector<std::pair<int, std::string_view>> items = {
+      {9, " SPOT TREND CHART "},         {10, " NUMBER STATISTICS "},
+      {11, " SKIP & HIT CHART "},        {12, " HIT SEQUENCE CHART "},
+      {13, " NUMBER OCCURRENCE CHART "}, {14, " REPEATING NUMBER SETS "},
+      {15, " LIST DATA BASE DRAWINGS "}, {16, " RETURN TO MAIN MENU "}};
+  for (const auto& [row, text] : items) {
+    if (auto item = shows(screen, row, 27, "\xFE " + std::string(text), kListed); !item)
+      return item;
+  }
+  for (auto check :
+       {shows(screen, 8, 27, "\xFE ", kListed),
+        shows(screen, 8, 29, " SCREEN TREND CHART ", {0, 7}),
+        shows(screen, 2, 20, "\xC9\xCD", {4, 3}),
+        shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", {4, 3}),
+        shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}),
+        shows(screen, 7, 22, std::string(35, ' '), {0, 0}), shows(screen, 7, 57, "\x12", {14, 0}),
+        shows(screen, 17, 22, std::string(37, ' '), {0, 0}), shows(screen, 18, 60, "\xBC", {4, 3}),
+        shows(screen, 23, 18, "Quorvix (tm)", {1, 3}),
+        shows(screen, 22, 1, std::string(80, ' '), {4, 3})}) {
+    if (!check) return check;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(AnalysisMenu, DrawsTheFrameAndTheMenuWithItemOneSelected) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120));
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(shows_menu(s.screen()));
+  EXPECT_FALSE(s.screen().cursor_visible());
+}
+
+// Up from item 1 wraps to item 9; a key that is not an arrow buzzes.
+TEST(AnalysisMenu, TheBarWrapsAndOtherKeysBuzz) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120));
+  with_stand_ins(s);
+  s.keys("<Up>x<Up>");
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {11, 0}));
+  EXPECT_TRUE(s.shows(16, 29, " RETURN TO MAIN MENU ", {11, 0}));
+  EXPECT_TRUE(s.shows(15, 29, " LIST DATA BASE DRAWINGS ", {0, 7}));
+  EXPECT_EQ(s.buzzes(), 1);
+}
+
+// Row 22 through ZYNNEW2's start up to its menu, with the sort flag given.
+std::vector<std::string> row_22_at_start(int sort_flag) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120), sort_flag);
+  testing::RowWatcher watcher(22);
+  Console console(watcher);
+  RecordingPrintDevice printer;
+  SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
+  EXPECT_THROW(make_analysis_program(context)->run(), ConsoleStop);
+  return watcher.looks();
+}
+
+// "Loading Menu....." stands on the screen until the frame is drawn; after a
+// sort the frame the sort ran over stays and no loading line is shown.
+TEST(AnalysisMenu, ShowsTheLoadingLineUnlessItComesBackFromTheSort) {
+  const std::vector<std::string> first_start = row_22_at_start(kNoSortPending);
+  EXPECT_NE(std::find(first_start.begin(), first_start.end(), " Loading Menu....."),
+            first_start.end());
+  for (const std::string& look : row_22_at_start(kJustSorted)) {
+    EXPECT_EQ(look.find("Loading"), std::string::npos) << look;
+  }
+}
+
+// A program that keeps the screen it starts on, then ends the suite.
+class ScreenKeeper final : public Program {
+ public:
+  ScreenKeeper(SuiteContext& context, Screen& kept) : context_(context), kept_(kept) {}
+  ProgramName run() override {
+    kept_ = context_.console.screen();
+    return ProgramName::End;
+  }
+
+ private:
+  SuiteContext& context_;
+  Screen& kept_;
+};
+
+// Sort flag 1: the sort starts as soon as the menu is painted, before any key.
+TEST(AnalysisMenu, HandsOverToTheSortRightAfterTheMenuIsPainted) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120), kSortPending);
+  Screen at_sort;
+  s.with_program(ProgramName::Zynsort, [&at_sort](SuiteContext& context) {
+    return std::make_unique<ScreenKeeper>(context, at_sort);
+  });
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynsort}));
+  EXPECT_TRUE(shows_menu(at_sort));
+  for (const ConsoleEvent& event : s.events()) EXPECT_NE(event.kind, ConsoleEvent::Kind::KeyRead);
+}
+
+// Back from the sort (flag 3): flag 0, the sort's message blanked, the frame
+// it ran over kept (not drawn again, no loading line), the menu again.
+TEST(AnalysisMenu, ComesBackFromTheSortOverTheFrameItLeft) {
+  Scenario s;
+  std::vector<Drawing> drawings = weekly_drawings(120);
+  std::swap(drawings.front(), drawings.back());
+  set_up_analysis(s, kOneBonus, drawings, kSortPending);
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynsort,
+                                                 ProgramName::Zynnew2}));
+  EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kNoSortPending);
+  EXPECT_EQ(s.file("a/numbers.zyn"), database_text(kOneBonus, weekly_drawings(120)));
+  EXPECT_TRUE(testing::shows_rows(s.screen(), 2, 18, kFrameRows));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));
+  // A frame drawn again would have painted these cells red on cyan.
+  EXPECT_TRUE(s.shows(21, 15, std::string(54, ' '), {11, 3}));
+  EXPECT_TRUE(s.shows(22, 15, std::string(54, ' '), {11, 3}));
+  EXPECT_TRUE(s.shows(22, 1, std::string(14, ' '), {4, 3}));
+  EXPECT_EQ(s.screen().border(), 3);  // the sort's
+}
+
+struct HandOverCase {
+  const char* name;
+  int item;
+  ProgramName program;
+  // The chart screen's title, for the programs that start on it.
+  int title_column = 0;
+  std::string_view title{};
+};
+
+class AnalysisHandOver : public ::testing::TestWithParam<HandOverCase> {};
+
+TEST_P(AnalysisHandOver, HandsControlToTheProgramOfTheItem) {
+  const HandOverCase& c = GetParam();
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120));
+  with_stand_ins(s);
+  s.keys(choose_item(c.item));
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, c.program}));
+  if (c.title_column > 0) {
+    EXPECT_TRUE(s.shows(3, c.title_column, c.title, {11, 4}));
+    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD\xCD (c) 2026 Kestrava, Inc. \xCD", {14, 4}));
+    EXPECT_TRUE(s.shows(4, 63, "\xBC", {14, 4}));
+    EXPECT_TRUE(s.shows(23, 17, " Quorvix (tm) ", {14, 4}));
+    EXPECT_TRUE(s.shows(12, 1, std::string(80, ' '), {14, 4}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, AnalysisHandOver,
+                         ::testing::Values(HandOverCase{"ScreenTrend", 1, ProgramName::Zynnew3},
+                                           HandOverCase{"Statistics", 3, ProgramName::Zynstat1},
+                                           HandOverCase{"Occurrence", 6, ProgramName::Zynnew5, 28,
+                                                        " NUMBER OCCURRENCE CHART "},
+                                           HandOverCase{"RepeatingSets", 7, ProgramName::Zynstat3,
+                                                        29, " REPEATING NUMBER SETS "},
+                                           HandOverCase{"Listing", 8, ProgramName::Zynstat2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnalysisMenu, ReturnToMainMenuWritesTheStartFlagFirst) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120));
+  s.with_file("start.zyn", "0\r\n");
+  with_stand_ins(s);
+  s.keys(choose_item(9));
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail().back(), ProgramName::Zynmenu);
+  EXPECT_EQ(s.file("start.zyn"), "1\r\n");
+}
+
+// Sort flag 2: the sort failed (it showed why); no analysis runs on the
+// unsorted database, the main menu comes back and the next visit sorts again.
+TEST(AnalysisMenu, AfterASortThatFailedGoesBackToTheMainMenu) {
+  Scenario s;
+  set_up_analysis(s, kOneBonus, weekly_drawings(120), kSortFailed);
+  s.with_file("start.zyn", "0\r\n");
+  with_stand_ins(s);
+  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynmenu}));
+  EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kSortPending);
+  EXPECT_EQ(read_flag(s.suite(), kStartFlagFile), 1);
+}
+
+}  // namespace
+}  // namespace quorvix

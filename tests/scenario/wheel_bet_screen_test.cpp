@@ -1,0 +1,232 @@
+// The bet screen of a wheel bet: its head and position legend, the screen or
+// printer question, the game grid with its row bump and pages, and the
+// continue prompt.
+#include <cstdio>
+
+#include "tests/scenario/wheel_fixture.h"
+#include "wheel/systems.h"
+#include "wheel/wheel_file_reader.h"
+
+namespace quorvix {
+namespace {
+
+using namespace testing::wheel;
+using testing::RunEnd;
+using testing::Scenario;
+
+constexpr Colours kWhite{1, 7};
+
+// The HOT numbers of plain_history(): 49, 48, 47, ...
+std::vector<int> hottest(int size) {
+  std::vector<int> numbers;
+  for (int k = 0; k < size; ++k) numbers.push_back(49 - k);
+  return numbers;
+}
+
+// Game g of a system (from 1) as the grid writes it, for the HOT numbers.
+std::string grid_text(const Scenario& s, char letter, int game) {
+  const WheelSystem& system = *system_of_letter(letter);
+  const WheelTable table = read_wheel_table(s.suite(), system);
+  const std::vector<int> selected = hottest(system.size);
+  const WheelGame& positions = table.games[static_cast<std::size_t>(game - 1)];
+  char text[40];
+  int at = std::snprintf(text, sizeof text, "GAME#%3d", game);
+  for (int p : positions) at += std::snprintf(text + at, sizeof text - at, " %2d", selected[p - 1]);
+  return text;
+}
+
+TEST(WheelBetScreen, TheHeadNamesTheSystemTheMethodAndTheGame) {
+  const struct {
+    std::string method;
+    const char* label;
+    Colours colours;
+  } cases[] = {{kHot, "- HOT NUMBERS -", {12, 1}},
+               {kDue, "- DUE NUMBERS -", {11, 1}},
+               {kCombo, "- ZYN NUMBERS -", {13, 1}},
+               {kYourOwn, "- YOUR NUMBERS -", {15, 1}},
+               {kRandom, " RANDOM NUMBERS ", {7, 1}}};
+  for (const auto& c : cases) {
+    Scenario s;
+    set_up_wheel(s, plain_history(), -1, 45);
+    s.keys(c.method + "L");
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.label;
+    EXPECT_EQ(s.screen().border(), 7);
+    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kWhite));
+    EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kWhite));
+    EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", {4, 7}));
+    EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {4, 7}));
+    // The description (its dash under the label's first character), the
+    // label, and the game after the blue bar's blanks.
+    EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 14 NUMBERS 4/4 - 108 GAMES ", {14, 1}));
+    EXPECT_TRUE(s.shows(5, 51, c.label, c.colours)) << c.label;
+    EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 45 ", {10, 1}));
+    EXPECT_EQ(s.colours(5, 79), (Colours{10, 1}));
+    EXPECT_EQ(s.colours(5, 80), kWhite);
+  }
+}
+
+TEST(WheelBetScreen, TheLegendNumbersThePositionsOverTheirRuler) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.keys(kHot + "s");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(6, 2, "SYS.:", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 2, "YOUR:", {0, 7}));
+  EXPECT_TRUE(s.shows(6, 7, " 1 ", {0, 7}));
+  EXPECT_TRUE(s.shows(6, 43, " 10 ", {0, 7}));
+  EXPECT_TRUE(s.shows(6, 75, " 18 ", {0, 7}));
+  std::string ruler;
+  for (int k = 1; k < 18; ++k) ruler += "\xC4\xC4\xC5\xC4";
+  ruler += "\xC4\xC4\xB4 ";
+  EXPECT_TRUE(s.shows(7, 8, ruler, {4, 7}));
+  EXPECT_EQ(your_row(s, 18).back(), "32");
+}
+
+TEST(WheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.keep_pause_snapshots().keys(kHot + "bx");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  // Pauses: the selection's echo, the hint, the echo of x, its message, the hint again.
+  ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 6000, 1500, 3500, 6000}));
+  const Screen& asked = s.screen_at_pause(1);
+  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", {14, 1}));
+  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", {14, 1}));
+  EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", {14, 1}));
+  EXPECT_TRUE(
+      testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?", {15, 1}));
+  EXPECT_TRUE(testing::shows(asked, 12, 64, "_", {31, 1}));
+  EXPECT_TRUE(testing::shows(asked, 22, 32, "Press ESC To Exit", {0, 7}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(2), 12, 64, "x", {15, 1}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(3), 12, 15,
+                             "   Please Type 'S' for SCREEN or 'P' for PRINTER   ", {14, 1}));
+  EXPECT_EQ(s.beeps(), 1);
+  EXPECT_TRUE(s.shows(22, 32, std::string(20, ' '), {0, 7}));
+
+  for (const char* answer : {"s", "S"}) {
+    Scenario screen;
+    set_up_wheel(screen, plain_history());
+    screen.keys(kHot + "b" + answer);
+    ASSERT_EQ(screen.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+    // The box erased in white: beside the games of system B's middle column.
+    EXPECT_TRUE(screen.shows(12, 10, std::string(18, ' '), {7, 7})) << answer;
+    EXPECT_TRUE(screen.shows(13, 54, std::string(27, ' '), {7, 7})) << answer;
+    EXPECT_TRUE(screen.shows(9, 29, " SYSTEM BET SELECTIONS: ", {15, 6})) << answer;
+  }
+  for (const char* answer : {"p", "P"}) {
+    Scenario printer;
+    set_up_wheel(printer, plain_history());
+    printer.keys(kHot + "b" + answer);
+    ASSERT_EQ(printer.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+    EXPECT_TRUE(printer.shows(12, 24, "Make Sure Printer is On and Ready.", {0, 7})) << answer;
+  }
+  Scenario esc;
+  set_up_wheel(esc, plain_history());
+  esc.keys(kHot + "b<Esc>");
+  ASSERT_EQ(esc.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(esc.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+}
+
+// Where the grid puts each game: the row and column of the "GAME#" of game g.
+struct Placed {
+  int game;
+  int row;
+  int column;
+};
+
+TEST(WheelBetScreen, TheGridPlacesTheGamesOfEachSystemSize) {
+  const struct {
+    char letter;
+    std::vector<Placed> placed;
+    int last_game;
+  } cases[] = {
+      // 7 games: the middle column, one row lower.
+      {'B', {{1, 11, 28}, {7, 17, 28}}, 7},
+      // 12 games: the middle column, rows 10 to 21.
+      {'G', {{1, 10, 28}, {12, 21, 28}}, 12},
+      {'C', {{1, 10, 1}, {12, 21, 1}, {13, 10, 28}, {24, 21, 28}, {25, 10, 55}, {28, 13, 55}}, 28},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    set_up_wheel(s, plain_history());
+    s.keys(kHot + std::string(1, c.letter) + "s");
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.letter;
+    for (const Placed& p : c.placed) {
+      EXPECT_TRUE(s.shows(p.row, p.column, grid_text(s, c.letter, p.game)))
+          << c.letter << " game " << p.game;
+    }
+    // Nothing more: the row under the last game of a short column is empty.
+    const Placed& last = c.placed.back();
+    if (last.row < 21) {
+      EXPECT_TRUE(s.shows(last.row + 1, last.column, std::string(26, ' '))) << c.letter;
+    }
+    EXPECT_TRUE(s.shows(9, 29, " SYSTEM BET SELECTIONS: ", {15, 6}));
+    EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", {14, 1}));
+  }
+}
+
+TEST(WheelBetScreen, AGamesColoursAreItsLabelNumberAndRedNumbers) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.keys(kHot + "cs");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  const std::string game = grid_text(s, 'C', 13);
+  EXPECT_TRUE(s.shows(10, 28, "GAME#", {1, 7}));
+  EXPECT_TRUE(s.shows(10, 33, game.substr(5, 4), {0, 7}));
+  EXPECT_TRUE(s.shows(10, 37, game.substr(9), {4, 7}));
+  EXPECT_EQ(game.size(), 26u);
+}
+
+// System E (210 games): a key between pages before games 37, 73, 109, 145
+// and 181; each page starts on a cleared grid.
+TEST(WheelBetScreen, SystemEShowsItsGamesPageByPage) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.keys(kHot + "es");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(22, 23, " Press ANY Key For ADDITIONAL Games ", {15, 2}));
+  EXPECT_TRUE(s.shows(21, 55, grid_text(s, 'E', 36)));
+  Scenario paged;
+  set_up_wheel(paged, plain_history());
+  paged.keys(kHot + "es" + "     ");
+  ASSERT_EQ(paged.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  // Page 6: games 181 to 210, the rest of the grid blank.
+  EXPECT_TRUE(paged.shows(10, 1, grid_text(paged, 'E', 181)));
+  EXPECT_TRUE(paged.shows(21, 28, grid_text(paged, 'E', 204)));
+  EXPECT_TRUE(paged.shows(15, 55, grid_text(paged, 'E', 210)));
+  EXPECT_TRUE(paged.shows(16, 55, std::string(26, ' '), {7, 7}));
+  EXPECT_TRUE(paged.shows(22, 26, " < Press ANY Key To Continue > "));
+  EXPECT_TRUE(paged.shows(22, 1, std::string(25, ' '), {7, 7}));
+
+  for (int breaks = 1; breaks <= 5; ++breaks) {
+    Scenario one_page_more;
+    set_up_wheel(one_page_more, plain_history());
+    one_page_more.keys(kHot + "es" + std::string(static_cast<std::size_t>(breaks - 1), ' '));
+    ASSERT_EQ(one_page_more.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+    const int first = 36 * (breaks - 1) + 1;
+    EXPECT_TRUE(one_page_more.shows(10, 1, grid_text(one_page_more, 'E', first))) << breaks;
+    EXPECT_TRUE(one_page_more.shows(21, 55, grid_text(one_page_more, 'E', first + 35))) << breaks;
+    EXPECT_TRUE(one_page_more.shows(22, 23, " Press ANY Key For ADDITIONAL Games ")) << breaks;
+    // ESC at the page break leads back to the bet menu.
+    one_page_more.keys("<Esc>");
+    ASSERT_EQ(one_page_more.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  }
+}
+
+TEST(WheelBetScreen, EscAtTheContinuePromptLeadsBackWithoutTheSaveQuestion) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.keys(kHot + "bs<Esc>");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+  Scenario key;
+  set_up_wheel(key, plain_history());
+  key.keys(kHot + "bs ");
+  ASSERT_EQ(key.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(key.shows(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
+  EXPECT_TRUE(key.shows(12, 64, "_", {27, 4}));
+  EXPECT_TRUE(key.shows(22, 26, std::string(33, ' '), kWhite));
+}
+
+}  // namespace
+}  // namespace quorvix

@@ -1,0 +1,325 @@
+// CHECK YOUR BETS: the saved bet read back onto the bet screen, the entry
+// panel for the winning and bonus numbers with their messages, the games of
+// the saved system painted by the numbers drawn, their pages, and a saved
+// bet that is missing or damaged.
+#include <ostream>
+
+#include "tests/scenario/wheel_fixture.h"
+#include "wheel/systems.h"
+#include "wheel/wheel_file_reader.h"
+
+namespace quorvix {
+namespace {
+
+using namespace testing::wheel;
+using testing::RunEnd;
+using testing::Scenario;
+
+constexpr Colours kPanelKeys{4, 3};
+constexpr Colours kDrawn{1, 7};
+constexpr Colours kBonus{13, 0};
+constexpr Colours kOther{3, 0};
+
+// The saved bet file of a system, as the save dialogue writes it.
+std::string saved_bet(int size, int games, const std::string& letter,
+                      const std::vector<int>& numbers) {
+  std::string text = std::to_string(size) + "," + std::to_string(games) + ",\"\",\"" + letter +
+                     "\"\r\n";
+  for (int n : numbers) text += std::to_string(n) + "\r\n";
+  return text;
+}
+
+const std::vector<int> kSystemC{3, 9, 14, 22, 27, 31, 40, 44};
+
+// The drawing 3, 9, 14, 22, 27, 31 with the bonus number 40, typed.
+const std::string kDrawing = "03" "09" "14" "22" "27" "31";
+
+void set_up_check(Scenario& s, const std::string& bonus = "1") {
+  set_up_wheel(s, plain_history(), -1, 49, bonus);
+  s.with_file("checkbet.zyn", saved_bet(8, 28, "C", kSystemC));
+}
+
+// Where the grid places game c of a system of `games` games (more than 12).
+struct Place {
+  int row;
+  int column;
+};
+Place place_of(int c) {
+  constexpr int kColumns[] = {1, 28, 55};
+  return {((c - 1) % 12) + 10, kColumns[((c - 1) / 12) % 3]};
+}
+
+TEST(WheelCheckBets, TheSavedBetIsReadOntoTheBetScreen) {
+  Scenario s;
+  set_up_check(s);
+  s.keep_pause_snapshots().keys(kCheckBets);
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  const Screen& searching = s.screen_at_pause(0);
+  EXPECT_EQ(s.pauses()[0], 1500);
+  EXPECT_TRUE(testing::shows(searching, 11, 25, " Searching For BET Selections. ", {26, 0}));
+  EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", {4, 7}));
+  EXPECT_TRUE(s.shows(5, 2, "      We Want YOU to be a WINNER! ", {14, 1}));
+  EXPECT_TRUE(s.shows(5, 51, "- CHECK BETS -", {15, 1}));
+  EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 49 ", {10, 1}));
+  EXPECT_TRUE(s.shows(6, 2, "SYS.: 1   2   3   4   5   6   7   8"));
+  EXPECT_TRUE(s.shows(6, 36, "8", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 2, "YOUR:", {0, 7}));
+  EXPECT_EQ(your_row(s, 8),
+            (std::vector<std::string>{"03", "09", "14", "22", "27", "31", "40", "44"}));
+  EXPECT_TRUE(s.shows(8, 8, "03", {1, 7}));
+  EXPECT_TRUE(s.shows(11, 20, "\xBA", {14, 3}));
+  EXPECT_TRUE(s.shows(9, 20, "\xC9\xCD", {14, 3}));
+  EXPECT_TRUE(s.shows(13, 60, "\xBC", {14, 3}));
+  EXPECT_TRUE(s.shows(10, 25, "ENTER WINNING LOTTERY NUMBERS:", {0, 3}));
+  EXPECT_TRUE(s.shows(11, 23, "{", {1, 3}));
+  EXPECT_TRUE(s.shows(11, 24, "_", {20, 3}));
+  EXPECT_TRUE(s.shows(11, 26, "}  {  }  {  }  {  }  {  }  {  }", {1, 3}));
+  const Screen& hint = s.screen_at_pause(s.pauses().size() - 1);
+  EXPECT_EQ(s.pauses().back(), 6000);
+  EXPECT_TRUE(testing::shows(hint, 12, 32, "Press ESC To Exit", {4, 3}));
+  EXPECT_TRUE(s.shows(12, 32, std::string(20, ' '), {4, 3}));
+}
+
+// A system C bet of 3, 9, 14, 22, 27, 31, 40, 44 and the drawing 3, 9, 14,
+// 22, 27, 31 with bonus 40: the game of those six shows all six drawn, 12
+// games five, the other 15 four; every 40 is a bonus number.
+TEST(WheelCheckBets, EveryGameIsPaintedByTheNumbersDrawn) {
+  Scenario s;
+  set_up_check(s);
+  s.keys(kCheckBets + kDrawing + "40");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers: ", {10, 1}));
+  EXPECT_TRUE(s.shows(5, 16, "  3   9  14  22  27  31 "));
+  for (int column = 17; column <= 37; column += 4) {
+    EXPECT_EQ(s.colours(5, column + 1), (Colours{14, 1})) << column;
+  }
+  EXPECT_EQ(s.colours(5, 16), (Colours{10, 1}));
+  EXPECT_TRUE(s.shows(5, 41, "- 40 -", {12, 1}));
+  EXPECT_TRUE(s.shows(9, 22, "-----> WINNING BET SELECTIONS: <-----", {12, 0}));
+  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", {14, 1}));
+  const WheelTable table = read_wheel_table(s.suite(), *system_of_letter('C'));
+  int by_hits[7] = {};
+  for (int c = 1; c <= 28; ++c) {
+    const Place at = place_of(c);
+    EXPECT_TRUE(s.shows(at.row, at.column, "GAME#", {14, 0})) << c;
+    char number[4];
+    std::snprintf(number, sizeof number, "%3d", c);
+    EXPECT_TRUE(s.shows(at.row, at.column + 5, std::string(number) + " ", {7, 0})) << c;
+    int hits = 0;
+    for (int i = 0; i < 6; ++i) {
+      const int n = kSystemC[static_cast<std::size_t>(table.games[c - 1][i] - 1)];
+      const Colours colours = n == 40 ? kBonus : n == 44 ? kOther : kDrawn;
+      hits += colours == kDrawn ? 1 : 0;
+      char text[4];
+      std::snprintf(text, sizeof text, i < 5 ? "%2d " : "%2d", n);
+      EXPECT_TRUE(s.shows(at.row, at.column + 9 + 3 * i, text, colours)) << c << " " << n;
+    }
+    ++by_hits[hits];
+  }
+  EXPECT_EQ(by_hits[6], 1);
+  EXPECT_EQ(by_hits[5], 12);
+  EXPECT_EQ(by_hits[4], 15);
+  // The continue prompt, then the restart point.
+  s.keys(kCheckBets + kDrawing + "40 ");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+}
+
+// System B places its 7 games in the middle column a row lower, as the bet
+// grid does; with bonus code "0" no bonus number is asked (the games follow
+// the six winning numbers) and none is light magenta.
+TEST(WheelCheckBets, ASmallSystemWithoutBonusNumbers) {
+  Scenario s;
+  set_up_wheel(s, plain_history(), -1, 49, "0");
+  s.with_file("checkbet.zyn", saved_bet(7, 7, "b", {3, 11, 17, 24, 30, 38, 45}));
+  s.keys(kCheckBets + "03" "11" "17" "24" "30" "38");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers:   3  11  17  24  30  38 "));
+  EXPECT_TRUE(s.shows(5, 41, "          ", {14, 1}));
+  for (int c = 1; c <= 7; ++c) EXPECT_TRUE(s.shows(10 + c, 28, "GAME#", {14, 0})) << c;
+  EXPECT_TRUE(s.shows(10, 28, std::string(26, ' '), {0, 0}));
+  for (int row = 11; row <= 17; ++row) {
+    for (int column = 37; column <= 53; ++column) {
+      EXPECT_NE(s.colours(row, column), kBonus) << row << "," << column;
+    }
+  }
+  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
+}
+
+TEST(WheelCheckBets, TwoBonusNumbersAndZeroForNone) {
+  Scenario s;
+  set_up_check(s, "2");
+  // B1 = 44, then B2 = 44 (a repeat), then 0 Enter: none.
+  s.keep_pause_snapshots().keys(kCheckBets + kDrawing + "44" + "44");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(12, 27, "  BONUS NUMBER(S):  {", {4, 3}));
+  EXPECT_TRUE(s.shows(12, 48, "44", {1, 3}));
+  EXPECT_TRUE(s.shows(12, 50, "}", {4, 3}));
+  EXPECT_TRUE(s.shows(12, 53, "{", {4, 3}));
+  EXPECT_TRUE(s.shows(12, 54, "_", {17, 3}));
+  const std::vector<long> pauses = s.pauses();
+  EXPECT_EQ(pauses.back(), 3500);
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 15, 25,
+                             "DUPLICATED CHOICE -- TRY AGAIN!", {1, 7}));
+  // The repeat's cells blanked, then B2 asked again.
+  EXPECT_TRUE(s.shows(12, 55, " ", {3, 3}));
+
+  s.keys(kCheckBets + kDrawing + "44" + "0<Enter>");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 41, "- 44 -  0", {12, 1}));
+  // 44 is a bonus number, 40 neither drawn nor bonus.
+  const Place first = place_of(1);
+  EXPECT_TRUE(s.shows(first.row, first.column + 9, " 3 ", kDrawn));
+  int bonus_cells = 0;
+  for (int row = 10; row <= 21; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (s.colours(row, column) == kBonus && s.glyph(row, column) != ' ') ++bonus_cells;
+    }
+  }
+  // 44 stands in 21 of the 28 games of 8 numbers (each game leaves out two).
+  EXPECT_EQ(bonus_cells, 21 * 2);
+
+  // Two bonus numbers of 0 are no repeat: both none.
+  s.keys(kCheckBets + kDrawing + "0<Enter>" + "00");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 41, "-  0 -  0", {12, 1}));
+  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
+}
+
+// The messages of the winning numbers, each followed by the number's cells
+// blanked and the number typed again.
+TEST(WheelCheckBets, WrongWinningNumbersAreRefused) {
+  const struct {
+    const char* keys;  // after the first winning number 03
+    int column;
+    const char* message;
+    int blanks;
+  } cases[] = {
+      {"0<Enter>", 27, "INVALID ENTRY - TRY AGAIN!", 28},
+      {"00", 27, "INVALID ENTRY - TRY AGAIN!", 28},
+      {"a", 27, "INVALID ENTRY - TRY AGAIN!", 28},
+      {"1x", 27, "INVALID ENTRY - TRY AGAIN!", 28},
+      {"50", 24, "CHOICE EXCEEDS PICK FROM NUMBER!", 33},
+      {"3<Enter>", 25, "DUPLICATED CHOICE -- TRY AGAIN!", 35},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    set_up_check(s);
+    s.keep_pause_snapshots().keys(kCheckBets + "03" + c.keys);
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.keys;
+    EXPECT_EQ(s.beeps(), 1) << c.keys;
+    const std::vector<long> pauses = s.pauses();
+    EXPECT_EQ(pauses.back(), 3500) << c.keys;
+    EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 15, c.column, c.message,
+                               {1, 7}))
+        << c.keys;
+    EXPECT_TRUE(s.shows(15, c.column, std::string(static_cast<std::size_t>(c.blanks), ' '), {1, 7}))
+        << c.keys;
+    EXPECT_TRUE(s.shows(11, 24, "03", kPanelKeys)) << c.keys;
+    EXPECT_TRUE(s.shows(11, 30, "_", {20, 3})) << c.keys;
+    EXPECT_TRUE(s.shows(11, 31, " ", {3, 3})) << c.keys;
+  }
+}
+
+// System E (210 games): pages start at games 37, 73, 109, 145 and 181, each
+// after a key; ESC at a page break leads back to the bet menu.
+TEST(WheelCheckBets, TheGamesOfALargeSystemComePageByPage) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.with_file("checkbet.zyn", saved_bet(10, 210, "E", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(22, 22, "< Press ANY Key For ADDITIONAL Games >", {11, 0}));
+  EXPECT_TRUE(s.shows(21, 55, "GAME# 36"));
+  EXPECT_TRUE(s.shows(21, 64, " 1  2  4  5  6  7"));
+  s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>" " ");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(10, 1, "GAME# 37"));
+  EXPECT_TRUE(s.shows(21, 55, "GAME# 72"));
+  s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>" "    <Esc>");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+  s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>" "     ");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(15, 55, "GAME#210"));
+  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
+}
+
+struct SavedBetCase {
+  const char* name;
+  std::string file;        // checkbet.zyn; empty: none
+  std::string reason;      // part of the text under the screen
+  const char* wheel = "";  // a damaged sys2.zyn when given
+};
+
+void PrintTo(const SavedBetCase& c, std::ostream* out) { *out << c.name; }
+
+class WheelSavedBetNotFound : public ::testing::TestWithParam<SavedBetCase> {};
+
+// Any error from the reading of the saved bet on: the "NOT FOUND" screen
+// with its reason, and a key back to the bet menu.
+TEST_P(WheelSavedBetNotFound, ShowsTheNotFoundScreenAndLeadsBack) {
+  const SavedBetCase& c = GetParam();
+  Scenario s;
+  set_up_check(s);
+  if (c.file.empty()) {
+    s.without_file("checkbet.zyn");
+  } else {
+    s.with_file("checkbet.zyn", c.file);
+  }
+  if (*c.wheel) s.with_file("sys2.zyn", c.wheel);
+  s.keys(kCheckBets);
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", {0, 7}));
+  EXPECT_TRUE(s.shows(13, 27, " Press ANY Key to Continue. ", {0, 7}));
+  // The reason, on rows 16 to 19 from column 8.
+  std::string shown;
+  for (int row = 16; row <= 19; ++row) {
+    std::string line = s.text_at(row, 8, 66);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!line.empty()) shown += (shown.empty() ? "" : " ") + line;
+  }
+  EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+  EXPECT_EQ(s.beeps(), 1);
+  s.keys(kCheckBets + " ");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WheelSavedBetNotFound,
+    ::testing::Values(
+        SavedBetCase{"NoSavedBet", "", "checkbet.zyn"},
+        SavedBetCase{"Short", "8,28,\"\",\"C\"\r\n3\r\n9\r\n",
+                     "checkbet.zyn, line 4: the file ends after 2 of its 8 numbers"},
+        SavedBetCase{"NumberAboveN", saved_bet(8, 28, "C", {3, 9, 14, 22, 27, 31, 40, 50}),
+                     "checkbet.zyn, line 9: the number 50 lies outside 1 to 49"},
+        SavedBetCase{"NumberZero", saved_bet(8, 28, "C", {3, 9, 14, 0, 27, 31, 40, 44}),
+                     "the number 0 lies outside 1 to 49"},
+        SavedBetCase{"NoSuchSystem", saved_bet(8, 28, "U", kSystemC),
+                     "the system letter \"U\" names no wheeling system (B to T)"},
+        SavedBetCase{"TheStraightSix", saved_bet(6, 1, "A", {1, 2, 3, 4, 5, 6}),
+                     "names no wheeling system"},
+        SavedBetCase{"WrongSize", saved_bet(9, 28, "C", kSystemC),
+                     "system C has 8 numbers and 28 games, not 9 and 28"},
+        SavedBetCase{"WrongGameCount", saved_bet(8, 12, "C", kSystemC),
+                     "system C has 8 numbers and 28 games, not 8 and 12"},
+        SavedBetCase{"NotANumber", "8,28,\"\",\"C\"\r\n3\r\nnine\r\n", "checkbet.zyn, line 3"},
+        SavedBetCase{"Empty", "", "checkbet.zyn"},
+        SavedBetCase{"DamagedWheelFile", saved_bet(8, 28, "C", kSystemC),
+                     "sys2.zyn, line 1: game 1 has the position 9", "1,2,3,4,5,9\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The not-found trap stays armed: a later error of the run ends on its screen.
+TEST(WheelCheckBets, TheNotFoundTrapStaysArmedForTheRun) {
+  Scenario s;
+  set_up_check(s);
+  s.without_file("checkbet.zyn").with_file("sys1.zyn", "1,2,3,4,5,6\r\n");
+  s.keys(kCheckBets + " " + kHot + "b");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", {0, 7}));
+  EXPECT_TRUE(s.shows_in_row(16, "sys1.zyn, line 2: the file ends after 1 game"));
+}
+
+}  // namespace
+}  // namespace quorvix

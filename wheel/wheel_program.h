@@ -1,0 +1,16 @@
+// ZYNWHEEL: PLACE YOUR BETS. The bet menu and its restart point, the ranking
+// of the numbers, the five selection methods, the twenty wheeling systems, the
+// bet screen with its game grid and printed listing, and the saved bet; ROLL
+// YOUR OWN's printed straight tickets, CHECK YOUR BETS (the saved bet against
+// a drawing typed) and CHECK FOR WINNERS (a search of the drawing database).
+#pragma once
+
+#include <memory>
+
+#include "common/suite/program.h"
+
+namespace quorvix {
+
+std::unique_ptr<Program> make_wheel_program(SuiteContext& context);
+
+}  // namespace quorvix
