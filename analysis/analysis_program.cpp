@@ -12,6 +12,7 @@
 #include "analysis/spot_trend_chart.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/suite/make_program.h"
 #include "common/ui/bonus_question.h"
 #include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
@@ -19,7 +20,6 @@
 #include "common/ui/range_question.h"
 
 namespace quorvix {
-namespace {
 
 class AnalysisProgram final : public Program {
  public:
@@ -262,10 +262,6 @@ class AnalysisProgram final : public Program {
   ProgramName hand_over_ = ProgramName::End;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_analysis_program(SuiteContext& context) {
-  return std::make_unique<AnalysisProgram>(context);
-}
+template std::unique_ptr<Program> make_program<AnalysisProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -4,12 +4,11 @@
 // and returns to the main menu.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_analysis_program(SuiteContext& context);
+// Made by make_program<AnalysisProgram> (common/suite/program.h).
+class AnalysisProgram;
 
 }  // namespace quorvix

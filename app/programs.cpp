@@ -15,16 +15,16 @@ namespace quorvix {
 
 ProgramRegistry make_program_registry() {
   ProgramRegistry registry;
-  registry.add(ProgramName::Zynmenu, make_menu_program);
-  registry.add(ProgramName::Zynnew, make_bank_program);
-  registry.add(ProgramName::Zynnew2, make_analysis_program);
-  registry.add(ProgramName::Zynnew3, make_screen_trend_program);
-  registry.add(ProgramName::Zynnew5, make_occurrence_program);
-  registry.add(ProgramName::Zynstat1, make_number_statistics_program);
-  registry.add(ProgramName::Zynstat2, make_database_listing_program);
-  registry.add(ProgramName::Zynstat3, make_repeating_sets_program);
-  registry.add(ProgramName::Zynsort, make_sort_program);
-  registry.add(ProgramName::Zynwheel, make_wheel_program);
+  registry.add(ProgramName::Zynmenu, make_program<MenuProgram>);
+  registry.add(ProgramName::Zynnew, make_program<BankProgram>);
+  registry.add(ProgramName::Zynnew2, make_program<AnalysisProgram>);
+  registry.add(ProgramName::Zynnew3, make_program<ScreenTrendProgram>);
+  registry.add(ProgramName::Zynnew5, make_program<OccurrenceProgram>);
+  registry.add(ProgramName::Zynstat1, make_program<NumberStatisticsProgram>);
+  registry.add(ProgramName::Zynstat2, make_program<DatabaseListingProgram>);
+  registry.add(ProgramName::Zynstat3, make_program<RepeatingSetsProgram>);
+  registry.add(ProgramName::Zynsort, make_program<SortProgram>);
+  registry.add(ProgramName::Zynwheel, make_program<WheelProgram>);
   return registry;
 }
 

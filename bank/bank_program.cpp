@@ -8,12 +8,12 @@
 #include "bank/update_action.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
 
 namespace quorvix {
-namespace {
 
 class BankProgram final : public Program {
  public:
@@ -78,10 +78,6 @@ class BankProgram final : public Program {
   GameSetup setup_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_bank_program(SuiteContext& context) {
-  return std::make_unique<BankProgram>(context);
-}
+template std::unique_ptr<Program> make_program<BankProgram>(SuiteContext&);
 
 }  // namespace quorvix

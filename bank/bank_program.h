@@ -2,12 +2,11 @@
 // of the drawing database and hands control back to ZYNMENU.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_bank_program(SuiteContext& context);
+// Made by make_program<BankProgram> (common/suite/program.h).
+class BankProgram;
 
 }  // namespace quorvix

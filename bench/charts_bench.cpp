@@ -116,31 +116,35 @@ void run_visit(benchmark::State& state, Factory make, const std::string& keys) {
   }
 }
 
-void BM_Statistics(benchmark::State& state) { run_visit(state, make_number_statistics_program, " "); }
+void BM_Statistics(benchmark::State& state) {
+  run_visit(state, make_program<NumberStatisticsProgram>, " ");
+}
 
 void BM_TrendChartWithAverageLine(benchmark::State& state) {
-  run_visit(state, make_screen_trend_program, "y ");
+  run_visit(state, make_program<ScreenTrendProgram>, "y ");
 }
 
 // The view item, a key at each of the 500 full pages and at the closing
 // prompt, and the return item.
 void BM_ScreenListingAllPages(benchmark::State& state) {
   std::string keys = "<Enter>" + std::string(kDrawings / 20, ' ') + " <Up><Enter>";
-  run_visit(state, make_database_listing_program, keys);
+  run_visit(state, make_program<DatabaseListingProgram>, keys);
   state.counters["pages"] = kDrawings / 20;
 }
 
 void BM_PrintedListing(benchmark::State& state) {
-  run_visit(state, make_database_listing_program, "<Down><Enter> <Up><Enter>");
+  run_visit(state, make_program<DatabaseListingProgram>, "<Down><Enter> <Up><Enter>");
 }
 
 // The bonus numbers counted and the chart printed.
-void BM_OccurrenceChart(benchmark::State& state) { run_visit(state, make_occurrence_program, "y "); }
+void BM_OccurrenceChart(benchmark::State& state) {
+  run_visit(state, make_program<OccurrenceProgram>, "y ");
+}
 
 // The bonus numbers counted, all drawings, a key at the warning and at the
 // printer prompt; the keyboard polled at the search's start and twice more.
 void BM_RepeatingSetsChart(benchmark::State& state) {
-  run_visit(state, make_repeating_sets_program, "y<Enter>  <Idle><Idle><Idle>");
+  run_visit(state, make_program<RepeatingSetsProgram>, "y<Enter>  <Idle><Idle><Idle>");
 }
 
 // What each visit reads once: exactly the recorded drawings, checked.

@@ -158,7 +158,7 @@ void BM_WholeChartGermanHistory(benchmark::State& state) {
     auto printer = std::make_unique<FilePrintDevice>(printouts, system_clock());
     SuiteContext context{*console, suite.suite(), *printer, system_clock()};
     state.ResumeTiming();
-    const ProgramName next = make_repeating_sets_program(context)->run();
+    const ProgramName next = make_program<RepeatingSetsProgram>(context)->run();
     printer.reset();  // the printout's file closed
     if (next != ProgramName::Zynnew2 || !backend->script_used_up()) {
       state.SkipWithError("the chart did not end as scripted");

@@ -97,7 +97,7 @@ void zynsort_program(benchmark::State& state) {
     write_setup(suite, kCurrentSetupFile, setup);
     database.write_all(setup, drawings);
     state.ResumeTiming();
-    if (make_sort_program(context)->run() != ProgramName::Zynnew2 ||
+    if (make_program<SortProgram>(context)->run() != ProgramName::Zynnew2 ||
         read_flag(suite, kSortFlagFile) != kJustSorted) {
       state.SkipWithError("the sort failed");
       return;

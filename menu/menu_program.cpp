@@ -7,6 +7,7 @@
 #include "common/files/config.h"
 #include "common/files/drawings.h"
 #include "common/files/setup_files.h"
+#include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
@@ -22,6 +23,8 @@ namespace quorvix {
 namespace {
 
 constexpr int kFewestForAnalysis = 10;
+
+}  // namespace
 
 class MenuProgram final : public Program {
  public:
@@ -201,10 +204,6 @@ MenuProgram::Step MenuProgram::leave() {
   return Step::Quit;
 }
 
-}  // namespace
-
-std::unique_ptr<Program> make_menu_program(SuiteContext& context) {
-  return std::make_unique<MenuProgram>(context);
-}
+template std::unique_ptr<Program> make_program<MenuProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -3,12 +3,11 @@
 // menu with its hand-over to ZYNNEW, ZYNNEW2 and ZYNWHEEL, and SYSTEM SETUP.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_menu_program(SuiteContext& context);
+// Made by make_program<MenuProgram> (common/suite/program.h).
+class MenuProgram;
 
 }  // namespace quorvix

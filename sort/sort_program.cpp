@@ -6,12 +6,12 @@
 #include "common/files/drawings.h"
 #include "common/files/setup_files.h"
 #include "common/game/drawing_order.h"
+#include "common/suite/make_program.h"
 #include "common/ui/error_trap.h"
 #include "sort/sort_passes.h"
 #include "sort/sort_screen.h"
 
 namespace quorvix {
-namespace {
 
 // Reads every drawing of the database into memory, counting them as it goes,
 // puts them in time order (by the century-window date, drawings of one date
@@ -90,10 +90,6 @@ class SortProgram final : public Program {
   ErrorTrap trap_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_sort_program(SuiteContext& context) {
-  return std::make_unique<SortProgram>(context);
-}
+template std::unique_ptr<Program> make_program<SortProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -3,12 +3,11 @@
 // ZYNNEW2 with the sort flag 3 (2 when the sort failed).
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_sort_program(SuiteContext& context);
+// Made by make_program<SortProgram> (common/suite/program.h).
+class SortProgram;
 
 }  // namespace quorvix

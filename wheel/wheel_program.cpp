@@ -6,6 +6,7 @@
 #include "common/files/file_error.h"
 #include "common/files/suite_files.h"
 #include "common/game/game_rules.h"
+#include "common/suite/make_program.h"
 #include "common/ui/error_trap.h"
 #include "wheel/bet_menu.h"
 #include "wheel/check_bets.h"
@@ -18,7 +19,6 @@
 #include "wheel/wheel_run.h"
 
 namespace quorvix {
-namespace {
 
 class WheelProgram final : public Program {
  public:
@@ -183,10 +183,6 @@ class WheelProgram final : public Program {
   std::optional<ChosenSystem> chosen_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_wheel_program(SuiteContext& context) {
-  return std::make_unique<WheelProgram>(context);
-}
+template std::unique_ptr<Program> make_program<WheelProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -5,12 +5,11 @@
 // a drawing typed) and CHECK FOR WINNERS (a search of the drawing database).
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_wheel_program(SuiteContext& context);
+// Made by make_program<WheelProgram> (common/suite/program.h).
+class WheelProgram;
 
 }  // namespace quorvix

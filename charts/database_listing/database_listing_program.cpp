@@ -5,8 +5,10 @@
 
 #include "charts/database_listing/database_printout.h"
 #include "charts/database_listing/screen_listing.h"
+#include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
 #include "common/console/glyphs.h"
+#include "common/suite/make_program.h"
 #include "common/ui/box.h"
 #include "common/ui/colours.h"
 #include "common/ui/menu.h"
@@ -44,22 +46,22 @@ MenuItem choose_from_menu(Console& console) {
   return static_cast<MenuItem>(menu.run());
 }
 
-class DatabaseListingProgram final : public Program {
+}  // namespace
+
+class DatabaseListingProgram final : public ChartProgram {
  public:
   explicit DatabaseListingProgram(SuiteContext& context)
-      : context_(context),
-        console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
-               kLook) {}
-
-  ProgramName run() override {
-    return frame_.run([this] {
-      Step step = Step::Menu;
-      while (step != Step::Leave) step = perform(step);
-    });
-  }
+      : ChartProgram(context,
+                     {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true}, kLook),
+        context_(context),
+        console_(context.console) {}
 
  private:
+  void chart() override {
+    Step step = Step::Menu;
+    while (step != Step::Leave) step = perform(step);
+  }
+
   enum class Step { Menu, ScreenListing, PrintedListing, Leave };
 
   Step perform(Step step) {
@@ -119,13 +121,8 @@ class DatabaseListingProgram final : public Program {
 
   SuiteContext& context_;
   Console& console_;
-  ChartRun frame_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_database_listing_program(SuiteContext& context) {
-  return std::make_unique<DatabaseListingProgram>(context);
-}
+template std::unique_ptr<Program> make_program<DatabaseListingProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -4,12 +4,11 @@
 // back to it.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_database_listing_program(SuiteContext& context);
+// Made by make_program<DatabaseListingProgram> (common/suite/program.h).
+class DatabaseListingProgram;
 
 }  // namespace quorvix

@@ -5,7 +5,9 @@
 
 #include "charts/number_statistics/number_statistics.h"
 #include "charts/number_statistics/statistics_table.h"
+#include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
+#include "common/suite/make_program.h"
 #include "common/text/numtext.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
@@ -23,18 +25,18 @@ constexpr ChartLook kLook{.screen = kYellowOnBlack,
                           .title_colours = kLightGreenOnBlack,
                           .product_title_column = 18};
 
-class NumberStatisticsProgram final : public Program {
+}  // namespace
+
+class NumberStatisticsProgram final : public ChartProgram {
  public:
   explicit NumberStatisticsProgram(SuiteContext& context)
-      : console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
-               kLook) {}
-
-  // The chart runs straight through: frame, counting pass, table, a key.
-  ProgramName run() override { return frame_.run([this] { show_chart(); }); }
+      : ChartProgram(context,
+                     {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true}, kLook),
+        console_(context.console) {}
 
  private:
-  void show_chart() {
+  // The chart runs straight through: frame, counting pass, table, a key.
+  void chart() override {
     // Every colour of this screen goes with a black border.
     repaint_screen(console_, kBlackOnBlack, colour::kBlack);
     frame_.read_drive_file();
@@ -72,13 +74,8 @@ class NumberStatisticsProgram final : public Program {
   }
 
   Console& console_;
-  ChartRun frame_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_number_statistics_program(SuiteContext& context) {
-  return std::make_unique<NumberStatisticsProgram>(context);
-}
+template std::unique_ptr<Program> make_program<NumberStatisticsProgram>(SuiteContext&);
 
 }  // namespace quorvix

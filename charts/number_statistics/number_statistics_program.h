@@ -5,12 +5,11 @@
 // control back to it.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_number_statistics_program(SuiteContext& context);
+// Made by make_program<NumberStatisticsProgram> (common/suite/program.h).
+class NumberStatisticsProgram;
 
 }  // namespace quorvix

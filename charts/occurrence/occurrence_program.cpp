@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "charts/occurrence/occurrence_chart.h"
+#include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
 #include "charts/frame/printed_chart_look.h"
+#include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 
 namespace quorvix {
@@ -18,23 +20,21 @@ constexpr PrinterPrompt kPrompt =
 constexpr ScreenText kPrinting = printed_chart_printing(" Printing Occurrence Chart........ ");
 constexpr PrinterNotReadyStyle kNotReady = printed_chart_not_ready(kRedOnWhite);
 
-class OccurrenceProgram final : public Program {
+}  // namespace
+
+class OccurrenceProgram final : public ChartProgram {
  public:
   explicit OccurrenceProgram(SuiteContext& context)
-      : context_(context),
-        console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
-               kErrorLook) {}
+      : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
+                     kErrorLook),
+        context_(context),
+        console_(context.console) {}
 
+ private:
   // Straight through: the bonus question, the printer prompt, the printout.
   // ESC at either, the printout's end and the printer's failure hand back to
   // the analysis menu.
-  ProgramName run() override {
-    return frame_.run([this] { chart(); });
-  }
-
- private:
-  void chart() {
+  void chart() override {
     const GameSetup& game = frame_.read_setup();
     // Read at once, so that a file the chart cannot use is told before any question.
     const std::vector<Drawing> latest = frame_.latest_recorded(kOccurrenceSlots);
@@ -51,13 +51,8 @@ class OccurrenceProgram final : public Program {
 
   SuiteContext& context_;
   Console& console_;
-  ChartRun frame_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_occurrence_program(SuiteContext& context) {
-  return std::make_unique<OccurrenceProgram>(context);
-}
+template std::unique_ptr<Program> make_program<OccurrenceProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -4,12 +4,11 @@
 // menu on its chart screen; hands control back to it.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_occurrence_program(SuiteContext& context);
+// Made by make_program<OccurrenceProgram> (common/suite/program.h).
+class OccurrenceProgram;
 
 }  // namespace quorvix

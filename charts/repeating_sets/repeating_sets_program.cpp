@@ -9,8 +9,10 @@
 #include "charts/repeating_sets/repeating_sets.h"
 #include "charts/repeating_sets/repeating_sets_chart.h"
 #include "charts/repeating_sets/set_cells.h"
+#include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
 #include "charts/frame/printed_chart_look.h"
+#include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
 #include "common/ui/range_question.h"
@@ -29,23 +31,21 @@ constexpr PrinterNotReadyStyle kNotReady =
 
 constexpr std::string_view kWarningStars = "  ************************************************  ";
 
-class RepeatingSetsProgram final : public Program {
+}  // namespace
+
+class RepeatingSetsProgram final : public ChartProgram {
  public:
   explicit RepeatingSetsProgram(SuiteContext& context)
-      : context_(context),
-        console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
-               kErrorLook) {}
+      : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
+                     kErrorLook),
+        context_(context),
+        console_(context.console) {}
 
+ private:
   // Straight through: the questions, the warning, the printer prompt, the
   // search as it prints. ESC at any of them, and at any moment of the search,
   // hands back to the analysis menu.
-  ProgramName run() override {
-    return frame_.run([this] { chart(); });
-  }
-
- private:
-  void chart() {
+  void chart() override {
     const GameSetup& game = frame_.read_setup();
     // Read at once, so that a file the chart cannot use is told before any question.
     const std::vector<Drawing> recorded = frame_.latest_recorded(game.drawings);
@@ -114,13 +114,8 @@ class RepeatingSetsProgram final : public Program {
 
   SuiteContext& context_;
   Console& console_;
-  ChartRun frame_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_repeating_sets_program(SuiteContext& context) {
-  return std::make_unique<RepeatingSetsProgram>(context);
-}
+template std::unique_ptr<Program> make_program<RepeatingSetsProgram>(SuiteContext&);
 
 }  // namespace quorvix

@@ -5,12 +5,11 @@
 // its chart screen; hands control back to it.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_repeating_sets_program(SuiteContext& context);
+// Made by make_program<RepeatingSetsProgram> (common/suite/program.h).
+class RepeatingSetsProgram;
 
 }  // namespace quorvix

@@ -4,8 +4,10 @@
 
 #include "charts/screen_trend/trend_chart.h"
 #include "charts/screen_trend/trend_scale.h"
+#include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
 #include "charts/frame/counting_pass.h"
+#include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 #include "common/ui/fields.h"
 #include "common/ui/paint.h"
@@ -29,16 +31,17 @@ constexpr ChartLook kLook{.screen = kYellowOnBlue,
 constexpr int kPromptRow = 5;
 constexpr int kAnswerColumn = 52;
 
-class ScreenTrendProgram final : public Program {
+}  // namespace
+
+class ScreenTrendProgram final : public ChartProgram {
  public:
   explicit ScreenTrendProgram(SuiteContext& context)
-      : console_(context.console),
-        frame_(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true}, kLook) {}
-
-  ProgramName run() override { return frame_.run([this] { show_chart(); }); }
+      : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true},
+                     kLook),
+        console_(context.console) {}
 
  private:
-  void show_chart() {
+  void chart() override {
     // Every colour of this screen goes with a blue border.
     repaint_screen(console_, kYellowOnBlue, kBlue);
     // drive.zyn must be there, but the database lies on setup.zyn's drive.
@@ -91,13 +94,8 @@ class ScreenTrendProgram final : public Program {
   }
 
   Console& console_;
-  ChartRun frame_;
 };
 
-}  // namespace
-
-std::unique_ptr<Program> make_screen_trend_program(SuiteContext& context) {
-  return std::make_unique<ScreenTrendProgram>(context);
-}
+template std::unique_ptr<Program> make_program<ScreenTrendProgram>(SuiteContext&);
 
 }  // namespace quorvix

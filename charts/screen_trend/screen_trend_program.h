@@ -4,12 +4,11 @@
 // menu; hands control back to it.
 #pragma once
 
-#include <memory>
-
 #include "common/suite/program.h"
 
 namespace quorvix {
 
-std::unique_ptr<Program> make_screen_trend_program(SuiteContext& context);
+// Made by make_program<ScreenTrendProgram> (common/suite/program.h).
+class ScreenTrendProgram;
 
 }  // namespace quorvix

@@ -119,4 +119,12 @@ class Program {
   virtual ProgramName run() = 0;
 };
 
+// The one factory of the programs: a new object of the program class P, built
+// from the context for one run. P is declared in its folder's header and
+// defined in its .cpp, which instantiates this for it
+// (common/suite/make_program.h); the table of programs and the tests name it
+// by its class, make_program<SortProgram>.
+template <typename P>
+std::unique_ptr<Program> make_program(SuiteContext& context);
+
 }  // namespace quorvix

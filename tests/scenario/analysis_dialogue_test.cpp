@@ -256,7 +256,7 @@ TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
     Console console(backend);
     ScreenAtFirstLine printer(console);
     SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-    EXPECT_THROW(make_analysis_program(context)->run(), ConsoleStop);
+    EXPECT_THROW(make_program<AnalysisProgram>(context)->run(), ConsoleStop);
     const Screen& loading = backend.screen_at_pause(backend.pauses_recorded() - 1);
     EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", {1, 15}));
     EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' ')));

@@ -94,7 +94,7 @@ std::vector<std::string> row_22_at_start(int sort_flag) {
   Console console(watcher);
   RecordingPrintDevice printer;
   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-  EXPECT_THROW(make_analysis_program(context)->run(), ConsoleStop);
+  EXPECT_THROW(make_program<AnalysisProgram>(context)->run(), ConsoleStop);
   return watcher.looks();
 }
 

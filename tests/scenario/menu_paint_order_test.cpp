@@ -89,7 +89,7 @@ void run_until_script_ends(Scenario& s, ScreenRecorder& recorder) {
   Console console(recorder);
   RecordingPrintDevice printer;
   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-  EXPECT_THROW(make_menu_program(context)->run(), ConsoleStop);
+  EXPECT_THROW(make_program<MenuProgram>(context)->run(), ConsoleStop);
 }
 
 bool is_box_glyph(unsigned char glyph) {

@@ -20,7 +20,7 @@ inline constexpr int kRepeatingSetsItem = 7;
 // nothing pending for it to sort: the run goes through its menu and its chart
 // screen, and a chart's hand-back shows the menu again.
 inline void with_analysis_menu(Scenario& s) {
-  s.with_program(ProgramName::Zynnew2, make_analysis_program);
+  s.with_program(ProgramName::Zynnew2, make_program<AnalysisProgram>);
   s.with_file("sort.zyn", "0\r\n");
 }
 

@@ -27,7 +27,7 @@ std::vector<std::string> row_22_while_sorting(const std::vector<Drawing>& held, 
   Console console(watcher);
   RecordingPrintDevice printer;
   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-  EXPECT_EQ(make_sort_program(context)->run(), ProgramName::Zynnew2);
+  EXPECT_EQ(make_program<SortProgram>(context)->run(), ProgramName::Zynnew2);
   return watcher.looks();
 }
 

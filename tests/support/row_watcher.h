@@ -5,7 +5,7 @@
 //   RowWatcher watcher(22);
 //   Console console(watcher);
 //   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-//   EXPECT_EQ(make_sort_program(context)->run(), ProgramName::Zynnew2);
+//   EXPECT_EQ(make_program<SortProgram>(context)->run(), ProgramName::Zynnew2);
 //   watcher.looks();  // row 22 after each change, in order
 #pragma once
 
