@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "common/files/config.h"
-#include "common/files/file_error.h"
 #include "common/files/suite_files.h"
 #include "common/game/game_rules.h"
 #include "common/suite/make_program.h"
@@ -126,7 +125,8 @@ class WheelProgram final : public Program {
     Console& console = context_.console;
     paint_bet_menu_background(console);
     run_.setup = read_setup(context_.suite, kCurrentSetupFile);
-    require_game_set_up();
+    // Every number of a bet lies in 1..N: a game not set up has no bets.
+    require_game_set_up(context_.suite, kCurrentSetupFile, run_.setup);
     draw_bet_menu_frame(console);
     const BetItem item = choose_bet(console, run_.setup.drawings);
     switch (item) {
@@ -147,17 +147,6 @@ class WheelProgram final : public Program {
         break;
     }
     return Step::HandBack;
-  }
-
-  // Every number of a bet lies in 1..N: a game whose highest number is not
-  // set up (below 29) has no bets.
-  void require_game_set_up() const {
-    if (game_is_set_up(run_.setup)) return;
-    const auto name =
-        context_.suite.file(kCurrentSetupFile).lexically_relative(context_.suite.root());
-    throw FormatError(name.string() + ", line 1: the highest number " +
-                      std::to_string(run_.setup.highest) +
-                      " lies below 29: the game is not set up (SYSTEM SETUP sets it up)");
   }
 
   Step system_selection() {

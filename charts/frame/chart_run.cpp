@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/files/file_error.h"
 #include "common/game/game_rules.h"
 #include "common/ui/paint.h"
 #include "common/ui/title_frame.h"
@@ -73,11 +72,7 @@ const GameSetup& ChartRun::read_setup() {
     file = drive_file_letter_->setup_file();
   }
   setup_ = quorvix::read_setup(context_.suite, file);
-  if (!game_is_set_up(setup_)) {
-    throw FormatError(file + ", line 1: the game is not set up (its highest number is " +
-                      std::to_string(setup_.highest) +
-                      "); set it up through SYSTEM SETUP in the main menu");
-  }
+  require_game_set_up(context_.suite, file, setup_);
   return setup_;
 }
 

@@ -115,8 +115,8 @@ class ChartRun {
 
   // The game setup record the rules name, read in one read. Its drive letter
   // replaces the one of drive.zyn from here on: the database lies on the
-  // setup file's drive. A record of a game that is not set up (highest number
-  // below 29) is refused with a FormatError naming the file.
+  // setup file's drive. A record of a game that is not set up is refused
+  // (require_game_set_up, common/game/game_rules.h).
   const GameSetup& read_setup();
   // The record read last (read_setup() first).
   const GameSetup& setup() const { return setup_; }

@@ -1,6 +1,9 @@
 #include "common/game/game_rules.h"
 
+#include <string>
+
 #include "common/console/keys.h"
+#include "common/files/file_error.h"
 
 namespace quorvix {
 
@@ -9,6 +12,16 @@ bool highest_in_range(int highest) {
 }
 
 bool game_is_set_up(const GameSetup& setup) { return setup.highest >= kFewestGameNumbers; }
+
+void require_game_set_up(const SuiteDir& suite, std::string_view setup_file,
+                         const GameSetup& setup) {
+  if (game_is_set_up(setup)) return;
+  const std::string name = suite.file(setup_file).lexically_relative(suite.root()).string();
+  throw FormatError(name + ", line 1: the game is not set up (its highest number is " +
+                    std::to_string(setup.highest) + ", below " +
+                    std::to_string(kFewestGameNumbers) +
+                    "); set it up through SYSTEM SETUP in the main menu");
+}
 
 bool is_game_number(const GameSetup& setup, int number) {
   return number >= 1 && number <= setup.highest;

@@ -7,6 +7,7 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/files/suite_dir.h"
 
 namespace quorvix {
 
@@ -16,6 +17,12 @@ namespace quorvix {
 bool highest_in_range(int highest);
 // The highest number is at least 29: the game can be played.
 bool game_is_set_up(const GameSetup& setup);
+// Refuses a game that is not set up, read from the record `setup_file` of the
+// suite directory: a FormatError that names the file as it lies there, its
+// highest number and the way to set the game up. Every program that cannot
+// work without a game says so in these words.
+void require_game_set_up(const SuiteDir& suite, std::string_view setup_file,
+                         const GameSetup& setup);
 // A number of the game: 1 to its highest number.
 bool is_game_number(const GameSetup& setup, int number);
 

@@ -110,7 +110,8 @@ TEST(WheelConfigurationFailure, IsToldAndAKeyLeadsBackToTheMainMenu) {
        "setup.zyn, line 1: the bonus code \"7\""},
       {"a game not set up",
        [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"N\",\"0\",22,0\r\n"); },
-       "setup.zyn, line 1: the highest number 0 lies below 29: the game is not set up"},
+       "setup.zyn, line 1: the game is not set up (its highest number is 0, below 29); set "
+       "it up through SYSTEM SETUP in the main menu"},
   };
   for (const auto& c : cases) {
     Scenario s;

@@ -8,6 +8,8 @@
 #include "common/game/drawing_text.h"
 #include "common/game/game_rules.h"
 #include "common/game/hits.h"
+#include "tests/support/error_text.h"
+#include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
@@ -70,6 +72,33 @@ TEST(GameRules, TheHighestNumberLiesFrom29To70AndBelowIsNotSetUp) {
   EXPECT_TRUE(is_game_number(game("N", "0", 49), 1));
   EXPECT_TRUE(is_game_number(game("N", "0", 49), 49));
   EXPECT_FALSE(is_game_number(game("N", "0", 49), 50));
+}
+
+// The one refusal of a game not set up: the record named as it lies in the
+// suite directory, its highest number, and the way to set the game up.
+TEST(GameRules, AGameNotSetUpIsRefusedInOneText) {
+  testing::Scenario folder{testing::Scenario::Start::Empty};
+  folder.with_file("setup.zyn", "").with_file("SETUPB.ZYN", "");
+  const struct {
+    const char* file;
+    int highest;
+    std::string refusal;
+  } cases[] = {
+      {"setup.zyn", 0,
+       "setup.zyn, line 1: the game is not set up (its highest number is 0, below 29); set it "
+       "up through SYSTEM SETUP in the main menu"},
+      {"setupb.zyn", 28,
+       "SETUPB.ZYN, line 1: the game is not set up (its highest number is 28, below 29); set "
+       "it up through SYSTEM SETUP in the main menu"},
+      {"setup.zyn", 29, "no error"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(testing::error_text<FormatError>([&] {
+                require_game_set_up(folder.suite(), c.file, game("N", "0", c.highest));
+              }),
+              c.refusal)
+        << c.file << " " << c.highest;
+  }
 }
 
 TEST(GameRules, BonusPositionsNotGivenAreSetToZero) {
