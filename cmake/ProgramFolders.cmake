@@ -1,8 +1,10 @@
-# The program folders of the suite, relative to the project root: one folder
-# per program library, and under charts/ one folder per chart program. The top
-# level builds every one of them that holds a CMakeLists.txt; the include check
-# (tests/boundaries/check_includes.cmake) keeps each one to its own headers and
-# common/. A pattern ending in /* stands for every folder below it.
+# The program folders of the suite, relative to the project root, for the
+# include check (tests/boundaries/check_includes.cmake), which keeps each one
+# to its own headers and common/: one folder per program library, and under
+# charts/ one folder per chart program (and charts/frame, what they share). A
+# pattern ending in /* stands for every folder below it. The top-level
+# CMakeLists.txt names each folder it builds; a new top-level program folder
+# is added here too.
 set(QUORVIX_PROGRAM_FOLDER_PATTERNS menu bank analysis sort wheel charts/*)
 
 # The program folders that exist below `root`, relative to it, sorted.

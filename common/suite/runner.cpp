@@ -17,7 +17,7 @@ const ProgramFactory* ProgramRegistry::find(ProgramName name) const {
 
 ProgramMissing::ProgramMissing(ProgramName name)
     : std::runtime_error("The program " + std::string(program_title(name)) +
-                         " is not part of this build of the suite yet."),
+                         " is not part of this build of the suite."),
       program(name) {}
 
 void Runner::run(ProgramName first, const std::function<void(ProgramName)>& on_start) {

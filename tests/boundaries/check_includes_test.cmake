@@ -32,7 +32,7 @@ set(clean_tree
 set(cases
     "clean tree passes|common/ui/box.cpp|#include \"common/ui/box.h\"|"
     "a program includes another program|menu/main_menu.cpp|#include \"bank/bank_program.h\"|menu/main_menu.cpp:1"
-    "a program includes a folder not built yet|bank/add.cpp|#include <wheel/wheel_program.h>|bank/add.cpp:1"
+    "a program includes a program folder the tree lacks|bank/add.cpp|#include <wheel/wheel_program.h>|bank/add.cpp:1"
     "a chart includes another chart|charts/number_statistics/table.cpp|#include \"charts/database_listing/database_listing_program.h\"|charts/number_statistics/table.cpp:1"
     "a chart reaches another chart by a relative path|charts/number_statistics/rel.cpp|// two steps up\n  #  include \"../database_listing/database_listing_program.cpp\"|charts/number_statistics/rel.cpp:2"
     "a chart includes a header left in charts/|charts/database_listing/shared.cpp|#include \"charts/bands.h\"|charts/database_listing/shared.cpp:1"

@@ -26,7 +26,6 @@ void return_to_menu(Scenario& s, int highest, int drawings) {
   s.with_file("a/numbers.zyn", base);
 }
 
-
 constexpr const char* kItems[] = {" The WINNING NUMBERS BANK ", " SEARCHING HIGH and LOW ",
                                   " PLACE YOUR BETS ", " SYSTEM SETUP ", " EXIT "};
 
@@ -169,30 +168,26 @@ TEST_P(MainMenuHandOver, GivesControlToTheProgramInBlueOnBlue) {
   EXPECT_EQ(s.file("start.zyn"), "1\r\n");
 }
 
+// Control handed to a program the build leaves out ends the suite with the
+// runner's message, which names it.
+TEST_P(MainMenuHandOver, AProgramLeftOutOfTheBuildEndsTheSuiteWithTheRunnersMessage) {
+  const HandOverCase& c = GetParam();
+  Scenario s;
+  return_to_menu(s, 49, c.drawings);
+  s.without_program(c.program).keys(c.keys);
+  const auto outcome = s.run(ProgramName::Zynmenu);
+  EXPECT_EQ(outcome.end, RunEnd::ProgramMissing);
+  EXPECT_EQ(outcome.missing, c.program);
+  EXPECT_EQ(outcome.error, "The program " + std::string(program_title(c.program)) +
+                               " is not part of this build of the suite.");
+  EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Items, MainMenuHandOver,
                          ::testing::Values(HandOverCase{"<Enter>", ProgramName::Zynnew, 0},
                                            HandOverCase{"<Down><Enter>", ProgramName::Zynnew2, 10},
                                            HandOverCase{"<Down><Down><Enter>",
                                                         ProgramName::Zynwheel, 0}));
-
-TEST(MainMenuHandOver, AProgramNotBuiltYetEndsTheSuiteWithTheRunnersMessage) {
-  const ProgramRegistry built = make_program_registry();
-  int missing = 0;
-  for (const HandOverCase& c : {HandOverCase{"<Enter>", ProgramName::Zynnew, 0},
-                                HandOverCase{"<Down><Enter>", ProgramName::Zynnew2, 10},
-                                HandOverCase{"<Down><Down><Enter>", ProgramName::Zynwheel, 0}}) {
-    if (built.find(c.program) != nullptr) continue;
-    ++missing;
-    Scenario s;
-    return_to_menu(s, 49, c.drawings);
-    s.keys(c.keys);
-    const auto outcome = s.run(ProgramName::Zynmenu);
-    EXPECT_EQ(outcome.end, RunEnd::ProgramMissing);
-    EXPECT_EQ(outcome.missing, c.program);
-    EXPECT_NE(outcome.error.find(program_title(c.program)), std::string::npos) << outcome.error;
-  }
-  if (missing == 0) GTEST_SKIP() << "every program the main menu starts is built";
-}
 
 class MainMenuUnsetGame : public ::testing::TestWithParam<const char*> {};
 

@@ -76,9 +76,12 @@ TEST(Runner, TheRunStopsWhereTheProgramWaitsAfterTheLastKey) {
   EXPECT_EQ(s.run(ProgramName::Zynnew), RunEnd::SuiteEnded);
 }
 
-TEST(Registry, HoldsTheProgramsTheFoldersRegistered) {
+TEST(Registry, HoldsEveryProgramOfTheSuite) {
   const ProgramRegistry registry = make_program_registry();
-  for (const ProgramName name : {ProgramName::Zynmenu, ProgramName::Zynnew, ProgramName::Zynwheel}) {
+  for (const ProgramName name :
+       {ProgramName::Zynmenu, ProgramName::Zynnew, ProgramName::Zynnew2, ProgramName::Zynnew3,
+        ProgramName::Zynnew5, ProgramName::Zynstat1, ProgramName::Zynstat2, ProgramName::Zynstat3,
+        ProgramName::Zynsort, ProgramName::Zynwheel}) {
     EXPECT_NE(registry.find(name), nullptr) << program_title(name);
   }
   EXPECT_EQ(registry.find(ProgramName::End), nullptr);

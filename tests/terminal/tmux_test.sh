@@ -348,11 +348,6 @@ command_line_import_then_visit
 # line, and back through both menus to EXIT.
 
 trend_chart_visit() {
-  # The chart is reached through the analysis menu, which comes with analysis/.
-  if [ ! -f "$data_dir/../analysis/CMakeLists.txt" ]; then
-    echo "ok - the trend chart visit skipped: this build holds no analysis menu (ZYNNEW2)"
-    return 0
-  fi
   local home="$work/home-trend"
   QUORVIX_HOME="$home" "$zynmenu" import --highest 49 --bonus 1 \
     "$data_dir/../tests/fixtures/ca_lotto649.csv" >/dev/null || fail "the import ended with $?"
@@ -620,10 +615,6 @@ analysis_visit_after_bank
 # NUMBER OCCURRENCE CHART printed, and back out through EXIT.
 
 printed_charts_visit() {
-  if [ ! -f "$data_dir/../analysis/CMakeLists.txt" ]; then
-    echo "ok - the printed charts visit skipped: this build holds no analysis menu (ZYNNEW2)"
-    return 0
-  fi
   local home="$work/home-sets"
   QUORVIX_HOME="$home" "$zynmenu" import --highest 49 --bonus 1 \
     "$data_dir/../tests/fixtures/ca_lotto649.csv" >/dev/null || fail "the import ended with $?"
