@@ -3,69 +3,46 @@
 // starts; run() shows its screens and returns the program to hand control to,
 // or End. Only the files and the console screen survive a hand-over.
 //
-// How a program is laid out (menu/menu_program.cpp is the model):
+// What every program has:
 //
-// - Its state: the run-wide variables are members of one class, local to its
-//   .cpp; the runner builds a new object at every start, so each start begins
-//   afresh and nothing survives but the files and the screen. No globals.
-// - Its screens are steps: an enum of the steps, one member function per
-//   screen that shows it and returns the next step, and a loop in run() over
-//   them. The restart point (the program's menu) is the step the others go
-//   back to; the steps that leave the program name the program handed to.
+// - Its state: the run-wide variables are members of its class, which its
+//   .cpp defines, local to that file; the runner builds a new object at every
+//   start (make_program below), so each start begins afresh. No globals.
 // - Its files through common/: the configuration and flag files and the
-//   drawing database (common/files), the printer through print_with_trap()
-//   and its prompt through ask_printer_ready() (common/ui); it draws only
-//   through the console and the toolkit, never on the terminal.
-// - Its error trap: the steps run inside the program's ErrorTrap
-//   (common/ui/error_trap.h) from the point where the program arms it; an
-//   error then shows the program's own screen and leads to the step it names.
-//   Before that, an error leaves run() and ends the suite with its message.
+//   drawing database (common/files), its printouts through the one print-job
+//   helper of common/ui; it draws only through the console and the toolkit,
+//   never on the terminal.
+// - Its error trap (common/ui/error_trap.h): from the point where the program
+//   arms it, an error shows the program's own screen, and a key leads where
+//   the program says. Before that, an error leaves run() and ends the suite
+//   with its message.
 // - Its hand-over: run() returns the ProgramName of the next program.
-// - Its registration: the folder's header <lower-case title>.h declares
-//   std::unique_ptr<Program> make_<lower-case title>(SuiteContext&), and the
-//   folder's CMakeLists.txt is the one call
-//       quorvix_add_program(quorvix_database_listing PROGRAMS ZYNSTAT2)
 //
-//   class Zynstat2 final : public Program {
-//    public:
-//     explicit Zynstat2(SuiteContext& context) : context_(context) {}
+// A program has one of two shapes:
 //
-//     ProgramName run() override {
-//       Step step = Step::Menu;
-//       while (step != Step::Leave) step = perform(step);
-//       write_flag(context_.suite, kSortFlagFile, 0);
-//       return ProgramName::Zynnew2;
-//     }
+// - A menu program made of steps: an enum of its steps, one member function
+//   per screen that shows it and returns the next step, and a loop over them
+//   in run(), each step inside the trap. The restart point (the program's
+//   menu) is the step the others go back to; the steps that leave name the
+//   program handed to. ZYNMENU (menu/menu_program.cpp: its trap armed by the
+//   first load of the database), ZYNNEW2 (analysis/analysis_program.cpp:
+//   armed from the start), ZYNWHEEL (wheel/wheel_program.cpp: a trap for
+//   each step, showing its failure panel, or the screen of the trap a
+//   printout or CHECK YOUR BETS armed) and ZYNSTAT2
+//   (charts/database_listing/database_listing_program.cpp: its steps inside
+//   the chart frame).
+// - A straight-through program inside its trap: run() goes once through the
+//   program's screens inside the trap, and the hand-back follows however they
+//   ended. ZYNSORT (sort/sort_program.cpp); ZYNNEW (bank/bank_program.cpp),
+//   whose pass shows the bank screen again after each action until the user
+//   returns; and the charts ZYNSTAT1, ZYNNEW3, ZYNNEW5 and ZYNSTAT3
+//   (charts/<name>/<name>_program.cpp), whose screens run inside the chart
+//   frame (charts/frame/chart_program.h), which also writes the sort flag
+//   where the chart's rules say.
 //
-//    private:
-//     enum class Step { Menu, ScreenListing, PrintedListing, Leave };
-//
-//     Step perform(Step step) {
-//       switch (step) {
-//         case Step::Menu: return menu();
-//         case Step::ScreenListing: return screen_listing();
-//         case Step::PrintedListing: return printed_listing();
-//         case Step::Leave: break;
-//       }
-//       return Step::Leave;
-//     }
-//     Step menu();            // the restart point: a step per item chosen
-//     Step screen_listing();  // ... and back to Step::Menu
-//     Step printed_listing() {
-//       draw_print_screen();
-//       if (!ask_printer_ready(context_.console, kPrompt)) return Step::Menu;
-//       print_with_trap(context_.console, context_.printer, "database listing", kNotReady,
-//                       [&](Printer& printer) { print_listing(printer); });
-//       return Step::Menu;
-//     }
-//
-//     SuiteContext& context_;
-//     GameSetup setup_;       // read at the start, kept for the run
-//   };
-//
-//   std::unique_ptr<Program> make_database_listing_program(SuiteContext& context) {
-//     return std::make_unique<Zynstat2>(context);
-//   }
+// Its registration: the folder's header declares the class, its .cpp
+// instantiates make_program for it, and app/programs.cpp names it with its
+// title (README.md, "Adding a program", says what the build needs).
 #pragma once
 
 #include <memory>
