@@ -1,13 +1,6 @@
 // The shape the five chart programs share: each builds its ChartRun from the
-// context, its rules and its look, and runs its screens, chart(), inside it.
-//
-//   class OccurrenceProgram final : public ChartProgram {
-//    public:
-//     explicit OccurrenceProgram(SuiteContext& context)
-//         : ChartProgram(context, {.setup_file = ChartSetupFile::Current}, kErrorLook), ... {}
-//    private:
-//     void chart() override;  // reads through frame_, shows its screens
-//   };
+// context, its rules and its look, and runs its screens, chart(), inside it
+// (charts/frame/chart_run.h shows a chart program whole).
 #pragma once
 
 #include "charts/frame/chart_run.h"
@@ -19,9 +12,7 @@ class ChartProgram : public Program {
  public:
   // The screens inside the run: a file they cannot use is told on the
   // program's error screen, and control goes back to the analysis menu.
-  ProgramName run() final {
-    return frame_.run([this] { chart(); });
-  }
+  ProgramName run() final { return frame_.run([this] { chart(); }); }
 
  protected:
   ChartProgram(SuiteContext& context, ChartRunRules rules, const ChartLook& look)

@@ -3,24 +3,23 @@
 // that record's drive, the drawings it analyses, the screen that reports a file
 // it cannot use, and the hand-back to the analysis menu (ZYNNEW2).
 //
-// A chart program runs its screens inside the frame; the frame reads what the
-// program asks for, at the point of its screens where it asks:
+// A chart program (charts/frame/chart_program.h) runs its screens inside the
+// frame; the frame reads what the program asks for, at the point of its
+// screens where it asks:
 //
-//   class NumberStatisticsProgram final : public Program {
+//   class NumberStatisticsProgram final : public ChartProgram {
 //    public:
 //     explicit NumberStatisticsProgram(SuiteContext& context)
-//         : frame_(context, {.setup_file = ChartSetupFile::OfDriveFile,
-//                            .clears_sort_flag = true}, kLook) {}
-//     ProgramName run() override { return frame_.run([this] { show_chart(); }); }
+//         : ChartProgram(context, {.setup_file = ChartSetupFile::OfDriveFile,
+//                                  .clears_sort_flag = true}, kLook), ... {}
 //
 //    private:
-//     void show_chart() {
+//     void chart() override {
 //       frame_.read_drive_file();                    // drive.zyn
 //       const GameSetup& game = frame_.read_setup();  // setupa/b/c.zyn by its letter
 //       const std::vector<Drawing> drawings = frame_.recorded_drawings();  // exactly T
 //       ...                                          // the screens; returns when the user leaves
 //     }
-//     ChartRun frame_;
 //   };
 //
 // The programs that read setup.zyn and analyse the latest drawings (ZYNNEW5,
