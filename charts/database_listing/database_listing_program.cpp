@@ -51,10 +51,8 @@ MenuItem choose_from_menu(Console& console) {
 class DatabaseListingProgram final : public ChartProgram {
  public:
   explicit DatabaseListingProgram(SuiteContext& context)
-      : ChartProgram(context,
-                     {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true}, kLook),
-        context_(context),
-        console_(context.console) {}
+      : ChartProgram(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
+                     kLook) {}
 
  private:
   void chart() override {
@@ -118,9 +116,6 @@ class DatabaseListingProgram final : public ChartProgram {
     run_printed_listing(console_, context_.printer, drawings, frame_.setup().bonus_code);
     return Step::Menu;
   }
-
-  SuiteContext& context_;
-  Console& console_;
 };
 
 template std::unique_ptr<Program> make_program<DatabaseListingProgram>(SuiteContext&);

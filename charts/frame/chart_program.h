@@ -16,11 +16,13 @@ class ChartProgram : public Program {
 
  protected:
   ChartProgram(SuiteContext& context, ChartRunRules rules, const ChartLook& look)
-      : frame_(context, rules, look) {}
+      : context_(context), console_(context.console), frame_(context, rules, look) {}
 
   // The program's screens; returns when the user leaves.
   virtual void chart() = 0;
 
+  SuiteContext& context_;
+  Console& console_;
   // What the screens read through: the setup record, the database and the
   // drawings (charts/frame/chart_run.h).
   ChartRun frame_;

@@ -30,9 +30,8 @@ constexpr ChartLook kLook{.screen = kYellowOnBlack,
 class NumberStatisticsProgram final : public ChartProgram {
  public:
   explicit NumberStatisticsProgram(SuiteContext& context)
-      : ChartProgram(context,
-                     {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true}, kLook),
-        console_(context.console) {}
+      : ChartProgram(context, {.setup_file = ChartSetupFile::OfDriveFile, .clears_sort_flag = true},
+                     kLook) {}
 
  private:
   // The chart runs straight through: frame, counting pass, table, a key.
@@ -72,8 +71,6 @@ class NumberStatisticsProgram final : public ChartProgram {
     console_.color(kRedOnBrightWhite);
     console_.print(picture_text("###.##", average_hits), true);
   }
-
-  Console& console_;
 };
 
 template std::unique_ptr<Program> make_program<NumberStatisticsProgram>(SuiteContext&);

@@ -26,9 +26,7 @@ class OccurrenceProgram final : public ChartProgram {
  public:
   explicit OccurrenceProgram(SuiteContext& context)
       : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
-                     kErrorLook),
-        context_(context),
-        console_(context.console) {}
+                     kErrorLook) {}
 
  private:
   // Straight through: the bonus question, the printer prompt, the printout.
@@ -48,9 +46,6 @@ class OccurrenceProgram final : public ChartProgram {
                             print_occurrence_chart(printer, latest, game.highest, *bonus_code);
                           });
   }
-
-  SuiteContext& context_;
-  Console& console_;
 };
 
 template std::unique_ptr<Program> make_program<OccurrenceProgram>(SuiteContext&);

@@ -37,9 +37,7 @@ class RepeatingSetsProgram final : public ChartProgram {
  public:
   explicit RepeatingSetsProgram(SuiteContext& context)
       : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = false},
-                     kErrorLook),
-        context_(context),
-        console_(context.console) {}
+                     kErrorLook) {}
 
  private:
   // Straight through: the questions, the warning, the printer prompt, the
@@ -111,9 +109,6 @@ class RepeatingSetsProgram final : public ChartProgram {
     rows.flush();
     print_repeating_sets_explanation(printer, highest);
   }
-
-  SuiteContext& context_;
-  Console& console_;
 };
 
 template std::unique_ptr<Program> make_program<RepeatingSetsProgram>(SuiteContext&);

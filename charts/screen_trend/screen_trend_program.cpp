@@ -37,8 +37,7 @@ class ScreenTrendProgram final : public ChartProgram {
  public:
   explicit ScreenTrendProgram(SuiteContext& context)
       : ChartProgram(context, {.setup_file = ChartSetupFile::Current, .clears_sort_flag = true},
-                     kLook),
-        console_(context.console) {}
+                     kLook) {}
 
  private:
   void chart() override {
@@ -92,8 +91,6 @@ class ScreenTrendProgram final : public ChartProgram {
     console_.pause(6000);
     return is_yes(answer) ? AverageLine::Drawn : AverageLine::NotDrawn;
   }
-
-  Console& console_;
 };
 
 template std::unique_ptr<Program> make_program<ScreenTrendProgram>(SuiteContext&);
