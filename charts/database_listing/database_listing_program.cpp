@@ -55,12 +55,12 @@ class DatabaseListingProgram final : public ChartProgram {
                      kLook) {}
 
  private:
+  enum class Step { Menu, ScreenListing, PrintedListing, Leave };
+
   void chart() override {
     Step step = Step::Menu;
     while (step != Step::Leave) step = perform(step);
   }
-
-  enum class Step { Menu, ScreenListing, PrintedListing, Leave };
 
   Step perform(Step step) {
     switch (step) {
