@@ -13,10 +13,11 @@
 #include "common/files/config.h"
 #include "common/files/drawings.h"
 #include "common/suite/make_program.h"
-#include "common/ui/bonus_question.h"
 #include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/paint.h"
+#include "common/ui/print_job.h"
+#include "common/ui/printed_charts.h"
 #include "common/ui/range_question.h"
 
 namespace quorvix {
@@ -71,9 +72,9 @@ class AnalysisProgram final : public Program {
       case Step::HitSequence:
         return hit_sequence();
       case Step::Occurrence:
-        return chart_program(Chart::Occurrence, ProgramName::Zynnew5);
+        return chart_program(PrintedChart::Occurrence, ProgramName::Zynnew5);
       case Step::RepeatingSets:
-        return chart_program(Chart::RepeatingSets, ProgramName::Zynstat3);
+        return chart_program(PrintedChart::RepeatingSets, ProgramName::Zynstat3);
       case Step::MainMenu:
         return main_menu();
       case Step::HandOver:
@@ -133,7 +134,7 @@ class AnalysisProgram final : public Program {
 
   // The latest S of the D recorded drawings, S chosen by the user.
   Step spot_trend() {
-    begin_chart(Chart::SpotTrend);
+    begin_chart(PrintedChart::SpotTrend);
     const std::optional<DrawingRange> range =
         ask_drawing_range(console_, {.recorded = setup_.drawings, .x_leaves = true});
     if (!range) return back_to_menu();
@@ -153,7 +154,7 @@ class AnalysisProgram final : public Program {
 
   // Every drawing of the file, to its end.
   Step skip_hit() {
-    const std::optional<std::string> bonus_code = begin_bonus_chart(Chart::SkipHit);
+    const std::optional<std::string> bonus_code = begin_bonus_chart(PrintedChart::SkipHit);
     if (!bonus_code) return back_to_menu();
     const std::vector<Drawing> drawings = setup_database().read_all().drawings;
     print_chart([&](Printer& printer) {
@@ -170,7 +171,7 @@ class AnalysisProgram final : public Program {
   // window would run past the chart's 50 columns), is refused with a message
   // before anything is printed.
   Step hit_sequence() {
-    const std::optional<std::string> bonus_code = begin_bonus_chart(Chart::HitSequence);
+    const std::optional<std::string> bonus_code = begin_bonus_chart(PrintedChart::HitSequence);
     if (!bonus_code) return back_to_menu();
     const std::vector<Drawing> window =
         setup_database().latest_of_exactly(setup_.drawings, kSequenceWindow);
@@ -185,39 +186,29 @@ class AnalysisProgram final : public Program {
 
   // The chart screen and the bonus question: the chart bonus code, or nullopt
   // for ESC.
-  std::optional<std::string> begin_bonus_chart(Chart chart) {
+  std::optional<std::string> begin_bonus_chart(PrintedChart chart) {
     begin_chart(chart);
-    return ask_chart_bonus(console_, setup_.bonus_code);
+    return ask_printed_chart_bonus(console_, chart, setup_.bonus_code);
   }
 
   // The database of setup.zyn's drive, for the charts of the bonus question.
   DrawingDatabase setup_database() const { return DrawingDatabase(context_.suite, setup_); }
 
   // ZYNNEW5 and ZYNSTAT3 start on the chart screen with their title.
-  Step chart_program(Chart chart, ProgramName program) {
+  Step chart_program(PrintedChart chart, ProgramName program) {
     draw_chart_screen(console_, chart);
     return hand_over(program);
   }
 
-  void begin_chart(Chart chart) {
+  void begin_chart(PrintedChart chart) {
     chart_ = chart;
     draw_chart_screen(console_, chart);
   }
 
-  // The printer prompt, then the printout inside the printer trap; ESC at the
-  // prompt prints nothing.
+  // The chart's print job (its printer prompt, then the printout inside the
+  // job's own printer trap); ESC at the prompt prints nothing.
   void print_chart(const std::function<void(Printer&)>& printout) {
-    const ChartPrinting& printing = printing_of(*chart_);
-    if (printing.blank_question_row) {
-      console_.color(kBrightWhiteOnRed);
-      console_.blanks(12, 21, 40);
-    }
-    if (!ask_printer_ready(console_, printing.prompt)) return;
-    print_with_trap(console_, context_.printer, printing.job, analysis_printer_not_ready(),
-                    [&](Printer& printer) {
-                      show_text(console_, printing.printing);
-                      printout(printer);
-                    });
+    run_print_job(console_, context_.printer, printed_chart_look(*chart_).print, printout);
   }
 
   Step back_to_menu() {
@@ -258,7 +249,7 @@ class AnalysisProgram final : public Program {
   int sort_flag_ = kNoSortPending;
   DriveLetter drive_;           // drive.zyn's: the spot trend chart's database
   GameSetup setup_;             // setup.zyn's: the other charts' database and the game
-  std::optional<Chart> chart_;  // the chart being made, for the failure screen
+  std::optional<PrintedChart> chart_;  // the chart being made, for the failure screen
   ProgramName hand_over_ = ProgramName::End;
 };
 

@@ -4,7 +4,7 @@
 #include "common/printer/closing.h"
 #include "common/text/numtext.h"
 #include "common/ui/colours.h"
-#include "common/ui/printer_prompt.h"
+#include "common/ui/print_job.h"
 #include "wheel/printout_head.h"
 #include "wheel/printer_prompts.h"
 
@@ -18,25 +18,30 @@ constexpr int kFewestForThreeAcross = 43;
 constexpr int kOneAcrossColumn = 29;
 constexpr int kThreeAcrossColumns[] = {1, 28, 55};
 
-constexpr PrinterPrompt kPrompt =
-    begin_printing_prompt(kBlackOnWhite, kBlueOnWhite,
-                          LoadingMessage{.text = {.row = 12,
-                                                  .column = 25,
-                                                  .text = " Loading Printer Memory Now.... ",
-                                                  .colours = kBrightWhiteOnRed},
-                                         .pause = 1500});
-
-constexpr PrinterNotReadyStyle kNotReady{
-    .bar = {.colours = {.fg = kWhite, .bg = kWhite},
-            .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 43}},
-    .message = {.row = 12,
-                .column = 29,
-                .text = " Printer is Not Ready. ",
-                .colours = kYellowOnRed},
-    .prompt = {.row = 14,
-               .column = 24,
-               .text = "    Press Any Key To Continue.....",
-               .colours = kRedOnWhite},
+// The listing opens with an empty line; the printing message follows it.
+constexpr PrintLook kLook{
+    .job = "wheel bet",
+    .prompt = begin_printing_prompt(kBlackOnWhite, kBlueOnWhite,
+                                    LoadingMessage{.text = {.row = 12,
+                                                            .column = 25,
+                                                            .text = " Loading Printer Memory Now.... ",
+                                                            .colours = kBrightWhiteOnRed},
+                                                   .pause = 1500}),
+    .printing = {.row = 12,
+                 .column = 22,
+                 .text = " Printing Number System Selections.... ",
+                 .colours = {.fg = blinking(kBlue), .bg = kCyan}},
+    .printing_shown = PrintingShown::AfterOpeningLine,
+    .not_ready = {.bar = {.colours = {.fg = kWhite, .bg = kWhite},
+                          .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 43}},
+                  .message = {.row = 12,
+                              .column = 29,
+                              .text = " Printer is Not Ready. ",
+                              .colours = kYellowOnRed},
+                  .prompt = {.row = 14,
+                             .column = 24,
+                             .text = "    Press Any Key To Continue.....",
+                             .colours = kRedOnWhite}},
 };
 
 void print_head(Printer& printer, const ListingHead& head, std::span<const int> selected) {
@@ -101,15 +106,9 @@ void print_listing_lines(Printer& printer, const ListingHead& head, const WheelT
 
 bool print_wheel_listing(WheelRun& run, const ListingHead& head, const WheelTable& table,
                          std::span<const int> selected) {
-  Console& console = run.console;
-  if (!ask_printer_ready(console, kPrompt)) return false;
-  print_in_run_trap(run, "wheel bet", kNotReady, [&](Printer& printer) {
-    printer.end_line();
-    console.color(blinking(kBlue), kCyan);
-    console.put(12, 22, " Printing Number System Selections.... ");
+  return print_in_run_trap(run, kLook, [&](Printer& printer) {
     print_listing_lines(printer, head, table, selected);
   });
-  return true;
 }
 
 }  // namespace quorvix

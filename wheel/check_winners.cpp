@@ -13,7 +13,7 @@
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
-#include "common/ui/printer_prompt.h"
+#include "common/ui/print_job.h"
 #include "common/ui/range_question.h"
 #include "common/ui/title_frame.h"
 #include "common/ui/two_digit_field.h"
@@ -180,7 +180,15 @@ std::optional<SearchRequest> ask_search(WheelRun& run) {
                        .drawings = *drawings};
 }
 
-constexpr PrinterPrompt kPrompt = begin_printing_prompt(kYellowOnBlack, kBrightWhiteOnBlack);
+// The printing message comes before the job begins.
+constexpr PrintLook kLook{.job = "winners search",
+                          .prompt = begin_printing_prompt(kYellowOnBlack, kBrightWhiteOnBlack),
+                          .printing = {.row = 12,
+                                       .column = 23,
+                                       .text = " Printing Search Selections Found.... ",
+                                       .colours = {.fg = blinking(kBlue), .bg = kWhite}},
+                          .printing_shown = PrintingShown::BeforeJob,
+                          .not_ready = kBlackPrinterNotReady};
 
 void print_head(Printer& printer, const SearchRequest& request) {
   printer.end_line();
@@ -225,11 +233,7 @@ void check_for_winners(WheelRun& run) {
   draw_screen(console);
   const std::optional<SearchRequest> request = ask_search(run);
   if (!request) return;
-  if (!ask_printer_ready(console, kPrompt)) return;
-  console.color(blinking(kBlue), kWhite);
-  console.put(12, 23, " Printing Search Selections Found.... ");
-  print_in_run_trap(run, "winners search", black_printer_not_ready(),
-                    [&](Printer& printer) { print_search(run, printer, *request); });
+  print_in_run_trap(run, kLook, [&](Printer& printer) { print_search(run, printer, *request); });
 }
 
 }  // namespace quorvix

@@ -28,18 +28,6 @@ void paint_panel(Console& console, FailureExit exit) {
   console.beep();
 }
 
-constexpr PrinterNotReadyStyle kBlackNotReady{
-    .bar = {.colours = kBlackOnBlack, .blanks = {.top = 5, .bottom = 21, .column = 1, .width = 79}},
-    .message = {.row = 12,
-                .column = 29,
-                .text = " Printer is Not Ready. ",
-                .colours = kYellowOnBlack},
-    .prompt = {.row = 14,
-               .column = 24,
-               .text = "    Press Any Key To Continue.....",
-               .colours = kLightGreenOnBlack},
-};
-
 void paint_not_found(Console& console) {
   console.color(kBlackOnBlack);
   console.blanks(11, 25, 32);
@@ -60,8 +48,6 @@ ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style) {
   return {.paint = [style](Console& console) { paint_printer_not_ready(console, style); },
           .message = kBelowPrinterScreen};
 }
-
-const PrinterNotReadyStyle& black_printer_not_ready() { return kBlackNotReady; }
 
 ErrorScreen not_found_screen() {
   return {.paint = paint_not_found, .message = kBelowPrinterScreen};

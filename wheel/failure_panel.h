@@ -7,6 +7,7 @@
 // "NOT FOUND" screen.
 #pragma once
 
+#include "common/ui/colours.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/printer_trap.h"
 
@@ -25,7 +26,17 @@ ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style);
 
 // The printer-not-ready screen of ROLL YOUR OWN and CHECK FOR WINNERS: rows 5
 // to 21 blanked black, the message in yellow and the prompt in light green.
-const PrinterNotReadyStyle& black_printer_not_ready();
+inline constexpr PrinterNotReadyStyle kBlackPrinterNotReady{
+    .bar = {.colours = kBlackOnBlack, .blanks = {.top = 5, .bottom = 21, .column = 1, .width = 79}},
+    .message = {.row = 12,
+                .column = 29,
+                .text = " Printer is Not Ready. ",
+                .colours = kYellowOnBlack},
+    .prompt = {.row = 14,
+               .column = 24,
+               .text = "    Press Any Key To Continue.....",
+               .colours = kLightGreenOnBlack},
+};
 
 // CHECK YOUR BETS' screen for a saved bet it cannot use (none saved, a
 // damaged checkbet.zyn, a missing or damaged wheel file): " Previously Stored

@@ -14,7 +14,7 @@
 #include "common/ui/fields.h"
 #include "common/ui/messages.h"
 #include "common/ui/paint.h"
-#include "common/ui/printer_prompt.h"
+#include "common/ui/print_job.h"
 #include "common/ui/title_frame.h"
 #include "wheel/failure_panel.h"
 #include "wheel/printout_head.h"
@@ -202,21 +202,29 @@ std::optional<Picks> enter_picks(Console& console, const std::string& count_text
   }
 }
 
-constexpr PrinterPrompt kPrompt{
-    .beep_first = true,
-    .ready = {.row = 20,
-              .column = 24,
-              .text = " Make Sure PRINTER is ON and READY ",
-              .colours = kLightCyanOnRed},
-    .begin = {.row = 21,
-              .column = 24,
-              .text = "   Press ANY Key To Continue....   ",
-              .colours = kLightCyanOnRed},
-    .hint = std::nullopt,
-    .ready_blanks = {.top = 20, .bottom = 20, .column = 24, .width = 35},
-    .begin_blanks = {.top = 21, .bottom = 21, .column = 24, .width = 35},
-    .blanks_colours = kBlackOnBlack,
-    .loading = std::nullopt};
+// The printing message comes before the job begins.
+constexpr PrintLook kLook{
+    .job = "roll your own",
+    .prompt = {.beep_first = true,
+               .ready = {.row = 20,
+                         .column = 24,
+                         .text = " Make Sure PRINTER is ON and READY ",
+                         .colours = kLightCyanOnRed},
+               .begin = {.row = 21,
+                         .column = 24,
+                         .text = "   Press ANY Key To Continue....   ",
+                         .colours = kLightCyanOnRed},
+               .hint = std::nullopt,
+               .ready_blanks = {.top = 20, .bottom = 20, .column = 24, .width = 35},
+               .begin_blanks = {.top = 21, .bottom = 21, .column = 24, .width = 35},
+               .blanks_colours = kBlackOnBlack,
+               .loading = std::nullopt},
+    .printing = {.row = 20,
+                 .column = 24,
+                 .text = " Printing ROLL YOUR OWN Selections ",
+                 .colours = {.fg = blinking(kRed), .bg = kWhite}},
+    .printing_shown = PrintingShown::BeforeJob,
+    .not_ready = kBlackPrinterNotReady};
 
 void print_head(Printer& printer, const TicketCount& count, const Picks& picks) {
   wheel_text::print_printout_head(printer);
@@ -260,10 +268,7 @@ void roll_your_own(WheelRun& run) {
   draw_picks_panel(console);
   const std::optional<Picks> picks = enter_picks(console, count->text);
   if (!picks) return;
-  if (!ask_printer_ready(console, kPrompt)) return;
-  console.color(blinking(kRed), kWhite);
-  console.put(20, 24, " Printing ROLL YOUR OWN Selections ");
-  print_in_run_trap(run, "roll your own", black_printer_not_ready(),
+  print_in_run_trap(run, kLook,
                     [&](Printer& printer) { print_tickets(run, printer, *count, *picks); });
 }
 

@@ -5,12 +5,12 @@
 
 namespace quorvix {
 
-void print_in_run_trap(WheelRun& run, std::string_view chart, const PrinterNotReadyStyle& style,
-                       const std::function<void(Printer&)>& printout) {
-  run.armed_trap = printer_trap_screen(style);
-  Printer printer(run.printer, chart);
-  printout(printer);
-  printer.end();
+bool print_in_run_trap(WheelRun& run, const PrintLook& look,
+                       const std::function<void(Printer&)>& lines) {
+  return run_print_job(run.console, run.printer, look, lines,
+                       {.arm = [&run](const PrinterNotReadyStyle& not_ready) {
+                         run.armed_trap = printer_trap_screen(not_ready);
+                       }});
 }
 
 const Ranking& ranking_of_run(WheelRun& run, RankingNotice notice) {

@@ -2,14 +2,13 @@
 // files, the printer, the clock and the run's one random generator; the game
 // setup as the last restart point read it; and what is kept for the whole
 // run: the ranking (built at most once), the include-bonus answer of CHECK
-// FOR WINNERS, and the trap armed last (a printout's printer trap, CHECK YOUR
-// BETS' not-found trap), which stays armed for the rest of the run.
+// FOR WINNERS, and the trap armed last (a print job's printer trap, CHECK
+// YOUR BETS' not-found trap), which stays armed for the rest of the run.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "common/console/console.h"
 #include "common/files/config.h"
@@ -19,7 +18,7 @@
 #include "common/suite/clock.h"
 #include "common/suite/random.h"
 #include "common/ui/error_trap.h"
-#include "common/ui/printer_trap.h"
+#include "common/ui/print_job.h"
 #include "wheel/ranking.h"
 
 namespace quorvix {
@@ -38,7 +37,7 @@ struct WheelRun {
   // What the user last typed at CHECK FOR WINNERS' bonus question; empty
   // until that question is reached in this run. The saved bet holds it.
   std::string include_bonus_answer{};
-  // The screen of the trap armed last (a printout arms its printer trap):
+  // The screen of the trap armed last (a print job arms its printer trap):
   // once set, every error of the run ends on it. Unset, an error ends on the
   // failure panel.
   std::optional<ErrorScreen> armed_trap{};
@@ -47,13 +46,15 @@ struct WheelRun {
   DrawingDatabase database() const { return DrawingDatabase(suite, setup); }
 };
 
-// Arms the printer trap of `style` for the rest of the run and prints
-// `printout` as one print job named `chart`. Any error from here on, the
-// printer not ready above all, abandons the printout (what was sent stays
-// printed) and goes to the program's trap, which shows this screen with the
-// error's reason under it and leads back to the restart point.
-void print_in_run_trap(WheelRun& run, std::string_view chart, const PrinterNotReadyStyle& style,
-                       const std::function<void(Printer&)>& printout);
+// Runs the print job of `look` (run_print_job) with the run's trap as its
+// printer trap: once the user passes the printer prompt, the look's
+// printer-not-ready screen is the run's armed trap for the rest of the run.
+// Any error from there on, the printer not ready above all, abandons the
+// printout (what was sent stays printed) and goes to the program's trap,
+// which shows that screen with the error's reason under it and leads back
+// to the restart point. False on ESC at the prompt (nothing printed).
+bool print_in_run_trap(WheelRun& run, const PrintLook& look,
+                       const std::function<void(Printer&)>& lines);
 
 // How the ranking is announced while it is built.
 enum class RankingNotice {

@@ -7,8 +7,7 @@
 #include "common/text/brand.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
-#include "common/ui/printer_prompt.h"
-#include "common/ui/printer_trap.h"
+#include "common/ui/print_job.h"
 #include "common/ui/title_frame.h"
 
 namespace quorvix {
@@ -16,29 +15,33 @@ namespace {
 
 using namespace colour;
 
-constexpr PrinterPrompt kPrompt{
-    .hint = PromptHint{.colours = kWhiteOnRed, .blanks = 22, .blanked_after_key = true},
-    .ready_blanks = {.top = 11, .bottom = 11, .column = 24, .width = 35},
-    .begin_blanks = {.top = 13, .bottom = 13, .column = 25, .width = 35},
-    .loading = LoadingMessage{.text = {.row = 12,
-                                       .column = 25,
-                                       .text = " Loading Printer Memory Now.... ",
-                                       .colours = kBlueOnBrightWhite}}};
-
-constexpr ScreenText kPrinting{.row = 12,
-                               .column = 21,
-                               .text = " Printing Lottery Data Base Numbers.... ",
-                               .colours = {.fg = blinking(kRed), .bg = kBrightWhite},
-                               .border = kGreen};
-
-constexpr PrinterNotReadyStyle kNotReady{
-    .bar = {.colours = kRedOnRed, .blanks = {.top = 12, .bottom = 12, .column = 24, .width = 35}},
-    .message = {.row = 12,
-                .column = 29,
-                .text = " Printer Is Not Ready. ",
-                .colours = kRedOnWhite,
-                .border = kRed},
-    .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = kRedOnWhite},
+// The printout opens with an empty line; the printing message follows it.
+constexpr PrintLook kLook{
+    .job = "database listing",
+    .prompt = {.hint = PromptHint{.colours = kWhiteOnRed, .blanks = 22, .blanked_after_key = true},
+               .ready_blanks = {.top = 11, .bottom = 11, .column = 24, .width = 35},
+               .begin_blanks = {.top = 13, .bottom = 13, .column = 25, .width = 35},
+               .loading = LoadingMessage{.text = {.row = 12,
+                                                  .column = 25,
+                                                  .text = " Loading Printer Memory Now.... ",
+                                                  .colours = kBlueOnBrightWhite}}},
+    .printing = {.row = 12,
+                 .column = 21,
+                 .text = " Printing Lottery Data Base Numbers.... ",
+                 .colours = {.fg = blinking(kRed), .bg = kBrightWhite},
+                 .border = kGreen},
+    .printing_shown = PrintingShown::AfterOpeningLine,
+    .not_ready = {.bar = {.colours = kRedOnRed,
+                          .blanks = {.top = 12, .bottom = 12, .column = 24, .width = 35}},
+                  .message = {.row = 12,
+                              .column = 29,
+                              .text = " Printer Is Not Ready. ",
+                              .colours = kRedOnWhite,
+                              .border = kRed},
+                  .prompt = {.row = 14,
+                             .column = 26,
+                             .text = " Press Any Key To Continue....",
+                             .colours = kRedOnWhite}},
 };
 
 void empty_lines(Printer& printer, int count) {
@@ -86,10 +89,7 @@ void draw_print_screen(Console& console) {
 
 void run_printed_listing(Console& console, PrintDevice& printer,
                          std::span<const Drawing> drawings, std::string_view bonus_code) {
-  if (!ask_printer_ready(console, kPrompt)) return;
-  (void)print_with_trap(console, printer, "database listing", kNotReady, [&](Printer& p) {
-    p.end_line();
-    show_text(console, kPrinting);
+  run_print_job(console, printer, kLook, [&](Printer& p) {
     print_heading(p);
     print_drawings(p, drawings, bonus_code);
     print_closing_block(p, {.empty_lines_before_text = 2,

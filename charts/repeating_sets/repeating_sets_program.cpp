@@ -11,10 +11,12 @@
 #include "charts/repeating_sets/set_cells.h"
 #include "charts/frame/chart_program.h"
 #include "charts/frame/chart_run.h"
-#include "charts/frame/printed_chart_look.h"
+#include "charts/frame/printed_chart_error_look.h"
 #include "common/suite/make_program.h"
 #include "common/ui/colours.h"
 #include "common/ui/paint.h"
+#include "common/ui/print_job.h"
+#include "common/ui/printed_charts.h"
 #include "common/ui/range_question.h"
 
 namespace quorvix {
@@ -22,12 +24,8 @@ namespace {
 
 using namespace colour;
 
-constexpr ChartLook kErrorLook = printed_chart_error_look(" REPEATING NUMBER SETS ", 29);
-// The ESC hint stays on the screen while the chart prints.
-constexpr PrinterPrompt kPrompt = printed_chart_prompt({.colours = kWhiteOnRed});
-constexpr ScreenText kPrinting = printed_chart_printing(" Printing Repeating Sets Chart... ");
-constexpr PrinterNotReadyStyle kNotReady =
-    printed_chart_not_ready({.fg = kRed, .bg = kBrightWhite});
+constexpr PrintedChart kChart = PrintedChart::RepeatingSets;
+constexpr ChartLook kErrorLook = printed_chart_error_look(kChart);
 
 constexpr std::string_view kWarningStars = "  ************************************************  ";
 
@@ -48,7 +46,7 @@ class RepeatingSetsProgram final : public ChartProgram {
     // Read at once, so that a file the chart cannot use is told before any question.
     const std::vector<Drawing> recorded = frame_.latest_recorded(game.drawings);
     const std::optional<std::string> bonus_code =
-        ask_printed_chart_bonus(console_, game.bonus_code);
+        ask_printed_chart_bonus(console_, kChart, game.bonus_code);
     if (!bonus_code) return;
     const std::optional<DrawingRange> range =
         ask_drawing_range(console_, {.recorded = game.drawings});
@@ -60,13 +58,12 @@ class RepeatingSetsProgram final : public ChartProgram {
     if (!warning_accepted()) return;
     console_.color(kRedOnRed);
     blank_rows(console_, 10, 18, 13, 56);
-    if (!ask_printer_ready(console_, kPrompt)) return;
     // The latest `count` of the recorded drawings (all of them: `count` is the
     // recorded drawings when they are fewer than 10).
     const std::span<const Drawing> analysed =
         std::span(recorded).last(std::min(recorded.size(), static_cast<std::size_t>(range->count)));
-    (void)print_with_trap(console_, context_.printer, "repeating sets", kNotReady,
-                          [&](Printer& printer) { print_chart(printer, *bonus_code, analysed); });
+    run_print_job(console_, context_.printer, printed_chart_look(kChart).print,
+                  [&](Printer& printer) { print_chart(printer, *bonus_code, analysed); });
   }
 
   bool warning_accepted() {
@@ -89,7 +86,6 @@ class RepeatingSetsProgram final : public ChartProgram {
   void print_chart(Printer& printer, const std::string& bonus_code,
                    std::span<const Drawing> analysed) {
     const int highest = frame_.setup().highest;
-    show_text(console_, kPrinting);
     print_repeating_sets_heading(printer, bonus_code, static_cast<int>(analysed.size()));
     draw_progress_panel(console_);
     RepeatingSetsSearch search(analysed, highest, compared_positions(bonus_code));

@@ -1,6 +1,6 @@
-// The printer trap: a printout run so that any error while it prints ends it
-// on the printing program's printer-not-ready screen. Every program gives its
-// own screen: the colours, the bar and the wording differ from one to another.
+// The printer trap: what catches the failure of a print job, and the
+// printer-not-ready screen it shows. Every printout has its own screen: the
+// colours, the bar and the wording differ from one to another.
 //
 //   constexpr PrinterNotReadyStyle kNotReady{
 //       .bar = {.colours = {1, 4}, .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
@@ -8,16 +8,19 @@
 //       .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....",
 //                  .colours = {4, 7}},
 //   };
-//   if (print_with_trap(console, printer, "spot trend", kNotReady,
-//                       [&](Printer& p) { print_spot_trend(p, ...); }) == PrintResult::NotReady) ...
+//
+// A print job (print_job.h) is trapped in one of two ways: by its own trap
+// (PrintTrap{}), which shows this screen, waits for a key and lets the
+// program go on as after a printout; or by a trap of the program's that stays
+// armed after the printout (PrintTrap{.arm = ...}): the job arms it with this
+// screen before it begins and lets the failure pass on to it, and the
+// program's trap shows the screen with the error's reason.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "common/console/console.h"
-#include "common/printer/printer.h"
 #include "common/ui/screen_text.h"
 
 namespace quorvix {
@@ -42,17 +45,17 @@ void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style
 // paint_printer_not_ready(), then a wait for any key, which is returned.
 Key show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
 
-enum class PrintResult { Printed, NotReady };
-
-// Runs `printout` as one print job named `chart` on `device`, inside the
-// printer trap: any error from the start of the job to its end (the printer
-// not ready above all, but also a file that cannot be read while printing;
-// no error is told from another) abandons the printout, keeps what was sent,
-// shows the printer-not-ready screen and returns NotReady once a key is
-// pressed; the caller goes on as after a printout. ConsoleStop is not an
-// error and passes.
-PrintResult print_with_trap(Console& console, PrintDevice& device, std::string_view chart,
-                            const PrinterNotReadyStyle& style,
-                            const std::function<void(Printer&)>& printout);
+// Who traps the failure of a print job: any error from the start of the job
+// to its end (the printer not ready above all, but also a file that cannot
+// be read while printing; no error is told from another). ConsoleStop is no
+// failure and passes either way.
+struct PrintTrap {
+  // Empty: the job's own trap. It shows the printer-not-ready screen and waits
+  // for a key; the program goes on as after a printout.
+  // Given: the program's own trap, which stays armed after the printout. The
+  // job calls it with its printer-not-ready screen once the user has passed
+  // the printer prompt, before the job begins, and lets the failure pass on.
+  std::function<void(const PrinterNotReadyStyle&)> arm{};
+};
 
 }  // namespace quorvix

@@ -1,6 +1,6 @@
 // The printer's screens through the scripted console: the printer prompt of
-// each printing program, the printer-not-ready screen, and a printout run
-// inside the printer trap.
+// each printing program and the printer-not-ready screen. The print job that
+// shows them is tested in print_job_test.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "common/console/scripted_backend.h"
-#include "common/files/file_error.h"
-#include "common/printer/recording_print_device.h"
 #include "common/ui/printer_prompt.h"
 #include "common/ui/printer_trap.h"
 #include "tests/support/scenario.h"
@@ -17,8 +15,6 @@
 namespace quorvix {
 namespace {
 
-using testing::Lines;
-using testing::same_lines;
 using testing::shows;
 
 // The analysis menu's screen: a one-row bar over the printing message.
@@ -39,7 +35,6 @@ constexpr PrinterNotReadyStyle kBetsNotReady{
 struct PrinterScreens : ::testing::Test {
   ScriptedBackend backend;
   Console console{backend};
-  RecordingPrintDevice printer;
 
   const Screen& screen() const { return console.screen(); }
 };
@@ -81,70 +76,6 @@ TEST_F(PrinterScreens, NotReadyTextsTakeTheirOwnColoursAndBorders) {
   EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 15}));
   EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", {4, 7}));
   EXPECT_EQ(screen().border(), 4);
-}
-
-// A printout of `lines` numbered lines.
-std::function<void(Printer&)> numbered_lines(int lines) {
-  return [lines](Printer& p) {
-    for (int i = 1; i <= lines; ++i) p.line(std::to_string(i));
-  };
-}
-
-TEST_F(PrinterScreens, APrintoutThatEndsIsPrintedWithoutTheTrapScreen) {
-  EXPECT_EQ(print_with_trap(console, printer, "spot trend", kAnalysisNotReady, numbered_lines(3)),
-            PrintResult::Printed);
-  ASSERT_EQ(printer.jobs().size(), 1u);
-  EXPECT_EQ(printer.jobs()[0].chart, "spot trend");
-  EXPECT_TRUE(printer.jobs()[0].ended);
-  EXPECT_TRUE(same_lines({"1", "2", "3"}, printer.all_lines()));
-  EXPECT_EQ(backend.beeps(), 0);
-  EXPECT_TRUE(shows(screen(), 12, 29, std::string(23, ' ')));
-}
-
-struct TrapCase {
-  const char* name;
-  long fail_at_line;     // 0: the printer never fails
-  bool fail_at_start;
-  int throws_at;         // the printout throws a file error before this line; 0: never
-  Lines printed;
-};
-
-class TrappedFailures : public PrinterScreens, public ::testing::WithParamInterface<TrapCase> {};
-
-TEST_P(TrappedFailures, EndThePrintoutOnTheNotReadyScreenAndKeepWhatWasSent) {
-  const TrapCase& c = GetParam();
-  printer.fail_at_line(c.fail_at_line);
-  printer.fail_at_job_start(c.fail_at_start);
-  backend.add_keys("x");
-  const auto printout = [&](Printer& p) {
-    for (int i = 1; i <= 5; ++i) {
-      if (i == c.throws_at) throw FileError("a/numbers.zyn: cannot be read");
-      p.line(std::to_string(i));
-    }
-  };
-  EXPECT_EQ(print_with_trap(console, printer, "chart", kAnalysisNotReady, printout),
-            PrintResult::NotReady);
-  EXPECT_TRUE(same_lines(c.printed, printer.all_lines()));
-  EXPECT_EQ(backend.beeps(), 1);
-  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}));
-  EXPECT_TRUE(backend.script_used_up());  // the key was read
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrappedFailures,
-    ::testing::Values(TrapCase{"PrinterFailsAtLineThree", 3, false, 0, {"1", "2"}},
-                      TrapCase{"PrinterNotReadyAtTheStart", 0, true, 0, {}},
-                      TrapCase{"DatabaseUnreadableAfterTwoLines", 0, false, 3, {"1", "2"}},
-                      TrapCase{"DatabaseUnreadableAtOnce", 0, false, 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PrinterScreens, TheEndOfTheKeyScriptIsNoPrinterError) {
-  const auto waits = [&](Printer& p) {
-    p.line("1");
-    console.wait_key();
-  };
-  EXPECT_THROW(print_with_trap(console, printer, "chart", kAnalysisNotReady, waits), ConsoleStop);
-  EXPECT_EQ(backend.beeps(), 0);
 }
 
 // The prompts of the printing programs, as each states them.
