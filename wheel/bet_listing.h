@@ -1,8 +1,8 @@
 // The printed listing of a wheel bet: the printer prompt, the head with the
 // system, the method and the selected numbers, every game of the wheel (one a
 // line at column 29 for systems of fewer than 43 games, three a line
-// otherwise) and the closing lines, inside the bet screen's printer trap,
-// which stays armed for the rest of the run.
+// otherwise) and the closing lines: one print job whose printer trap is the
+// run's, which stays armed for the rest of the run (print_in_run_trap).
 #pragma once
 
 #include <span>

@@ -1,7 +1,7 @@
-// The database listing on the printer: its red screen, the printer prompt,
-// and the printout (a title block, the column header and the drawings, a page
-// break every 60 drawings from the 44th on, and a closing block), inside the
-// printer trap.
+// The database listing on the printer: its red screen, then its print job
+// (run_print_job): the printer prompt and the printout (a title block, the
+// column header and the drawings, a page break every 60 drawings from the
+// 44th on, and a closing block).
 #pragma once
 
 #include <span>

@@ -1,8 +1,10 @@
 // The line printer. A printout is one print job: text lines of at most 80
 // characters ended by CR LF, tab stops, and a form feed on a line of its own
-// at the end. Any failure to send a line is PrinterNotReady, the error the
-// programs' printer traps catch. The devices: file_print_device.h (the
-// printouts folder) and recording_print_device.h (the tests').
+// at the end. Any failure to send a line is PrinterNotReady, the error a
+// print job's printer trap catches. The programs run their printouts through
+// run_print_job() (common/ui/print_job.h), which makes the Printer. The
+// devices: file_print_device.h (the printouts folder) and
+// recording_print_device.h (the tests').
 #pragma once
 
 #include <stdexcept>

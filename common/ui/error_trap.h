@@ -71,7 +71,8 @@ class ErrorTrap {
         armed_(armed) {}
   // A trap whose screen is the one `screen_now` gives when the error comes: a
   // program that arms another trap of its own in the middle of a step (a
-  // printer trap before it prints) shows the screen of the trap armed last.
+  // print job's printer trap, PrintTrap::arm) shows the screen of the trap
+  // armed last.
   ErrorTrap(Console& console, std::function<ErrorScreen()> screen_now, bool armed = true)
       : console_(console), screen_(std::move(screen_now)), armed_(armed) {}
 

@@ -1,9 +1,9 @@
-// The printer prompt every printing program shows before it prints: "Make Sure
+// The printer prompt every printout asks before it prints: "Make Sure
 // PRINTER is ON and READY.", "Press Any Key to Begin Printing." and the ESC
 // hint, a key (ESC leaves), the texts blanked, " Loading Printer Memory
-// now.... " and its pause. The programs differ in colours, rows, wording,
+// now.... " and its pause. The printouts differ in colours, rows, wording,
 // pauses and blanks; each states only what differs from the defaults, which
-// are those of the chart programs' red screens:
+// are those of the printed charts' red screens:
 //
 //   constexpr PrinterPrompt kSpotTrendPrompt{
 //       .hint = PromptHint{.colours = {15, 4}, .pause = 3500, .blanks = 20}};
@@ -14,10 +14,10 @@
 //       .loading = LoadingMessage{.text = {.row = 12, .column = 25,
 //                                          .text = " Loading Printer Memory Now.... ",
 //                                          .colours = {1, 15}}}};
-//   if (!ask_printer_ready(console, kSpotTrendPrompt)) return Step::Menu;
 //
-// The printing message that follows ("Printing Spot Trend Chart") belongs to
-// the printout, inside print_with_trap() (printer_trap.h).
+// A prompt is part of a printout's look (PrintLook, print_job.h): the print
+// job asks it, and the printing message ("Printing Spot Trend Chart") and the
+// printout follow it there.
 #pragma once
 
 #include <optional>

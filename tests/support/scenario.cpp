@@ -99,6 +99,11 @@ Scenario& Scenario::printer_fails_at_line(long k) {
   return *this;
 }
 
+Scenario& Scenario::printer_fails_at_job_start() {
+  printer_.fail_at_job_start(true);
+  return *this;
+}
+
 Scenario& Scenario::clock(LocalTime time) {
   time_ = time;
   return *this;

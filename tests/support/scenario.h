@@ -86,6 +86,8 @@ class Scenario {
   // Takes a program out of the registry, as a build that does not hold it.
   Scenario& without_program(ProgramName name);
   Scenario& printer_fails_at_line(long k);
+  // Every print job fails as it begins, as when the printouts folder cannot be written.
+  Scenario& printer_fails_at_job_start();
   Scenario& clock(LocalTime time);
   // The programs' random numbers: each generator made starts again from the
   // first of these (a program drawing more ends the run with RunEnd::Error).

@@ -1,0 +1,216 @@
+// The print job every printout runs, through the scripted console: the
+// prompt, the printing message, the job on the device, and its failure,
+// trapped by the job itself or passed on to the trap a program arms for the
+// rest of its run.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/console/scripted_backend.h"
+#include "common/files/file_error.h"
+#include "common/printer/recording_print_device.h"
+#include "common/ui/print_job.h"
+#include "tests/support/scenario.h"
+
+namespace quorvix {
+namespace {
+
+using testing::Lines;
+using testing::same_lines;
+using testing::shows;
+
+// A look whose screens do not overlap: the prompt at rows 11 and 13, the
+// printing message at row 8, the not-ready bar and message at row 12 and its
+// key's line at row 14.
+constexpr PrintLook kLook{
+    .job = "test chart",
+    .prompt = {.hint = std::nullopt, .loading = std::nullopt},
+    .printing = {.row = 8, .column = 10, .text = " Printing.... ", .colours = {20, 15}},
+    .not_ready = {.bar = {.colours = {1, 4},
+                          .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
+                  .message = {.row = 12,
+                              .column = 29,
+                              .text = " Printer Is Not Ready. ",
+                              .colours = {4, 7}},
+                  .prompt = {.row = 14,
+                             .column = 26,
+                             .text = " Press Any Key To Continue....",
+                             .colours = {4, 7}}},
+};
+
+constexpr int kLinesOfPrintout = 5;
+
+// Who traps a failure of the job.
+enum class Trapped { ByTheJob, ByTheProgram };
+
+struct PrintJobTest : ::testing::Test {
+  ScriptedBackend backend;
+  Console console{backend};
+  RecordingPrintDevice printer;
+  // What arming the program's trap saw: the screen it was armed with, and how
+  // many jobs had begun by then.
+  std::vector<std::string> armed_with;
+  std::vector<std::size_t> jobs_when_armed;
+
+  PrintTrap trap(Trapped trapped) {
+    if (trapped == Trapped::ByTheJob) return {};
+    return {.arm = [this](const PrinterNotReadyStyle& not_ready) {
+      armed_with.emplace_back(not_ready.message.text);
+      jobs_when_armed.push_back(printer.jobs().size());
+    }};
+  }
+
+  // Lines "1" to "5"; a file error instead of line `throws_at` (0: never).
+  std::function<void(Printer&)> numbered_lines(int throws_at = 0) {
+    return [throws_at](Printer& p) {
+      for (int i = 1; i <= kLinesOfPrintout; ++i) {
+        if (i == throws_at) throw FileError("a/numbers.zyn, line 7: cannot be read");
+        p.line(std::to_string(i));
+      }
+    };
+  }
+
+  bool shows_not_ready() const {
+    return shows(console.screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}) &&
+           shows(console.screen(), 14, 26, " Press Any Key To Continue....", {4, 7});
+  }
+};
+
+struct FailureCase {
+  const char* name;
+  Trapped trapped;
+  long printer_fails_at_line;  // 0: never
+  bool printer_fails_at_start;
+  int printout_throws_at;  // 0: never
+  Lines kept;
+  bool job_ended;  // a job the device failed is abandoned; any other ends
+};
+
+class PrintJobFailures : public PrintJobTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PrintJobFailures, KeepTheLinesSentAndShowTheLooksScreenWhereTheyAreTrapped) {
+  const FailureCase& c = GetParam();
+  printer.fail_at_line(c.printer_fails_at_line);
+  printer.fail_at_job_start(c.printer_fails_at_start);
+  backend.add_keys(" x");  // the prompt's key, the not-ready screen's
+  if (c.trapped == Trapped::ByTheJob) {
+    EXPECT_TRUE(run_print_job(console, printer, kLook, numbered_lines(c.printout_throws_at)));
+    EXPECT_TRUE(shows_not_ready());
+    EXPECT_EQ(backend.beeps(), 1);
+    EXPECT_TRUE(backend.script_used_up()) << "the screen waited for its key";
+  } else {
+    EXPECT_THROW(run_print_job(console, printer, kLook, numbered_lines(c.printout_throws_at),
+                               trap(c.trapped)),
+                 std::exception);
+    EXPECT_FALSE(shows_not_ready()) << "the program's trap shows it";
+    EXPECT_EQ(backend.beeps(), 0);
+    EXPECT_EQ(armed_with, std::vector<std::string>{" Printer Is Not Ready. "});
+    EXPECT_EQ(jobs_when_armed, std::vector<std::size_t>{0}) << "armed before the job began";
+  }
+  EXPECT_TRUE(same_lines(c.kept, printer.all_lines()));
+  if (!c.printer_fails_at_start) {
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_EQ(printer.jobs()[0].chart, "test chart");
+    EXPECT_EQ(printer.jobs()[0].ended, c.job_ended);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintJobFailures,
+    ::testing::Values(
+        FailureCase{"PrinterFailsAfterTwoLines", Trapped::ByTheJob, 3, false, 0, {"1", "2"}, false},
+        FailureCase{"PrinterNotReadyAtTheStart", Trapped::ByTheJob, 0, true, 0, {}, false},
+        FailureCase{"DatabaseUnreadableAfterTwoLines", Trapped::ByTheJob, 0, false, 3, {"1", "2"},
+                    true},
+        FailureCase{"DatabaseUnreadableAtOnce", Trapped::ByTheJob, 0, false, 1, {}, true},
+        FailureCase{"ProgramTrapPrinterFailsAfterTwoLines", Trapped::ByTheProgram, 3, false, 0,
+                    {"1", "2"}, false},
+        FailureCase{"ProgramTrapPrinterNotReadyAtTheStart", Trapped::ByTheProgram, 0, true, 0, {},
+                    false},
+        FailureCase{"ProgramTrapDatabaseUnreadableAfterTwoLines", Trapped::ByTheProgram, 0, false,
+                    3, {"1", "2"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PrintJobTraps : public PrintJobTest, public ::testing::WithParamInterface<Trapped> {};
+
+TEST_P(PrintJobTraps, AJobThatEndsIsPrintedWithoutTheNotReadyScreen) {
+  backend.add_keys(" ");
+  EXPECT_TRUE(run_print_job(console, printer, kLook, numbered_lines(), trap(GetParam())));
+  ASSERT_EQ(printer.jobs().size(), 1u);
+  EXPECT_TRUE(printer.jobs()[0].ended);
+  EXPECT_TRUE(same_lines({"1", "2", "3", "4", "5"}, printer.all_lines()));
+  EXPECT_FALSE(shows_not_ready());
+  EXPECT_EQ(backend.beeps(), 0);
+  EXPECT_TRUE(shows(console.screen(), 8, 10, " Printing.... ", {20, 15}));
+}
+
+TEST_P(PrintJobTraps, EscAtThePromptBeginsNoJobAndArmsNoTrap) {
+  backend.add_keys("<Esc>");
+  EXPECT_FALSE(run_print_job(console, printer, kLook, numbered_lines(), trap(GetParam())));
+  EXPECT_TRUE(printer.jobs().empty());
+  EXPECT_TRUE(armed_with.empty());
+  EXPECT_FALSE(shows(console.screen(), 8, 10, " Printing.... "));
+}
+
+// The end of the key script (or a signal) stops the suite: it is no failure
+// of the job, and no trap's screen is shown.
+TEST_P(PrintJobTraps, AConsoleStopIsNoPrinterFailure) {
+  backend.add_keys(" ");
+  const auto waits = [&](Printer& p) {
+    p.line("1");
+    console.wait_key();
+  };
+  EXPECT_THROW(run_print_job(console, printer, kLook, waits, trap(GetParam())), ConsoleStop);
+  EXPECT_EQ(backend.beeps(), 0);
+  EXPECT_TRUE(same_lines({"1"}, printer.all_lines()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PrintJobTraps,
+                         ::testing::Values(Trapped::ByTheJob, Trapped::ByTheProgram),
+                         [](const auto& info) {
+                           return info.param == Trapped::ByTheJob ? "ByTheJob" : "ByTheProgram";
+                         });
+
+struct MessageCase {
+  const char* name;
+  PrintingShown shown;
+  long printer_fails_at_line;  // 0: at the job's start
+  bool message_shown;
+  Lines kept;
+};
+
+class PrintingMessage : public PrintJobTest, public ::testing::WithParamInterface<MessageCase> {};
+
+// Where the message stands against the job's start and its opening line
+// shows when the printer fails there.
+TEST_P(PrintingMessage, IsWrittenWhereTheLookSays) {
+  const MessageCase& c = GetParam();
+  PrintLook look = kLook;
+  look.printing_shown = c.shown;
+  printer.fail_at_job_start(c.printer_fails_at_line == 0);
+  printer.fail_at_line(c.printer_fails_at_line);
+  backend.add_keys(" x");
+  EXPECT_TRUE(run_print_job(console, printer, look, numbered_lines()));
+  EXPECT_EQ(static_cast<bool>(shows(console.screen(), 8, 10, " Printing.... ", {20, 15})),
+            c.message_shown);
+  EXPECT_TRUE(same_lines(c.kept, printer.all_lines()));
+  EXPECT_TRUE(shows_not_ready());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PrintingMessage,
+    ::testing::Values(
+        MessageCase{"BeforeTheJobShowsWhenTheJobCannotBegin", PrintingShown::BeforeJob, 0, true, {}},
+        MessageCase{"AtTheStartDoesNotShowWhenTheJobCannotBegin", PrintingShown::AtJobStart, 0,
+                    false, {}},
+        MessageCase{"AtTheStartShowsBeforeTheFirstLine", PrintingShown::AtJobStart, 1, true, {}},
+        MessageCase{"AfterTheOpeningLineDoesNotShowWhenThatLineFails",
+                    PrintingShown::AfterOpeningLine, 1, false, {}},
+        MessageCase{"AfterTheOpeningLineShowsOnceItIsSent", PrintingShown::AfterOpeningLine, 2,
+                    true, {""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorvix
