@@ -10,9 +10,9 @@ void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style
   show_text(console, style.prompt);
 }
 
-Key show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style) {
+void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style) {
   paint_printer_not_ready(console, style);
-  return console.wait_key();
+  console.wait_key();
 }
 
 }  // namespace quorvix

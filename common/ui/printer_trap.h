@@ -42,8 +42,8 @@ struct PrinterNotReadyStyle {
 // it as the screen of its ErrorTrap.
 void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
 
-// paint_printer_not_ready(), then a wait for any key, which is returned.
-Key show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
+// paint_printer_not_ready(), then a wait for any key.
+void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
 
 // Who traps the failure of a print job: any error from the start of the job
 // to its end (the printer not ready above all, but also a file that cannot

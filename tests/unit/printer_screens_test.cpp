@@ -42,7 +42,8 @@ struct PrinterScreens : ::testing::Test {
 TEST_F(PrinterScreens, NotReadyScreenBeepsPaintsTheBarAndTextsThenWaitsForAKey) {
   console.put(12, 20, std::string(40, 'x'));
   backend.add_keys("x");
-  EXPECT_EQ(show_printer_not_ready(console, kAnalysisNotReady), "x");
+  show_printer_not_ready(console, kAnalysisNotReady);
+  EXPECT_TRUE(backend.script_used_up()) << "the key was read";
   EXPECT_EQ(backend.beeps(), 1);
   EXPECT_TRUE(shows(screen(), 12, 20, std::string(9, ' '), {1, 4}));
   EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}));
