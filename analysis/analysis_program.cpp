@@ -247,8 +247,8 @@ class AnalysisProgram final : public Program {
   Console& console_;
   ErrorTrap trap_;
   int sort_flag_ = kNoSortPending;
-  DriveLetter drive_;           // drive.zyn's: the spot trend chart's database
-  GameSetup setup_;             // setup.zyn's: the other charts' database and the game
+  DriveLetter drive_;                  // drive.zyn's: the spot trend chart's database
+  GameSetup setup_;                    // setup.zyn's: the other charts' database and the game
   std::optional<PrintedChart> chart_;  // the chart being made, for the failure screen
   ProgramName hand_over_ = ProgramName::End;
 };

@@ -34,6 +34,7 @@ namespace printed_chart_table {
 
 // A row of the table: what differs from one chart to another.
 struct Row {
+  PrintedChart chart;
   int title_column = 1;
   std::string_view title;
   std::optional<int> border{};
@@ -47,23 +48,27 @@ struct Row {
 };
 
 inline constexpr std::array<Row, 5> kRows{{
-    {.title_column = 31,
+    {.chart = PrintedChart::SpotTrend,
+     .title_column = 31,
      .title = " SPOT TREND CHART ",
      .job = "spot trend",
      .hint = {.colours = kBrightWhiteOnRed, .pause = 3500, .blanks = 20},
      .printing = " Printing Spot Trend Chart....... "},
-    {.title_column = 31,
+    {.chart = PrintedChart::SkipHit,
+     .title_column = 31,
      .title = " SKIP & HIT CHART ",
      .job = "skip and hit",
      .hint = {.colours = kWhiteOnRed, .pause = 6000, .blanks = 22},
      .printing_column = 25,
      .printing = " Printing Skip and Hit Chart... "},
-    {.title_column = 30,
+    {.chart = PrintedChart::HitSequence,
+     .title_column = 30,
      .title = " HIT SEQUENCE CHART ",
      .job = "hit sequence",
      .hint = {.colours = kWhiteOnRed, .pause = 6000, .blanks = 22},
      .printing = " Printing Hit Sequence Chart...... "},
-    {.title_column = 28,
+    {.chart = PrintedChart::Occurrence,
+     .title_column = 28,
      .title = " NUMBER OCCURRENCE CHART ",
      .border = colour::kRed,
      .job = "number occurrence",
@@ -71,7 +76,8 @@ inline constexpr std::array<Row, 5> kRows{{
      .loading_border = colour::kBrown,
      .printing = " Printing Occurrence Chart........ "},
     // Its ESC hint stays on the screen while the chart prints.
-    {.title_column = 29,
+    {.chart = PrintedChart::RepeatingSets,
+     .title_column = 29,
      .title = " REPEATING NUMBER SETS ",
      .border = colour::kRed,
      .job = "repeating sets",
@@ -80,6 +86,15 @@ inline constexpr std::array<Row, 5> kRows{{
      .printing = " Printing Repeating Sets Chart... ",
      .not_ready_message = {.fg = colour::kRed, .bg = colour::kBrightWhite}},
 }};
+
+// One row per chart, in the order of PrintedChart.
+constexpr bool rows_in_chart_order() {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (static_cast<std::size_t>(kRows[i].chart) != i) return false;
+  }
+  return true;
+}
+static_assert(rows_in_chart_order());
 
 // What every chart shares: the title at row 3; the prompt's texts at rows 11
 // and 13 and the loading message at (12, 25) in blue on bright white for 3500

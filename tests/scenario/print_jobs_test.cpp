@@ -5,6 +5,7 @@
 // run. (What is kept when a printout fails later is tested with each of them.)
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_P(PrintJobThatCannotBegin, EndsOnThePrintoutsNotReadyScreenWithNothingPrint
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintJobThatCannotBegin, ::testing::ValuesIn(kPrintouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace quorvix

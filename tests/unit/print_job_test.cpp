@@ -4,8 +4,10 @@
 // rest of its run.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <exception>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/console/scripted_backend.h"
@@ -72,9 +74,13 @@ struct PrintJobTest : ::testing::Test {
     };
   }
 
-  bool shows_not_ready() const {
-    return shows(console.screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}) &&
-           shows(console.screen(), 14, 26, " Press Any Key To Continue....", {4, 7});
+  // The look's printer-not-ready screen: its message and its key's line.
+  ::testing::AssertionResult shows_not_ready() const {
+    if (auto message = shows(console.screen(), 12, 29, " Printer Is Not Ready. ", {4, 7});
+        !message) {
+      return message;
+    }
+    return shows(console.screen(), 14, 26, " Press Any Key To Continue....", {4, 7});
   }
 };
 
@@ -131,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         FailureCase{"ProgramTrapDatabaseUnreadableAfterTwoLines", Trapped::ByTheProgram, 0, false,
                     3, {"1", "2"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class PrintJobTraps : public PrintJobTest, public ::testing::WithParamInterface<Trapped> {};
 
@@ -154,6 +160,26 @@ TEST_P(PrintJobTraps, EscAtThePromptBeginsNoJobAndArmsNoTrap) {
   EXPECT_FALSE(shows(console.screen(), 8, 10, " Printing.... "));
 }
 
+// A device whose job cannot be ended: the last page cannot be written.
+class EndFails final : public PrintDevice {
+ public:
+  void begin_job(std::string_view) override {}
+  void write_line(std::string_view) override {}
+  void end_job() override { throw PrinterNotReady("the last page cannot be written"); }
+};
+
+TEST_P(PrintJobTraps, AJobWhoseEndFailsIsAFailure) {
+  EndFails device;
+  backend.add_keys(" x");
+  if (GetParam() == Trapped::ByTheJob) {
+    EXPECT_TRUE(run_print_job(console, device, kLook, numbered_lines()));
+    EXPECT_TRUE(shows_not_ready());
+  } else {
+    EXPECT_THROW(run_print_job(console, device, kLook, numbered_lines(), trap(GetParam())),
+                 PrinterNotReady);
+  }
+}
+
 // The end of the key script (or a signal) stops the suite: it is no failure
 // of the job, and no trap's screen is shown.
 TEST_P(PrintJobTraps, AConsoleStopIsNoPrinterFailure) {
@@ -169,8 +195,8 @@ TEST_P(PrintJobTraps, AConsoleStopIsNoPrinterFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Both, PrintJobTraps,
                          ::testing::Values(Trapped::ByTheJob, Trapped::ByTheProgram),
-                         [](const auto& info) {
-                           return info.param == Trapped::ByTheJob ? "ByTheJob" : "ByTheProgram";
+                         [](const auto& instance) {
+                           return instance.param == Trapped::ByTheJob ? "ByTheJob" : "ByTheProgram";
                          });
 
 struct MessageCase {
@@ -210,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrintingShown::AfterOpeningLine, 1, false, {}},
         MessageCase{"AfterTheOpeningLineShowsOnceItIsSent", PrintingShown::AfterOpeningLine, 2,
                     true, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace quorvix
