@@ -2,7 +2,7 @@
 // system, the method and the selected numbers, every game of the wheel (one a
 // line at column 29 for systems of fewer than 43 games, three a line
 // otherwise) and the closing lines: one print job whose printer trap is the
-// run's, which stays armed for the rest of the run (print_in_run_trap).
+// run's and stays armed for the rest of the run (print_in_run_trap).
 #pragma once
 
 #include <span>

@@ -1,9 +1,9 @@
 // CHECK FOR WINNERS: which of the latest drawings would a set of numbers have
 // won. The bonus question, the search count (3 to 18), the search depth (10
 // to T latest drawings, or all), the search numbers typed on the "FIND:" row,
-// then the printout of every drawing that holds three or more of them as
-// one print job whose printer trap is the run's, which stays armed for the
-// rest of the run (print_in_run_trap).
+// then its print job: the printer prompt and the printout of every drawing
+// that holds three or more of them, whose printer trap is the run's and
+// stays armed for the rest of the run (print_in_run_trap).
 #pragma once
 
 #include "wheel/wheel_run.h"

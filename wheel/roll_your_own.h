@@ -1,8 +1,9 @@
 // ROLL YOUR OWN: up to 100 straight tickets printed, each six numbers mixed
 // from the hot, the due and a random pool as the user asks. The ticket
 // count (one to three keys), the picks panel (HOT and DUE typed, RANDOM what
-// is left), then the printout as one print job whose printer trap is the
-// run's, which stays armed for the rest of the run (print_in_run_trap).
+// is left), then its print job: the printer prompt and the printout, whose
+// printer trap is the run's and stays armed for the rest of the run
+// (print_in_run_trap).
 #pragma once
 
 #include "wheel/wheel_run.h"
