@@ -181,18 +181,18 @@ void DrawingReader::refuse_if_cut_short(int date_line, int position) const {
                                      std::to_string(kDrawingFields) + " fields");
 }
 
-ShortDatabase::ShortDatabase(const std::string& source, int held, int wanted)
-    : FormatError(source + " holds " + std::to_string(held) +
-                  (held == 1 ? " drawing" : " drawings") + ", fewer than the " +
-                  std::to_string(wanted) + " recorded in its game setup"),
-      held(held),
-      wanted(wanted) {}
+ShortDatabase::ShortDatabase(const std::string& source, int held_drawings, int wanted_drawings)
+    : FormatError(source + " holds " + std::to_string(held_drawings) +
+                  (held_drawings == 1 ? " drawing" : " drawings") + ", fewer than the " +
+                  std::to_string(wanted_drawings) + " recorded in its game setup"),
+      held(held_drawings),
+      wanted(wanted_drawings) {}
 
-LongDatabase::LongDatabase(const std::string& source, int wanted)
-    : FormatError(source + " holds more drawings than the " + std::to_string(wanted) +
+LongDatabase::LongDatabase(const std::string& source, int wanted_drawings)
+    : FormatError(source + " holds more drawings than the " + std::to_string(wanted_drawings) +
                   " recorded in its game setup: the count is out of date. Return to the main "
                   "menu, or start the suite anew, to have the database recounted"),
-      wanted(wanted) {}
+      wanted(wanted_drawings) {}
 
 DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const DriveLetter& drive, int highest)
     : suite_(suite),

@@ -109,7 +109,7 @@ struct DrawingWindow {
 // A database holding fewer drawings than its caller must read (the recorded
 // drawings of its setup, which the main menu's recount mends).
 struct ShortDatabase : FormatError {
-  ShortDatabase(const std::string& source, int held, int wanted);
+  ShortDatabase(const std::string& source, int held_drawings, int wanted_drawings);
   int held;    // the drawings the file holds
   int wanted;  // the drawings the caller asked for
 };
@@ -118,7 +118,7 @@ struct ShortDatabase : FormatError {
 // the count is out of date (the main menu's recount mends it), and a chart
 // that places the drawings by the count cannot place them.
 struct LongDatabase : FormatError {
-  LongDatabase(const std::string& source, int wanted);
+  LongDatabase(const std::string& source, int wanted_drawings);
   int wanted;  // the drawings the caller asked for
 };
 

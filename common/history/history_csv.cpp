@@ -189,8 +189,8 @@ bool runs_past_header(const std::vector<std::string>& cells, int columns) {
 
 }  // namespace
 
-HistoryHeaderError::HistoryHeaderError(LineProblem problem)
-    : std::runtime_error(problem.reason), problem(std::move(problem)) {}
+HistoryHeaderError::HistoryHeaderError(LineProblem header_problem)
+    : std::runtime_error(header_problem.reason), problem(std::move(header_problem)) {}
 
 HistoryTable read_history_csv(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

@@ -63,7 +63,7 @@ struct HistoryTable {
 // A text whose header row is missing or does not name the columns: nothing
 // in it can be read. `problem` tells the line and the reason.
 struct HistoryHeaderError : std::runtime_error {
-  explicit HistoryHeaderError(LineProblem problem);
+  explicit HistoryHeaderError(LineProblem header_problem);
   LineProblem problem;
 };
 

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnalysisRange,
                                            RangeCase{"All", "", "  120 ", " 120 "},
                                            RangeCase{"NotANumber", "all", "  120 ", " 120 "},
                                            RangeCase{"LeadingBlanks", "  30", " 30 ", " 30 "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 class AnalysisWrongRange : public ::testing::TestWithParam<std::string_view> {};
 

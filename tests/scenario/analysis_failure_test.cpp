@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SortFlagNotAFile",
             [](Scenario& s) { s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x"); },
             "", "sort.zyn"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 class AnalysisChartFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds 100 drawings, fewer than the 120"},
         FailureCase{"HitSequenceCountOutOfDate", long_database, "<Down><Down><Down><Down><Enter>y",
                     "holds more drawings than the 120 recorded"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Items, AnalysisHandOver,
                                            HandOverCase{"RepeatingSets", 7, ProgramName::Zynstat3,
                                                         29, " REPEATING NUMBER SETS "},
                                            HandOverCase{"Listing", 8, ProgramName::Zynstat2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(AnalysisMenu, ReturnToMainMenuWritesTheStartFlagFirst) {
   Scenario s;

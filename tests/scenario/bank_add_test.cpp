@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A flag neither yes nor no: the number is asked, not listed.
                       ListedBonusCase{"FlagNeitherYesNorNo", R"("A","X","1",7,49)",
                                       "01020304050607", "     "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // A database named in capitals, as copied from the old diskettes, is the
 // database: counted, appended to and rewritten under the name it has.
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, BankAddAbandonedReplace,
     ::testing::Values(AbandonCase{"XAtCorrect", "x"},
                       AbandonCase{"NoAtCorrectThenEsc", "n<Esc>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankAddExistingDate, AbandoningThenAnotherDateAppendsOnlyTheOtherDrawing) {
   Scenario s;

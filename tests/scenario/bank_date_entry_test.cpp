@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedDate{"EnterAsFirstKey", "<Enter>", "{  /  /  }"},
                       RefusedDate{"LetterAsSecondKey", "1a", "{1a/  /  }"},
                       RefusedDate{"LetterInTheYear", "01059a", "{01/05/9a}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix

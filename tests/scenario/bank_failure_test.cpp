@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   crlf_lines({kStaleHeader, kJan5, R"("020289",1,2,3,4,5,50,0,0)"}));
                     },
                     "a/numbers.zyn, line 3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // A database the user may not write is refused when the bank would write it:
 // the failure screen gives the reason, and the file keeps its drawings and mode.

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("010589",1,2,3,4,5,6,0,0)", {}},
         NumberCase{"BonusFlagNoSkipsThemWhateverTheCode", R"("A","n","2",7,49)",
                    "010203040506", R"("010589",1,2,3,4,5,6,0,0)", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   Scenario s;
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"UpdateLimitAtAMainPosition", true, "0150", kLimit, 3, {0, 3}},
         MessageCase{"UpdateLimitAtABonusPosition", true, "01020304050650", kLimit, 3,
                     {10, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankNumberEntry, UpdateModeLabelsAndFieldsOnRowsTwelveToNineteen) {
   Scenario s;

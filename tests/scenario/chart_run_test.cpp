@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ChartFailure,
     ::testing::Combine(::testing::Values(kStatistics, kTrend, kListing),
                        ::testing::ValuesIn(kFailures)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const auto& test_info) {
+      return std::string(std::get<0>(test_info.param).name) + std::get<1>(test_info.param).name;
     });
 
 // The message of a file that cannot be used, shown before the printer prompt:

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         BonusLineCase{"TwoBonusTheSecondNotRecorded", "2", 7, 0, "    7  0", "      7  0"},
         BonusLineCase{"TwoBonusTheFirstNotRecorded", "2", 0, 9, "    0  9", "      0  9"},
         BonusLineCase{"TwoBonusNoneRecorded", "2", 0, 0, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // --- On the printer ------------------------------------------------------------
 

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BonusCase{"0", "  1.47"},   // 6 x 12 / 49: no absent count
                       BonusCase{"1", "  1.69"},   // (84 - 1) / 49: drawing 8's bonus 1
                       BonusCase{"2", "  1.90"}),  // (96 - 3) / 49: bonus 2 of drawing 1 too
-    [](const auto& info) { return "Code" + std::string(info.param.code); });
+    [](const auto& test_info) { return "Code" + std::string(test_info.param.code); });
 
 TEST_F(Statistics, AHitCountEqualToABoundIsAverage) {
   // 25 drawings of 30 numbers spread evenly: 5 hits each, the average; the

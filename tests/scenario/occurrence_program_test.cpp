@@ -79,12 +79,12 @@ TEST_F(Occurrence, AKeyPrintsTheChartAndHandsBackWithoutAKey) {
 // Both questions leave at once with ESC: nothing printed, no pause after it.
 TEST_F(Occurrence, EscAtEitherQuestionHandsBack) {
   for (std::string_view keys : {"<Esc>", "y<Esc>"}) {
-    Scenario s;
-    set_up_charts(s, game("2"), spread_drawings(60, 49, "2"));
-    s.keys(keys);
-    ASSERT_EQ(s.run(ProgramName::Zynnew5), RunEnd::SuiteEnded) << keys;
-    EXPECT_EQ(s.trail().back(), ProgramName::Zynnew2) << keys;
-    EXPECT_TRUE(s.printout_lines().empty()) << keys;
+    Scenario each;
+    set_up_charts(each, game("2"), spread_drawings(60, 49, "2"));
+    each.keys(keys);
+    ASSERT_EQ(each.run(ProgramName::Zynnew5), RunEnd::SuiteEnded) << keys;
+    EXPECT_EQ(each.trail().back(), ProgramName::Zynnew2) << keys;
+    EXPECT_TRUE(each.printout_lines().empty()) << keys;
   }
 }
 
@@ -104,11 +104,11 @@ TEST_F(Occurrence, TheBonusNumbersCountOnlyWhenTheAnswerIsYes) {
                                k >= 80 && k % 2 == 1 ? 7 : 9));
   }
   for (std::string_view answer : {"Y", "n"}) {
-    Scenario s;
-    set_up_charts(s, game("2"), drawings);
-    s.keys(std::string(answer) + " ");
-    ASSERT_EQ(s.run(ProgramName::Zynnew5), RunEnd::SuiteEnded);
-    const Lines lines = s.printout_lines();
+    Scenario each;
+    set_up_charts(each, game("2"), drawings);
+    each.keys(std::string(answer) + " ");
+    ASSERT_EQ(each.run(ProgramName::Zynnew5), RunEnd::SuiteEnded);
+    const Lines lines = each.printout_lines();
     if (answer == "Y") {
       EXPECT_EQ(lines[5],
                 "                        Lottery Data Base OCCURRENCE CHART       (WITH BONUS)");

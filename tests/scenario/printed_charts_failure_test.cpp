@@ -125,9 +125,9 @@ TEST_P(PrintingChartFailure, IsShownOnTheChartScreenBeforeAnyQuestion) {
 INSTANTIATE_TEST_SUITE_P(Files, PrintingChartFailure,
                          ::testing::Combine(::testing::Values(kOccurrence, kRepeatingSets),
                                             ::testing::ValuesIn(kFailures)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  std::get<1>(info.param).name;
+                         [](const auto& test_info) {
+                           return std::string(std::get<0>(test_info.param).name) +
+                                  std::get<1>(test_info.param).name;
                          });
 
 class PrintingChartFiles : public ::testing::TestWithParam<PrintingChart> {};
@@ -151,7 +151,7 @@ TEST_P(PrintingChartFiles, TheDatabaseIsOnTheDriveOfSetupZyn) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, PrintingChartFiles,
                          ::testing::Values(kOccurrence, kRepeatingSets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix

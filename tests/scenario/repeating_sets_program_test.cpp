@@ -154,12 +154,12 @@ TEST_F(RepeatingSets, TheLoadingMessageOnABrownBorder) {
 // printer prompt: nothing printed, straight back.
 TEST_F(RepeatingSets, EscAtEveryQuestionHandsBack) {
   for (std::string_view keys : {"<Esc>", "y<Esc>", "y<Enter><Esc>", "y<Enter> <Esc>"}) {
-    Scenario s;
-    set_up_charts(s, game("1"), spread_drawings(40, 49, "1"));
-    s.keys(keys);
-    ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::SuiteEnded) << keys;
-    EXPECT_EQ(s.trail().back(), ProgramName::Zynnew2) << keys;
-    EXPECT_TRUE(s.printout_lines().empty()) << keys;
+    Scenario each;
+    set_up_charts(each, game("1"), spread_drawings(40, 49, "1"));
+    each.keys(keys);
+    ASSERT_EQ(each.run(ProgramName::Zynstat3), RunEnd::SuiteEnded) << keys;
+    EXPECT_EQ(each.trail().back(), ProgramName::Zynnew2) << keys;
+    EXPECT_TRUE(each.printout_lines().empty()) << keys;
   }
 }
 
@@ -222,11 +222,11 @@ TEST_F(RepeatingSets, LeftOutBonusNumbersDoNotCount) {
   drawings[6] = drawing(6, {17, 18, 19, 25, 26, 21}, 0, 7);
   drawings[7] = drawing(7, {28, 29, 35, 36, 7, 21});
   for (std::string_view answer : {"y", "n"}) {
-    Scenario s;
-    set_up_charts(s, game("2"), drawings);
-    s.keys(std::string(answer) + std::string(kAllAndPrint));
-    ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::SuiteEnded);
-    const Lines lines = s.printout_lines();
+    Scenario each;
+    set_up_charts(each, game("2"), drawings);
+    each.keys(std::string(answer) + std::string(kAllAndPrint));
+    ASSERT_EQ(each.run(ProgramName::Zynstat3), RunEnd::SuiteEnded);
+    const Lines lines = each.printout_lines();
     const bool found = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
       return line.find("| 03    07 21     |") != std::string::npos;
     });

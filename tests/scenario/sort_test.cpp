@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {on("030389"), on("000000", "0,0,0,0,0,0,0,0"), on("010589"),
                                 on("020289", "0,12,23,34,40,41,7,0")},
                                {on("010589"), on("030389")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(SortProgram, RemovesTheScratchFileOfAnOlderRunAndWritesNone) {
   Scenario s;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                    std::filesystem::perms::owner_read);
                     },
                     "read-only"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix

@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         SavedBetCase{"Empty", "", "checkbet.zyn"},
         SavedBetCase{"DamagedWheelFile", saved_bet(8, 28, "C", kSystemC),
                      "sys2.zyn, line 1: game 1 has the position 9", "1,2,3,4,5,9\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // The not-found trap stays armed: a later error of the run ends on its screen.
 TEST(WheelCheckBets, TheNotFoundTrapStaysArmedForTheRun) {

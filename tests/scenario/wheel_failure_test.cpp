@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.with_file("setup.zyn", "\"B\",\"Y\",\"1\",22,49\r\n").without_file("b");
                     },
                     kHot + "b", "drive B is not ready"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // The configuration is read at the start and at every restart point: when it
 // cannot be, a key leads back to the main menu (start flag 1).

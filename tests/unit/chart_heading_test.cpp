@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"SixBlanksBefore",
                   {.title = kRepeating, .title_indent = 21, .bonus_code = "1", .bonus_gap = 6},
                   "                     Lottery Data Base REPEATING SETS CHART      (WITH BONUS)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(ChartHeading, NoticeLinesCanStandElsewhere) {
   const Lines lines = printed_lines([](Printer& p) {

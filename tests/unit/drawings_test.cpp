@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1, "010589"},
         CountCase{"StaleHeaderCountIgnored", crlf_lines({"\"A\",\"N\",\"0\",999,49", kFirst}), 1,
                   "010589"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Database, ReadAllGivesTheHeaderAndTheDrawingsInFileOrder) {
   put(crlf_lines({"\"b\",\"y\",\"2\",7,45", kSecond, kFirst}));
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "a/numbers.zyn, line 2: the bonus number 99 is outside 0 to 70"},
         MalformedCase{"UnterminatedQuote", crlf_lines({kHeader, "\"010589,5,12,23,34,40,41,7,0"}),
                       "a/numbers.zyn, line 2: a quoted field has no closing quote"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Database, EveryOperationNeedsTheDriveFolder) {
   const DrawingDatabase on_b(folder_.suite(), "B");
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kSetup,
                     {},
                     crlf_lines({kHeader, kFirst})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Database, RewriteRemovesALeftoverTempFirst) {
   put(crlf_lines({kHeader, kFirst}));
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                      },
                      crlf_lines({"\"A\",\"N\",\"0\",1,49", kSecond})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Database, HoldsARealHistoryAcrossTheCentury) {
   const std::vector<Drawing> drawings = fixture_drawings("ca_lotto649.csv");

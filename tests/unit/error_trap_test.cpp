@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"Middle", "numbers.zyn, line 12: the date \"1399821234567\" is not a date", 40,
                  1, {"numbers.zyn,...9821234567\" is not a date"}},
         WrapCase{"Empty", "", 40, 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 struct Trap : ::testing::Test {
   ScriptedBackend backend;

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         // X as a first key is taken, and is worth 0.
         FieldCase{"XFirst", "x5", kXFirst, TwoDigitEnd::Accepted, 0, "00", "x5"},
         FieldCase{"XSecondLeaves", "4X", kXLeaves, TwoDigitEnd::Left, 0, "", "4X"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(TwoDigitField, MarksAndEchoesInItsColoursOnItsBackground) {
   ScriptedBackend backend("4");

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         AverageCase{"CodeTwo", "2", 40, 0, 3, 3, (8.0f * 40 - 3) / 49},
         AverageCase{"CodeTwoBothAbsent", "2", 10, 2, 2, 4, (8.0f * 10 - 4) / 49},
         AverageCase{"NoDrawings", "2", 0, 0, 0, 0, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(AverageHits, IsZeroForAGameWithoutAHighestNumber) {
   AverageHits average(game("N", "0", 0));

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "9",
                                  {5.0f, 7.0f}},
                       StreamCase{"EndMarkAlone", "\x1a", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // A reader primed with `reads`: 't' for read_text, 'n' for read_number, 'i'
 // for read_integer, 'w' for read_whole, in order.
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "a/numbers.zyn, line 1: the file ends in the middle of a record"},
         MalformedCase{"TrailingCommaThenEnd", "\"A\",", "tt",
                       "a/numbers.zyn, line 1: the file ends in the middle of a record"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(FieldReader, BlanksThenLineEndAfterQuoteAreASeparator) {
   FieldReader reader("\"A\"   \r\n\"B\"  ", kSource);

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  bonus_positions_of_code("3"), 0},
         MarkCase{"GameWithoutBonus", testing::drawing("010190", {1, 2, 3, 4, 5, 6}, 7, 7),
                  bonus_positions_of_code("0"), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(OccurrenceChart, ThePrintoutLineByLine) {
   const Lines lines =

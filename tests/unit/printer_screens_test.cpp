@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.row = 20, .column = 24, .text = " ", .colours = {0, 0}}, std::nullopt},
         PromptCase{"CheckForWinners", kCheckForWinners, {}, 0, false, false,
                    {.row = 12, .column = 23, .text = " ", .colours = {15, 0}}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix

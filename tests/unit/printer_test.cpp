@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {25, 50}},
         PageCase{"HeaderNotAfterTheLastOf50", {.first = 25, .every = 25}, Counted::Before, 50,
                  {25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(PageCounter, RefusesARuleWithoutAFirstPage) {
   EXPECT_THROW(PageCounter({.first = 0, .every = 60}, [](int) {}), std::invalid_argument);

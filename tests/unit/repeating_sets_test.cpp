@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         DatabaseCase{"LongHistory",
                      {.count = 1500, .highest = 49, .bonus = 1, .seed = 8},
                      kBothBonusPositions}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 Drawing drawing(std::array<int, 6> main, int bonus1 = 0, int bonus2 = 0) {
   return {.date = "010190", .main = main, .bonus1 = bonus1, .bonus2 = bonus2};

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"Reversed", {9, 8, 7, 6, 5, 4}, 5},
                       // The latest first needs one pass, and one to find it done.
                       PassCase{"LatestFirst", {9, 1, 2, 3, 4}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // Shuffled tables of dates, many of them equal, across the century window.
 TEST(BubbleSortPasses, AgreeWithTheBubbleSortOnShuffledDates) {

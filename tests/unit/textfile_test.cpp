@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecoveryCase{"TempBesideTargetIsRemoved", "old", "partial", "old"},
                       RecoveryCase{"TargetAloneStays", "old", nullptr, "old"},
                       RecoveryCase{"NeitherIsFine", nullptr, nullptr, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace
 }  // namespace quorvix
