@@ -194,6 +194,14 @@ std::string Scenario::dump() const { return screen_dump(screen()); }
   return same_lines(expected, printout_lines());
 }
 
+::testing::AssertionResult Scenario::printout_is_golden(std::string_view name) const {
+  return matches_golden_printout(name, printout_lines());
+}
+
+::testing::AssertionResult Scenario::screen_is_golden(std::string_view name) const {
+  return matches_golden_screen(name, screen());
+}
+
 std::filesystem::path Scenario::path(std::string_view relative) const {
   return root_ / std::filesystem::path(relative);
 }

@@ -37,6 +37,7 @@
 #include "common/printer/recording_print_device.h"
 #include "common/suite/runner.h"
 #include "tests/support/checks.h"
+#include "tests/support/golden.h"
 #include "tests/support/scripted_random.h"
 
 namespace quorvix::testing {
@@ -143,6 +144,10 @@ class Scenario {
   std::vector<std::string> printout_lines() const { return printer_.all_lines(); }
   // Whether every line printed, over all jobs, is `expected` (same_lines).
   ::testing::AssertionResult printout_is(const Lines& expected) const;
+  // Whether every line printed, over all jobs, is golden printout `name`
+  // (golden.h), and whether the screen now is golden screen `name`.
+  ::testing::AssertionResult printout_is_golden(std::string_view name) const;
+  ::testing::AssertionResult screen_is_golden(std::string_view name) const;
 
  private:
   std::filesystem::path root_;
