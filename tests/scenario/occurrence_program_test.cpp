@@ -158,20 +158,10 @@ TEST_F(Occurrence, FromTheMenuAndBackToIt) {
 }
 
 // The whole Canadian history, 4,210 drawings to 05/25/24, one bonus number
-// counted: the latest 100 from 06/14/23 on (the rows as a count of the CSV
-// file by other means gives them).
+// counted: the latest 100 from 06/14/23 on.
 TEST_F(Occurrence, TheChartOfARealHistory) {
   show(game("1"), testing::fixture_drawings("ca_lotto649.csv"), "y ", RunEnd::SuiteEnded);
-  const Lines lines = s.printout_lines();
-  ASSERT_EQ(lines.size(), 11u + 49u + 13u);
-  EXPECT_TRUE(testing::same_lines(
-      {" 1)  5      6      9        11111111111111111111111110 9 9 9 8 8 8 8 8 8 8 8 7",
-       " 2)  4      6      3         5 5 5 5 5 5 6 6 6 7 7 7 7 7 7 7 7 7 8 8 9 9 9 9 8"},
-      lines_of(lines, 11, 2)));
-  EXPECT_TRUE(testing::same_lines(
-      {"48)  9     11      9         910101010101010101010 9 9 9 9 8 8 7 7 7 7 8 7 7 7",
-       "49)  4      3      4         6 7 7 7 7 7 8 8 8 8 7 7 7 7 7 7 7 7 7 7 7 7 7 7 6"},
-      lines_of(lines, 11 + 47, 2)));
+  EXPECT_TRUE(s.printout_is_golden("printouts/occurrence_canada_with_bonus.txt"));
 }
 
 }  // namespace

@@ -319,6 +319,14 @@ TEST_F(RepeatingSets, FromTheMenuAndBackToIt) {
   EXPECT_EQ(s.printout_lines().size(), 24u);
 }
 
+// The latest 25 of 200 Australian drawings, both bonus numbers counted: a
+// page break after the first 26 rows, and the last row made up.
+TEST_F(RepeatingSets, TheLatestDrawingsOfARealHistoryOverTwoPages) {
+  show(game("2", 45), testing::fixture_drawings("au_saturday_lotto_excerpt.csv"),
+       "y25<Enter>  <Idle>", RunEnd::SuiteEnded);
+  EXPECT_TRUE(s.printout_is_golden("printouts/repeating_sets_australia_latest_25_with_bonus.txt"));
+}
+
 // The whole Canadian history, 4,210 drawings, its bonus numbers counted and
 // not (the printouts as a count of the CSV file by other means gives them,
 // line for line): 163 pages; with the bonus numbers four pairs repeat 100
