@@ -282,6 +282,14 @@ TEST_F(Listing, ThePrintedListingOfARealHistory) {
   EXPECT_EQ(lines.back(), "\f");
 }
 
+// The first 50 of 200 Australian drawings, two bonus numbers each: the page
+// break before the 44th.
+TEST_F(Listing, ThePrintedListingOfARealHistoryOverTwoPages) {
+  const std::vector<Drawing> australia = fixture_drawings("au_saturday_lotto_excerpt.csv");
+  show(game("2", 45), {australia.begin(), australia.begin() + 50}, keys(kPrint, " "));
+  EXPECT_TRUE(s.printout_is_golden("printouts/database_listing_australia_first_50.txt"));
+}
+
 // Where the record lines stand in the printout: the index of record k.
 std::size_t line_of_record(const Lines& lines, int k) {
   const std::string count = std::to_string(k);
