@@ -1,12 +1,10 @@
 // The printed listing of a wheel bet, its printer trap, and the save dialogue
 // with the bytes of checkbet.zyn it writes.
-#include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "tests/scenario/wheel_fixture.h"
 #include "wheel/saved_bet.h"
-#include "wheel/systems.h"
-#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 namespace {
@@ -16,73 +14,17 @@ using testing::Lines;
 using testing::RunEnd;
 using testing::Scenario;
 
-std::vector<int> hottest(int size) {
-  std::vector<int> numbers;
-  for (int k = 0; k < size; ++k) numbers.push_back(49 - k);
-  return numbers;
-}
-
-// "GAME  7: 5 12 23 34 40 41", 25 characters.
-std::string printed_game(int game, const WheelGame& numbers) {
-  char text[32];
-  int at = std::snprintf(text, sizeof text, "GAME%3d:", game);
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    at += std::snprintf(text + at, sizeof text - at, i == 0 ? "%2d" : " %2d", numbers[i]);
-  }
-  return text;
-}
-
-// The listing of a HOT bet over plain_history(), built from the wheel file:
-// one game a line at column 29 below 43 games, else three a line.
-Lines expected_listing(const Scenario& s, char letter) {
-  const WheelSystem& system = *system_of_letter(letter);
-  const std::vector<int> selected = hottest(system.size);
-  std::string numbers = " NUMBERS SELECTED: ";
-  for (int n : selected) numbers += " " + std::to_string(n);
-  Lines lines = {"",
-                 "                  Quorvix (tm)",
-                 "",
-                 "                     Copyright (c) 2026 Kestrava, Inc.",
-                 "                        All Rights Reserved",
-                 "",
-                 "",
-                 "                     WHEELING NUMBER SYSTEM GAME SELECTIONS",
-                 "                     ======================================",
-                 "",
-                 std::string(system.description) + " - HOT NUMBERS - PICK 6 / 49 ",
-                 "",
-                 numbers,
-                 "",
-                 ""};
-  const WheelTable table = read_wheel_table(s.suite(), system);
-  std::string line;
-  for (int g = 1; g <= system.games; ++g) {
-    WheelGame game{};
-    for (int i = 0; i < 6; ++i) game[i] = selected[table.games[g - 1][i] - 1];
-    if (system.games < 43) {
-      lines.push_back(std::string(28, ' ') + printed_game(g, game));
-      continue;
-    }
-    line += (g % 3 == 1 ? "" : "  ") + printed_game(g, game);
-    if (g % 3 == 0) {
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  for (const char* closing : {"", "    Wheeling Selections Complete.....", "", "",
-                              "                  Quorvix (tm)", "\f"}) {
-    lines.push_back(closing);
-  }
-  return lines;
-}
-
+// A HOT bet over plain_history() printed: system J (42 games) one game a line
+// at column 29, system K (72 games) three a line.
 TEST(WheelListing, SystemJPrintsOneGameALineAndSystemKThree) {
-  for (char letter : {'J', 'K'}) {
+  for (const auto& [letter, golden] :
+       {std::pair{'J', "printouts/bet_listing_hot_system_j.txt"},
+        std::pair{'K', "printouts/bet_listing_hot_system_k.txt"}}) {
     Scenario s;
     set_up_wheel(s, plain_history());
-    s.keep_pause_snapshots().keys(kHot + std::string(1, letter) + "p ");
+    s.keys(kHot + std::string(1, letter) + "p ");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << letter;
-    EXPECT_TRUE(s.printout_is(expected_listing(s, letter))) << letter;
+    EXPECT_TRUE(s.printout_is_golden(golden)) << letter;
     ASSERT_EQ(s.printer().jobs().size(), 1u);
     EXPECT_TRUE(s.printer().jobs()[0].ended);
     // After the printout: the save dialogue, without a continue prompt.
