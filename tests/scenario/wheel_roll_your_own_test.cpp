@@ -231,35 +231,15 @@ TEST(WheelRollYourOwn, PicksAboveSixInAllAreRefused) {
   }
 }
 
-// The whole printout of 60 tickets: a form feed before ticket 51 and no other
-// until the end.
+// The whole printout of 60 tickets of two hot, two due and two random
+// numbers, drawn by the suite's own generator: a form feed before ticket 51
+// and no other until the end.
 TEST(WheelRollYourOwn, SixtyTicketsBreakThePageBeforeTicketFiftyOneOnly) {
   Scenario s;
   set_up_wheel(s, plain_history());
-  s.keys(kRollYourOwn + "60" + "33" + " ");
+  s.keys(kRollYourOwn + "60" + "22" + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  const Lines printed = s.printout_lines();
-  ASSERT_EQ(printed.size(), kHeadLines + 60 + 1 + 4);
-  const Lines head(printed.begin(), printed.begin() + kHeadLines);
-  EXPECT_TRUE(testing::same_lines(
-      {"                  Quorvix (tm)", "",
-       "                     Copyright (c) 2026 Kestrava, Inc.",
-       "                        All Rights Reserved", "",
-       "                         ROLL YOUR OWN TICKET SELECTIONS", "",
-       "   TOTAL TICKETS: 60     HOT NUMBERS: 3    DUE NUMBERS: 3    RANDOM NUMBERS: 0",
-       " " + std::string(79, '-')},
-      head));
-  for (int t = 1; t <= 60; ++t) {
-    const std::size_t at = kHeadLines + static_cast<std::size_t>(t - 1) + (t > 50 ? 1 : 0);
-    char game[16];
-    std::snprintf(game, sizeof game, "GAME %3d):  ", t);
-    EXPECT_EQ(printed[at].substr(0, 38), std::string(26, ' ') + game) << t;
-    EXPECT_EQ(printed[at].size(), 55u) << t;
-  }
-  EXPECT_EQ(printed[kHeadLines + 50], "\f");
-  const Lines end(printed.end() - 4, printed.end());
-  EXPECT_TRUE(testing::same_lines(
-      {"", "", "End of ROLL YOUR OWN Ticket Selections...........", "\f"}, end));
+  EXPECT_TRUE(s.printout_is_golden("printouts/roll_your_own_60_tickets.txt"));
   ASSERT_EQ(s.printer().jobs().size(), 1u);
   EXPECT_TRUE(s.printer().jobs()[0].ended);
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
