@@ -1,30 +1,22 @@
 // The order in which ZYNMENU paints cells where the order is part of what the
-// user sees: the splash boxes drawn edge by edge from their shared corner,
+// user sees: the splash painted step by step (its boxes edge by edge from
+// their shared corner, the slogan letter by letter, each pause in its place),
 // "Loading Menu....." written before the load on a return to the menu, and
 // whether each message stands on the screen before or after its beep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "common/console/glyphs.h"
+#include "app/programs.h"
 #include "common/console/scripted_backend.h"
-#include "menu/menu_program.h"
 #include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
 
 using testing::Scenario;
-
-// One cell as it was painted, or a pause (row 0, `steps` set).
-struct Paint {
-  int row = 0;
-  int column = 0;
-  unsigned char glyph = ' ';
-  long steps = 0;
-};
 
 // A backend that keeps every screen the program showed and every pause, in
 // order; keys come from a script as in the scenario tests.
@@ -39,21 +31,20 @@ class ScreenRecorder final : public Backend {
   void buzz() override {}
   void pause(const Screen& screen, long steps) override { frames_.push_back({screen, steps}); }
 
-  // Each cell change from one screen to the next, and each pause.
-  std::vector<Paint> paints() const {
-    std::vector<Paint> paints;
-    Screen last;
+  // The painting as it happened, a line for each pause ("pause 4000"), for
+  // each write that changed the screen ("12,40 ╬ 14,0": where it wrote, the
+  // cells it wrote, their colours with a blinking foreground as 16-31) and
+  // for each clearing of the screen ("clear 14,0").
+  std::string paint_stream() const {
+    std::string stream;
+    const Screen* last = nullptr;
+    const Screen blank;
     for (const auto& [screen, steps] : frames_) {
-      if (steps != 0) paints.push_back(Paint{0, 0, 0, steps});
-      for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-          if (screen.at(row, column).glyph == last.at(row, column).glyph) continue;
-          paints.push_back(Paint{row, column, screen.at(row, column).glyph, 0});
-        }
-      }
-      last = screen;
+      if (steps != 0) stream += "pause " + std::to_string(steps) + "\n";
+      stream += changes(last == nullptr ? blank : *last, screen);
+      last = &screen;
     }
-    return paints;
+    return stream;
   }
   // The number of the first screen on which `row` holds `text` at `column`;
   // -1 when none did.
@@ -79,78 +70,73 @@ class ScreenRecorder final : public Backend {
   }
 
  private:
+  static std::string colours_of(const Cell& cell) {
+    return std::to_string(cell.fg + (cell.blink ? 16 : 0)) + "," + std::to_string(cell.bg);
+  }
+  static bool same(const Cell& a, const Cell& b) {
+    return a.glyph == b.glyph && a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
+  }
+  // What one write changed: the screen filled with blanks, the cells from
+  // the cursor before it to the cursor after it, or (for a write that ran
+  // over the end of a row) each run of changed cells.
+  static std::string changes(const Screen& before, const Screen& after) {
+    std::vector<std::pair<int, int>> changed;
+    bool filled = true;
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        if (!same(before.at(row, column), after.at(row, column))) changed.emplace_back(row, column);
+        filled = filled && after.at(row, column).glyph == ' ' &&
+                 same(after.at(row, column), after.at(1, 1));
+      }
+    }
+    if (changed.empty()) return "";
+    if (filled) return "clear " + colours_of(after.at(1, 1)) + "\n";
+    const int row = before.cursor_row();
+    const int first = before.cursor_column();
+    const int end = after.cursor_row() == row ? after.cursor_column() : first;
+    const bool within = std::ranges::all_of(changed, [&](const auto& cell) {
+      return cell.first == row && cell.second >= first && cell.second < end;
+    });
+    if (within) return written(after, row, first, end - 1);
+    std::string text;
+    for (std::size_t i = 0; i < changed.size();) {
+      std::size_t last = i;
+      while (last + 1 < changed.size() && changed[last + 1].first == changed[i].first &&
+             changed[last + 1].second == changed[last].second + 1) {
+        ++last;
+      }
+      text += written(after, changed[i].first, changed[i].second, changed[last].second);
+      i = last + 1;
+    }
+    return text;
+  }
+  static std::string written(const Screen& screen, int row, int first, int last) {
+    return std::to_string(row) + "," + std::to_string(first) + " " +
+           testing::readable_cells(screen, row, first, last - first + 1) + " " +
+           colours_of(screen.at(row, first)) + "\n";
+  }
+
   ScriptedBackend keys_;
   std::vector<std::pair<Screen, long>> frames_;
   std::vector<Screen> at_beep_;
 };
 
-// Runs ZYNMENU on the recorder until its script is used up.
+// Runs the suite from ZYNMENU on the recorder until its script is used up.
 void run_until_script_ends(Scenario& s, ScreenRecorder& recorder) {
   Console console(recorder);
   RecordingPrintDevice printer;
   SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
-  EXPECT_THROW(make_program<MenuProgram>(context)->run(), ConsoleStop);
+  const ProgramRegistry registry = make_program_registry();
+  EXPECT_THROW(Runner(context, registry).run(ProgramName::Zynmenu), ConsoleStop);
 }
 
-bool is_box_glyph(unsigned char glyph) {
-  for (char box :
-       {glyph::kBoxTopLeft, glyph::kBoxTopRight, glyph::kBoxBottomLeft, glyph::kBoxBottomRight,
-        glyph::kBoxHorizontal, glyph::kBoxVertical, glyph::kBoxCross}) {
-    if (glyph == static_cast<unsigned char>(box)) return true;
-  }
-  return false;
-}
-
-using Cells = std::vector<std::tuple<int, int, unsigned char>>;
-
-// The cells of a straight run from (row, column) to (last_row, last_column).
-void add_run(Cells& cells, int row, int column, int last_row, int last_column, char glyph) {
-  const int row_step = (last_row > row) - (last_row < row);
-  const int column_step = (last_column > column) - (last_column < column);
-  for (;; row += row_step, column += column_step) {
-    cells.emplace_back(row, column, glyph);
-    if (row == last_row && column == last_column) return;
-  }
-}
-
-// Both boxes as the user sees them drawn: box 1 from the crossing at (12, 40)
-// along the bottom, up the right, back along the top and down the left; box 2
-// from the crossing back along its top, down the left, along the bottom and up
-// the right.
-Cells expected_box_cells() {
-  using namespace glyph;
-  Cells cells;
-  cells.emplace_back(12, 40, kBoxCross);
-  add_run(cells, 12, 41, 12, 72, kBoxHorizontal);
-  cells.emplace_back(12, 73, kBoxBottomRight);
-  add_run(cells, 11, 73, 6, 73, kBoxVertical);
-  cells.emplace_back(5, 73, kBoxTopRight);
-  add_run(cells, 5, 72, 5, 41, kBoxHorizontal);
-  cells.emplace_back(5, 40, kBoxTopLeft);
-  add_run(cells, 6, 40, 11, 40, kBoxVertical);
-  cells.emplace_back(0, 4000, 0);  // "PRESENTS:" blinks between the boxes
-  add_run(cells, 12, 39, 12, 9, kBoxHorizontal);
-  cells.emplace_back(12, 8, kBoxTopLeft);
-  add_run(cells, 13, 8, 19, 8, kBoxVertical);
-  cells.emplace_back(20, 8, kBoxBottomLeft);
-  add_run(cells, 20, 9, 20, 39, kBoxHorizontal);
-  cells.emplace_back(20, 40, kBoxBottomRight);
-  add_run(cells, 19, 40, 13, 40, kBoxVertical);
-  return cells;
-}
-
-TEST(MenuPaintOrder, TheSplashBoxesAreDrawnEdgeByEdgeFromTheSharedCorner) {
+// A first start: the splash painted write by write up to the drive question
+// (a key in the first cycle of the dots ends it).
+TEST(MenuPaintOrder, TheSplashIsPaintedInItsOrder) {
   Scenario s;
   ScreenRecorder recorder("x");
   run_until_script_ends(s, recorder);
-  Cells drawn;
-  for (const Paint& paint : recorder.paints()) {
-    if (paint.row == 0 && paint.steps == 4000) drawn.emplace_back(0, 4000, 0);
-    if (paint.row != 0 && is_box_glyph(paint.glyph)) {
-      drawn.emplace_back(paint.row, paint.column, paint.glyph);
-    }
-  }
-  EXPECT_EQ(drawn, expected_box_cells());
+  EXPECT_TRUE(testing::matches_golden_text("screens/splash_paint_order.txt", recorder.paint_stream()));
 }
 
 TEST(MenuPaintOrder, AReturnToTheMenuShowsLoadingBeforeTheMenuWithoutSplash) {

@@ -89,6 +89,10 @@ std::string numbered(char mark, std::size_t index, const std::string& text) {
 
 }  // namespace
 
+std::string readable_cells(const Screen& screen, int row, int column, int length) {
+  return readable(screen, row, column, length);
+}
+
 std::string screen_dump(const Screen& screen) {
   std::ostringstream out;
   out << "    |         1         2         3         4         5         6         7         8\n"

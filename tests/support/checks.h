@@ -23,6 +23,10 @@ using Lines = std::vector<std::string>;
 // foreground as 16-31, as the programs set it); the border and the cursor.
 std::string screen_dump(const Screen& screen);
 
+// `length` cells of row `row` from `column` as screen_dump writes them (CP437
+// glyphs as their Unicode pictures, in UTF-8).
+std::string readable_cells(const Screen& screen, int row, int column, int length);
+
 // Whether the screen shows `text` at (row, column).
 ::testing::AssertionResult shows(const Screen& screen, int row, int column,
                                  std::string_view text);
