@@ -20,13 +20,6 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
-// The message rows of the failure screens, joined.
-std::string shown_message(const Scenario& s) {
-  std::string text;
-  for (int row = 11; row <= 14; ++row) text += s.row_trimmed(row) + " ";
-  return text;
-}
-
 class AnalysisStartFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(AnalysisStartFailure, IsShownOnItsScreenAndAKeyLeadsToTheMainMenu) {
@@ -40,7 +33,7 @@ TEST_P(AnalysisStartFailure, IsShownOnItsScreenAndAKeyLeadsToTheMainMenu) {
   EXPECT_TRUE(s.shows(9, 7, "SEARCHING HIGH and LOW Cannot Use Its Data Files:", {1, 3}));
   EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MAIN MENU....", {1, 3}));
   EXPECT_TRUE(s.shows(11, 7, " ", {0, 7}));
-  EXPECT_NE(shown_message(s).find(GetParam().reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_EQ(s.beeps(), 1);
 
   s.keys("<Esc>");
@@ -82,7 +75,7 @@ TEST_P(AnalysisChartFailure, IsShownOnTheChartScreenAndAKeyLeadsToTheMenu) {
   EXPECT_TRUE(s.shows(9, 7, "This Chart Cannot Be Made From Its Data Files:", {15, 4}));
   EXPECT_TRUE(s.shows(16, 7, "Nothing has been printed.", {15, 4}));
   EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MENU....", {15, 4}));
-  EXPECT_NE(shown_message(s).find(GetParam().reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_TRUE(s.printer().jobs().empty());
 
   s.keys(std::string(GetParam().keys) + "x");

@@ -25,7 +25,7 @@ TEST(BankAdd, TitleScreenWithHintForAPauseAndTheDateField) {
   set_up_bank(s, kOneBonus, {});
   s.keep_pause_snapshots().keys(kAdd);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(3, 27, 27), "ADD WINNING LOTTERY NUMBERS") << s.dump();
+  EXPECT_TRUE(s.shows(3, 27, "ADD WINNING LOTTERY NUMBERS"));
   EXPECT_EQ(s.colours(3, 27), (Colours{15, 1}));
   EXPECT_EQ(s.text_at(5, 9, 22), "ENTER DATE AND NUMBERS");
   EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
@@ -50,7 +50,7 @@ TEST(BankAdd, AppendsTheDrawingAndListsItInTheFrame) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   // Stopped at "ADD Another": the drawing is already on disk, appended at the end.
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kNewLine}));
-  EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? y") << s.dump();
+  EXPECT_TRUE(s.shows(18, 4, "Is This Entry CORRECT (Y/N)? y"));
   EXPECT_EQ(s.text_at(5, 45, 26), "WINNING NUMBER RECORD:   3");
   EXPECT_EQ(s.colours(5, 45), (Colours{11, 1}));
   EXPECT_EQ(s.colours(5, 70), (Colours{14, 1}));
@@ -81,7 +81,7 @@ TEST_P(BankAddListedBonus, ShowsTheBonusNumbersOnlyWhenTheFlagReadsYes) {
   set_up_bank(s, GetParam().setup, {});
   s.keys(kAdd).keys("030389").keys(GetParam().numbers).keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 70, 5), GetParam().listed) << s.dump();
+  EXPECT_TRUE(s.shows(7, 70, GetParam().listed));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +119,7 @@ TEST(BankAdd, NoToAddAnotherReturnsToTheBankScreenWhichRecounts) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kTwoBonus, {kJan5, R"("030389",5,12,23,34,40,41,7,9)"}));
-  EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   2") << s.dump();
+  EXPECT_TRUE(s.shows(18, 14, " DATA BASE SIZE:   2"));
   EXPECT_EQ(s.text_at(19, 35, 32), "03/03/89 05-12-23-34-40-41-07-09");
   EXPECT_EQ(s.file("sort.zyn"), "1\r\n");
 }
@@ -132,7 +132,7 @@ TEST(BankAdd, SecondDrawingGrowsTheFrameByARow) {
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(R"("A","N","0",1,49)",
                                                 {R"("030389",5,12,23,34,40,41,0,0)",
                                                  R"("040489",1,2,3,4,5,6,0,0)"}));
-  EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 03/03/89 05 12 23 34 40 41       \xBA") << s.dump();
+  EXPECT_TRUE(s.shows(7, 41, "\xBA 03/03/89 05 12 23 34 40 41       \xBA"));
   EXPECT_EQ(s.text_at(8, 41, 36), "\xBA 04/04/89 01 02 03 04 05 06       \xBA");
   EXPECT_EQ(s.glyph(9, 41), 200);
   EXPECT_EQ(s.glyph(9, 76), 188);
@@ -154,7 +154,7 @@ TEST(BankAdd, TheFourteenthDrawingOfAVisitIsListedOnRowSevenAgain) {
   }
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), expected);
-  EXPECT_EQ(s.text_at(7, 43, 8), "01/14/90") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "01/14/90"));
   EXPECT_EQ(s.text_at(8, 43, 8), "01/02/90");
   EXPECT_EQ(s.text_at(19, 43, 8), "01/13/90");
   // The frame stays as drawn after the thirteenth drawing.
@@ -169,7 +169,7 @@ TEST(BankAdd, EscAtTheDateReturnsToTheBankScreenAndWritesNothing) {
   s.keys(kAdd).keys("01<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 
 TEST(BankAdd, AnyKeyButYesAtCorrectEmptiesTheFieldsAndAsksTheDateAgain) {
@@ -178,7 +178,7 @@ TEST(BankAdd, AnyKeyButYesAtCorrectEmptiesTheFieldsAndAsksTheDateAgain) {
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
-  EXPECT_EQ(s.row_trimmed(18), "") << s.dump();
+  EXPECT_TRUE(s.shows_rows(18, 18, {""}));
   EXPECT_EQ(s.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
   EXPECT_EQ(s.row_trimmed(9), "  Lottery Winning Number 1 :  {  }");
   EXPECT_EQ(s.row_trimmed(15), "  ADD Winning BONUS NUMBER :  {  }");
@@ -190,7 +190,7 @@ TEST(BankAdd, XAtCorrectReturnsToTheBankScreenWithoutWriting) {
   s.keys(kAdd).keys("030389").keys(kJan5Numbers).keys("X");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
-  EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   1") << s.dump();
+  EXPECT_TRUE(s.shows(18, 14, " DATA BASE SIZE:   1"));
 }
 
 // The existing-date check.
@@ -209,7 +209,7 @@ TEST(BankAddExistingDate, AsksWhetherToOverrideAndKeepsTheOldDrawingWhileTheNewI
   EXPECT_EQ(s.beeps(), 1);
   // The check pass rewrote the file with a fresh header; the old drawing is still there.
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
-  EXPECT_EQ(s.row_trimmed(21), "") << s.dump();
+  EXPECT_TRUE(s.shows_rows(21, 21, {""}));
   EXPECT_EQ(s.row_trimmed(9), "  Lottery Winning Number 1 :  {_ }");
 }
 
@@ -218,8 +218,7 @@ TEST(BankAddExistingDate, TheOverrideQuestionWaitsAtColumn69) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(21, 14, 56),
-            "This DATE Already Exists.... .....OVERRIDE DATE (Y/N)? _") << s.dump();
+  EXPECT_TRUE(s.shows(21, 14, "This DATE Already Exists.... .....OVERRIDE DATE (Y/N)? _"));
   EXPECT_EQ(s.colours(21, 69), (Colours{30, 1}));
   EXPECT_EQ(s.colours(21, 14), (Colours{14, 1}));
 }
@@ -231,7 +230,7 @@ TEST(BankAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStoredAt
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2, kReplacing}));
   EXPECT_FALSE(s.exists("a/tempfile.zyn"));
-  EXPECT_EQ(s.text_at(7, 43, 32), "01/05/89 10 20 30 40 45 49 11   ") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49 11   "));
   EXPECT_EQ(s.colours(7, 43), (Colours{14, 1}));
   EXPECT_EQ(s.colours(7, 52), (Colours{15, 0}));
   EXPECT_EQ(s.text_at(5, 67, 4), "   2");
@@ -253,7 +252,7 @@ TEST(BankAddExistingDate, PausesOfANotReplacedDate) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kAdd).keys("010589nn");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500})) << s.dump();
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 1500}));
 
   Scenario again;
   set_up_bank(again, kOneBonus, {kJan5});
@@ -282,7 +281,7 @@ TEST_P(BankAddAbandonedReplace, LeavesTheOldDrawingInPlace) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys(GetParam().keys);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2})) << s.dump();
+  EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,8 +303,7 @@ TEST(BankAddExistingDate, NotReplacedThenAnotherDateAsksTheDateAgain) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(21, 10, 64),
-            "Ok, DATE Remains Unchanged..... .....Enter ANOTHER DATE (Y/N)? _") << s.dump();
+  EXPECT_TRUE(s.shows(21, 10, "Ok, DATE Remains Unchanged..... .....Enter ANOTHER DATE (Y/N)? _"));
   EXPECT_EQ(s.colours(21, 10), (Colours{10, 1}));
   EXPECT_EQ(s.colours(21, 73), (Colours{26, 1}));
   EXPECT_EQ(s.beeps(), 2);
@@ -324,7 +322,7 @@ TEST(BankAddExistingDate, NotReplacedAndNoOtherDateReturnsToTheBankScreen) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kAdd).keys("010589nn");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
 }
 
@@ -336,7 +334,7 @@ TEST(BankAddExistingDate, AfterAnAppendTheRewriteHeaderCarriesTheVisitsOwnCount)
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(R"("A","Y","1",3,49)", {kFeb2, kNewLine, kReplacing}));
-  EXPECT_EQ(s.text_at(8, 43, 8), "01/05/89") << s.dump();
+  EXPECT_TRUE(s.shows(8, 43, "01/05/89"));
   EXPECT_EQ(s.colours(8, 43), (Colours{14, 1}));
   EXPECT_EQ(s.colours(7, 43), (Colours{12, 0}));
 }

@@ -27,7 +27,7 @@ TEST_P(BankDateAccepted, IsStoredAsSixDigitsAndRedisplayedWithLeadingZeros) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(kNoBonus, {"\"" + GetParam().stored + "\",1,2,3,4,5,6,0,0"}));
-  EXPECT_EQ(s.text_at(7, 28, 10), GetParam().shown) << s.dump();
+  EXPECT_TRUE(s.shows(7, 28, GetParam().shown));
   EXPECT_EQ(s.beeps(), 0);
 }
 
@@ -67,7 +67,7 @@ TEST_P(BankDateRefused, ShowsTheMessageForAPauseAndAsksTheWholeDateAgain) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.beeps(), 1);
   ASSERT_EQ(texts_at_pauses(s, 3500, 8, 1),
-            std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"}) << s.dump();
+            std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
   const Screen& at_message = s.screen_at_pause(1);
   EXPECT_EQ(at_message.row_text(7).substr(27, 10), GetParam().shown);
   EXPECT_EQ(at_message.at(8, 5).fg, 12);

@@ -15,7 +15,7 @@ TEST(BankDelete, ScreenAndTheDrawingShownInTheRecordBox) {
   s.keys(kDelete).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), 4);
-  EXPECT_EQ(s.text_at(3, 29, 22), "DELETE LOTTERY NUMBERS") << s.dump();
+  EXPECT_TRUE(s.shows(3, 29, "DELETE LOTTERY NUMBERS"));
   EXPECT_EQ(s.colours(3, 29), (Colours{14, 4}));
   EXPECT_EQ(s.text_at(5, 48, 22), "FILE RECORD TO DELETE:");
   EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07 00 \xBA");
@@ -31,9 +31,7 @@ TEST(BankDelete, TheDatePromptWithItsHint) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.row_trimmed(7),
-            "  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED")
-      << s.dump();
+  EXPECT_TRUE(s.shows_rows(7, 7, {"  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED"}));
   EXPECT_EQ(s.colours(7, 3), (Colours{15, 4}));
   EXPECT_EQ(s.colours(7, 29), (Colours{27, 4}));
   EXPECT_EQ(s.colours(7, 44), (Colours{11, 4}));
@@ -49,7 +47,7 @@ TEST(BankDelete, AWrongKeyInTheDateIsAnsweredInYellow) {
   EXPECT_EQ(s.screen_at_pause(1).at(8, 5).fg, 14);
   // The prompt comes again with its hint and its pause.
   EXPECT_EQ(s.events().back(), (ConsoleEvent{ConsoleEvent::Kind::Pause, 6000, {}}));
-  EXPECT_EQ(s.text_at(7, 28, 10), "{_ /  /  }") << s.dump();
+  EXPECT_TRUE(s.shows(7, 28, "{_ /  /  }"));
 }
 
 TEST(BankDelete, PausesOfOneDeletion) {
@@ -70,7 +68,7 @@ TEST(BankDelete, DeletingTheOnlyDrawingLeavesTheHeaderOnly) {
   EXPECT_EQ(texts_at_pauses(s, 3500, 14, 24),
             std::vector<std::string>{"Ok, Record has been DELETED....."});
   // Back on the bank screen, which recounts.
-  EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   0") << s.dump();
+  EXPECT_TRUE(s.shows(18, 14, " DATA BASE SIZE:   0"));
 }
 
 TEST(BankDelete, OneOfTwoDrawingsOfADateIsDeletedTheOtherKeptWithoutMissingBonus) {
@@ -84,7 +82,7 @@ TEST(BankDelete, OneOfTwoDrawingsOfADateIsDeletedTheOtherKeptWithoutMissingBonus
   EXPECT_EQ(texts_at_pauses(s, 3500, 14, 24),
             (std::vector<std::string>{"Ok, NO DELETION has been made.....",
                                       "Ok, Record has been DELETED....."}));
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 
 TEST(BankDelete, TheSecondDrawingOfTheDateIsOfferedAfterTheMoreQuestion) {
@@ -92,14 +90,14 @@ TEST(BankDelete, TheSecondDrawingOfTheDateIsOfferedAfterTheMoreQuestion) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kDelete).keys("010589").keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(12, 16, 48), "Do You Want To Make Any OTHER DELETIONS (Y/N)? _") << s.dump();
+  EXPECT_TRUE(s.shows(12, 16, "Do You Want To Make Any OTHER DELETIONS (Y/N)? _"));
   EXPECT_EQ(s.row_trimmed(14), "");
 
   Scenario next;
   set_up_bank(next, kOneBonus, {kJan5, kFeb2, kJan5Again});
   next.keys(kDelete).keys("010589").keys("nx");
   ASSERT_EQ(next.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(next.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << next.dump();
+  EXPECT_TRUE(next.shows(7, 43, "01/05/89 10 20 30 40 45 49"));
 }
 
 TEST(BankDelete, AKeptDrawingInAGameWithoutBonusNumbersIsWrittenWithZeros) {
@@ -116,7 +114,7 @@ TEST(BankDelete, YesToMoreDeletionsStartsTheActionAnew) {
   s.keys(kDelete).keys("010589").keys("yy");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2}));
-  EXPECT_EQ(s.text_at(7, 28, 10), "{_ /  /  }") << s.dump();
+  EXPECT_TRUE(s.shows(7, 28, "{_ /  /  }"));
   EXPECT_EQ(s.row_trimmed(5), "");
 }
 
@@ -125,7 +123,7 @@ TEST(BankDelete, NothingFoundSaysSoAndAsksForMoreDeletions) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kDelete).keys("070789");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(12, 25, 36), "NO DATE MATCH FOUND IN DATA BASE....") << s.dump();
+  EXPECT_TRUE(s.shows(12, 25, "NO DATE MATCH FOUND IN DATA BASE...."));
   EXPECT_EQ(s.text_at(14, 20, 48), "Do You Want To Make Any OTHER DELETIONS (Y/N)? _");
   EXPECT_EQ(s.colours(14, 67), (Colours{30, 4}));
   EXPECT_EQ(s.beeps(), 1);
@@ -135,7 +133,7 @@ TEST(BankDelete, NothingFoundSaysSoAndAsksForMoreDeletions) {
   set_up_bank(back, kOneBonus, {kJan5});
   back.keys(kDelete).keys("070789n");
   ASSERT_EQ(back.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(back.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << back.dump();
+  EXPECT_TRUE(back.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 
 TEST(BankDelete, EscAtTheDateReturnsWithoutARewrite) {
@@ -144,7 +142,7 @@ TEST(BankDelete, EscAtTheDateReturnsWithoutARewrite) {
   s.keys(kDelete).keys("0<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 
 }  // namespace

@@ -18,13 +18,6 @@ struct FailureCase {
   std::string_view reported;  // part of the message shown
 };
 
-// The message rows of the failure screen, joined.
-std::string shown_message(const Scenario& s) {
-  std::string text;
-  for (int row = 11; row <= 14; ++row) text += s.row_trimmed(row) + " ";
-  return text;
-}
-
 class BankFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(BankFailure, IsReportedOnTheBanksScreenAndLeadsBackToTheMainMenu) {
@@ -39,8 +32,8 @@ TEST_P(BankFailure, IsReportedOnTheBanksScreenAndLeadsBackToTheMainMenu) {
   EXPECT_EQ(s.run(ProgramName::Zynnew).end, RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew, ProgramName::Zynmenu}));
   // The stand-in draws nothing: the failure screen is still there.
-  EXPECT_EQ(s.text_at(9, 8, 51), "THE WINNING NUMBERS BANK Cannot Use Its Data Files:") << s.dump();
-  EXPECT_NE(shown_message(s).find(GetParam().reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows(9, 8, "THE WINNING NUMBERS BANK Cannot Use Its Data Files:"));
+  EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_EQ(s.text_at(17, 8, 44), "Press Any Key To Return To The MAIN MENU....");
   EXPECT_EQ(s.colours(11, 8), (Colours{0, 7}));
   EXPECT_EQ(s.colours(17, 8), (Colours{15, 6}));
@@ -111,8 +104,8 @@ TEST(BankFailure, AReadOnlyDatabaseIsRefusedWithTheReason) {
     s.keys("<Space>");
     ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::SuiteEnded) << action;
     EXPECT_TRUE(s.shows(9, 8, "THE WINNING NUMBERS BANK Cannot Use Its Data Files:")) << action;
-    EXPECT_NE(shown_message(s).find("numbers.zyn: may not be"), std::string::npos) << action;
-    EXPECT_NE(shown_message(s).find("(the file is read-only)"), std::string::npos) << action;
+    EXPECT_TRUE(s.shows_in_rows(11, 14, "numbers.zyn: may not be")) << action;
+    EXPECT_TRUE(s.shows_in_rows(11, 14, "(the file is read-only)")) << action;
     EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5})) << action;
     EXPECT_EQ(std::filesystem::status(s.path("a/numbers.zyn")).permissions(), read_only);
     EXPECT_FALSE(s.exists("a/tempfile.zyn")) << action;
@@ -124,7 +117,7 @@ TEST(BankFailure, AnInterruptedRewriteIsFinishedBeforeTheBankCounts) {
   set_up_bank(s, kOneBonus, {});
   s.without_file("a/numbers.zyn").with_file("a/tempfile.zyn", rewritten(kOneBonus, {kJan5}));
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(18, 14, 20), " DATA BASE SIZE:   1") << s.dump();
+  EXPECT_TRUE(s.shows(18, 14, " DATA BASE SIZE:   1"));
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5}));
   EXPECT_FALSE(s.exists("a/tempfile.zyn"));
 }
@@ -134,17 +127,13 @@ TEST(BankFailure, ALongMessageIsWrappedAtBlanksWithinTheBand) {
   set_up_bank(s, kOneBonus, {});
   s.without_file("a/numbers.zyn");  // the message names the full path
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  const std::string first = s.text_at(11, 8, 66);
-  const std::string second = s.text_at(12, 8, 66);
-  ASSERT_NE(second, std::string(66, ' ')) << s.dump();
+  ASSERT_FALSE(s.shows(12, 8, std::string(66, ' '))) << "the message runs on to row 12";
   // Cut at a blank: the words run on whole on the next line.
-  EXPECT_NE(second[0], ' ');
-  const std::string joined = first.substr(0, first.find_last_not_of(' ') + 1) + " " + second;
-  EXPECT_NE(joined.find("numbers.zyn: cannot be opened (No such file or directory)"),
-            std::string::npos)
-      << s.dump();
+  EXPECT_FALSE(s.shows(12, 8, " "));
+  EXPECT_TRUE(
+      s.shows_in_rows(11, 12, "numbers.zyn: cannot be opened (No such file or directory)", 8, 66));
   for (int row = 11; row <= 12; ++row) {
-    EXPECT_EQ(s.text_at(row, 74, 2), "  ") << s.dump();
+    EXPECT_TRUE(s.shows(row, 74, "  "));
     EXPECT_EQ(s.colours(row, 74), (Colours{0, 7}));
     EXPECT_EQ(s.glyph(row, 76), 186);
   }

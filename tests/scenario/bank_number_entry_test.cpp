@@ -31,7 +31,7 @@ TEST_P(BankNumbers, AreCheckedPositionByPositionAndStoredInTheOrderTyped) {
   set_up_bank(s, c.setup, {});
   s.keep_pause_snapshots().keys(kAdd).keys("010589").keys(c.keys).keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(c.setup, {c.stored})) << s.dump();
+  EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(c.setup, {c.stored}));
   std::vector<std::string> expected(c.messages.begin(), c.messages.end());
   EXPECT_EQ(texts_at_pauses(s, 3500, 17, 1), expected);
   EXPECT_EQ(s.beeps(), static_cast<int>(c.messages.size()));
@@ -72,7 +72,7 @@ TEST(BankNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   set_up_bank(s, kTwoBonus, {});
   s.keys(kAdd).keys("010589").keys("078<Enter>102030404546");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(9, 1, 34), "  Lottery Winning Number 1 :  {07}") << s.dump();
+  EXPECT_TRUE(s.shows(9, 1, "  Lottery Winning Number 1 :  {07}"));
   EXPECT_EQ(s.text_at(10, 1, 34), "  Lottery Winning Number 2 :  {08}");
   EXPECT_EQ(s.text_at(14, 1, 34), "  Lottery Winning Number 6 :  {40}");
   EXPECT_EQ(s.text_at(15, 1, 34), "  ADD Winning BONUS NUMBER :  {45}");
@@ -90,8 +90,7 @@ TEST(BankNumberEntry, EscIsEchoedAsABlankAndRefusedLikeAnyWrongKey) {
   set_up_bank(s, kOneBonus, {});
   s.keep_pause_snapshots().keys(kAdd).keys("010589").keys("<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  ASSERT_EQ(texts_at_pauses(s, 3500, 17, 1), std::vector<std::string>{std::string(kInvalid)})
-      << s.dump();
+  ASSERT_EQ(texts_at_pauses(s, 3500, 17, 1), std::vector<std::string>{std::string(kInvalid)});
   // Pauses: the hint, then the message.
   const Cell& echo = s.screen_at_pause(1).at(9, 32);
   EXPECT_EQ(echo.glyph, ' ');
@@ -104,7 +103,7 @@ TEST(BankNumberEntry, AOneBonusGameAsksOnlyPositionSeven) {
   set_up_bank(s, kOneBonus, {});
   s.keys(kAdd).keys("010589").keys("01020304050607");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(15, 1, 34), "  ADD Winning BONUS NUMBER :  {07}") << s.dump();
+  EXPECT_TRUE(s.shows(15, 1, "  ADD Winning BONUS NUMBER :  {07}"));
   EXPECT_EQ(s.row_trimmed(16), "");
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? _");
   EXPECT_EQ(s.colours(18, 33), (Colours{31, 1}));
@@ -115,7 +114,7 @@ TEST(BankNumberEntry, WithoutBonusNumbersTheConfirmationFollowsPositionSix) {
   set_up_bank(s, kNoBonus, {});
   s.keys(kAdd).keys("010589").keys("010203040506");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.row_trimmed(15), "") << s.dump();
+  EXPECT_TRUE(s.shows_rows(15, 15, {""}));
   EXPECT_EQ(s.row_trimmed(16), "");
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? _");
 }
@@ -145,8 +144,7 @@ TEST_P(BankNumberMessages, HaveTheColoursOfTheirModeAndPosition) {
   s.keys(c.keys);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   const int error_row = c.update ? 20 : 17;
-  ASSERT_EQ(texts_at_pauses(s, 3500, error_row, 1), std::vector<std::string>{std::string(c.text)})
-      << s.dump();
+  ASSERT_EQ(texts_at_pauses(s, 3500, error_row, 1), std::vector<std::string>{std::string(c.text)});
   std::size_t pause = 0;
   for (std::size_t i = 0; i < s.events().size(); ++i) {
     if (s.events()[i].kind != ConsoleEvent::Kind::Pause) continue;
@@ -177,7 +175,7 @@ TEST(BankNumberEntry, UpdateModeLabelsAndFieldsOnRowsTwelveToNineteen) {
   set_up_bank(s, kTwoBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y010589y").keys("0102030405060708");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(12, 1, 34), "  Lottery Winning Number 1 :  {01}") << s.dump();
+  EXPECT_TRUE(s.shows(12, 1, "  Lottery Winning Number 1 :  {01}"));
   EXPECT_EQ(s.text_at(18, 1, 34), "  ADD Winning BONUS NUMBER :  {07}");
   EXPECT_EQ(s.text_at(19, 1, 34), "  2ND Winning BONUS NUMBER :  {08}");
   EXPECT_EQ(s.colours(12, 3), (Colours{1, 10}));

@@ -20,7 +20,7 @@ TEST(BankStart, WritesTheStartAndSortFlagsAndShowsTheBankScreen) {
   EXPECT_EQ(s.file("sort.zyn"), "1\r\n");
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5, kFeb2}));
 
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
   EXPECT_EQ(s.colours(4, 28), (Colours{15, 6}));
   EXPECT_EQ(s.text_at(21, 18, 12), "Quorvix (tm)");
   EXPECT_EQ(s.glyph(2, 20), 201);
@@ -41,7 +41,7 @@ TEST(BankStart, TakesTheDriveFromTheSetupNotFromTheDriveFile) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.with_file("drive.zyn", "\"C\"\r\n").without_file("c");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(18, 31, 3), "  1") << s.dump();
+  EXPECT_TRUE(s.shows(18, 31, "  1"));
 }
 
 TEST(BankBankScreen, SummaryBandShowsSizeGameAndTheLastDrawingOfTheFile) {

@@ -18,7 +18,7 @@ TEST(BankUpdate, ShowsTheDrawingOfTheDateInTheRecordBoxAndAsksAboutItsDate) {
   s.keys(kUpdate).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), 3);
-  EXPECT_EQ(s.text_at(3, 26, 29), "UPDATE/CHANGE LOTTERY NUMBERS") << s.dump();
+  EXPECT_TRUE(s.shows(3, 26, "UPDATE/CHANGE LOTTERY NUMBERS"));
   EXPECT_EQ(s.colours(3, 26), (Colours{1, 3}));
   EXPECT_EQ(s.text_at(5, 7, 28), "ENTER DATE FOR UPDATE/CHANGE");
   EXPECT_EQ(s.colours(23, 19), (Colours{4, 3}));
@@ -38,7 +38,7 @@ TEST(BankUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 43, 8), "03/03/89") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "03/03/89"));
   EXPECT_EQ(s.text_at(10, 42, 32), "OK, Changes Have Been Saved.... ");
   EXPECT_EQ(s.text_at(12, 42, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
   // Nothing reaches the database before the pass ends.
@@ -50,7 +50,7 @@ TEST(BankUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
   ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5Moved, kFeb2}));
   EXPECT_FALSE(done.exists("a/tempfile.zyn"));
-  EXPECT_EQ(done.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << done.dump();
+  EXPECT_TRUE(done.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 
 TEST(BankUpdate, ChangingOnlyTheNumbersByTypingTheSameDateAgain) {
@@ -60,8 +60,7 @@ TEST(BankUpdate, ChangingOnlyTheNumbersByTypingTheSameDateAgain) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   // Bonus 2 of the old drawing (9) is not part of a one-bonus game: written as 0.
   EXPECT_EQ(s.file("a/numbers.zyn"),
-            rewritten(kOneBonus, {kJan5, R"("020289",11,12,13,14,15,16,17,0)"}))
-      << s.dump();
+            rewritten(kOneBonus, {kJan5, R"("020289",11,12,13,14,15,16,17,0)"}));
 }
 
 TEST(BankUpdate, TheNewValuesAreShownBeforeTheSaveQuestion) {
@@ -69,7 +68,7 @@ TEST(BankUpdate, TheNewValuesAreShownBeforeTheSaveQuestion) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y040489y").keys("11121314151617").keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 43, 30), "04/04/89 11 12 13 14 15 16 17 ") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "04/04/89 11 12 13 14 15 16 17 "));
   EXPECT_EQ(s.text_at(12, 42, 36), "Do You Want to SAVE Changes (Y/N)? _");
   EXPECT_EQ(s.colours(12, 77), (Colours{20, 3}));
   EXPECT_EQ(s.row_trimmed(21), "");
@@ -105,7 +104,7 @@ TEST_P(BankUpdateBonusCode, DecidesTheBonusPositionsOfASavedDrawing) {
   set_up_bank(s, GetParam().setup, {kFeb2});
   s.keys(kUpdate).keys("020289").keys("y020289n").keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 70, 5), GetParam().box) << s.dump();
+  EXPECT_TRUE(s.shows(7, 70, GetParam().box));
 
   Scenario saved;
   set_up_bank(saved, GetParam().setup, {kFeb2});
@@ -128,7 +127,7 @@ TEST(BankUpdate, AnUnchangedDrawingIsWrittenBackExactlyAsRead) {
   set_up_bank(s, kNoBonus, {kJan5, kFeb2});
   s.keep_pause_snapshots().keys(kUpdate).keys("020289").keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(10, 42, 35), "Ok, NO changes have been made..... ") << s.dump();
+  EXPECT_TRUE(s.shows(10, 42, "Ok, NO changes have been made..... "));
   EXPECT_EQ(s.text_at(7, 70, 5), "     ");
   EXPECT_EQ(texts_at_pauses(s, 3500, 10, 42),
             std::vector<std::string>{"Ok, NO changes have been made....."});
@@ -145,7 +144,7 @@ TEST(BankUpdate, TwoDrawingsOfOneDateAreOfferedInTurn) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("n").keys("x");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49"));
   Scenario done;
   set_up_bank(done, kOneBonus, {kJan5, kFeb2, kJan5Again});
   done.keys(kUpdate).keys("010589").keys("nx").keys("y040489n").keys("yn");
@@ -161,7 +160,7 @@ TEST(BankUpdate, AfterASavedChangeTheNextDrawingOfTheDateIsOfferedForChangeAgain
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("y").keys("x");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 43, 26), "01/05/89 10 20 30 40 45 49") << s.dump();
+  EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49"));
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
 
   Scenario done;
@@ -177,7 +176,7 @@ TEST(BankUpdate, NoToOtherDatesCopiesTheRestWithoutOfferingMore) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y030389n").keys("yn");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5Moved, kFeb2, kJan5Again}));
 }
 
@@ -187,7 +186,7 @@ TEST(BankUpdate, YesToOtherDatesEndsThePassAndStartsTheActionAnew) {
   s.keys(kUpdate).keys("010589").keys("n").keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kJan5Again}));
-  EXPECT_EQ(s.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }") << s.dump();
+  EXPECT_TRUE(s.shows_rows(7, 7, {"  Drawing Date (MM/DD/YY): {_ /  /  }"}));
   EXPECT_EQ(s.row_trimmed(5), "      ENTER DATE FOR UPDATE/CHANGE");
 }
 
@@ -196,7 +195,7 @@ TEST(BankUpdate, NothingFoundSaysSoRewritesTheFileAndAsksForOtherDates) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2});
   s.keep_pause_snapshots().keys(kUpdate).keys("070789");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(12, 23, 36), "NO MATCHING DATE FOUND IN DATA BASE!") << s.dump();
+  EXPECT_TRUE(s.shows(12, 23, "NO MATCHING DATE FOUND IN DATA BASE!"));
   EXPECT_EQ(s.colours(12, 23), (Colours{4, 3}));
   EXPECT_EQ(s.text_at(14, 23, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
   EXPECT_EQ(s.colours(14, 23), (Colours{1, 3}));
@@ -210,7 +209,7 @@ TEST(BankUpdate, NothingFoundSaysSoRewritesTheFileAndAsksForOtherDates) {
   set_up_bank(again, kOneBonus, {kJan5});
   again.keys(kUpdate).keys("070789y");
   ASSERT_EQ(again.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(again.row_trimmed(12), "") << again.dump();
+  EXPECT_TRUE(again.shows_rows(12, 12, {""}));
   EXPECT_EQ(again.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
 }
 
@@ -219,7 +218,7 @@ TEST(BankUpdate, NoAtCorrectShowsTheDrawingAsReadAndAsksAboutItsDateAgain) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y030389y").keys("01020304050607").keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA") << s.dump();
+  EXPECT_TRUE(s.shows(7, 41, "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA"));
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
   EXPECT_EQ(s.text_at(7, 28, 10), "{  /  /  }");
   EXPECT_EQ(s.text_at(10, 28, 10), "{  /  /  }");
@@ -266,7 +265,7 @@ TEST(BankUpdate, XAsTheLastDigitOfTheNewDateAbandonsTheChangeOfThatDrawing) {
   set_up_bank(s, kOneBonus, {kJan5, kFeb2, kJan5Again});
   s.keys(kUpdate).keys("010589").keys("y03038X");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(10, 42, 35), "Ok, NO changes have been made..... ") << s.dump();
+  EXPECT_TRUE(s.shows(10, 42, "Ok, NO changes have been made..... "));
   EXPECT_EQ(s.text_at(10, 28, 10), "{  /  /  }");
   EXPECT_EQ(s.text_at(12, 42, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
 
@@ -291,7 +290,7 @@ TEST(BankUpdate, EscIsAWrongKeyInTheNewDate) {
   const Cell& echo = s.screen_at_pause(2).at(10, 29);
   EXPECT_EQ(echo.glyph, ' ');
   EXPECT_EQ((Colours{echo.fg + (echo.blink ? 16 : 0), echo.bg}), (Colours{15, 3}));
-  EXPECT_EQ(s.row_trimmed(10), "  Enter NEW Drawing Date:  {_ /  /  }") << s.dump();
+  EXPECT_TRUE(s.shows_rows(10, 10, {"  Enter NEW Drawing Date:  {_ /  /  }"}));
   EXPECT_EQ(s.colours(10, 3), (Colours{1, 10}));
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
 }
@@ -301,7 +300,7 @@ TEST(BankUpdate, EscAtTheSearchDateReturnsToTheBankScreenWithoutARewrite) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.text_at(4, 28, 24), "THE WINNING NUMBERS BANK") << s.dump();
+  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
 }
 

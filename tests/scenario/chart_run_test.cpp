@@ -12,6 +12,7 @@
 
 #include "charts/frame/chart_run.h"
 #include "common/ui/colours.h"
+#include "tests/scenario/chart_file_failures.h"
 #include "tests/scenario/charts_fixture.h"
 
 namespace quorvix {
@@ -75,73 +76,26 @@ const ChartProgram kListing{"Listing",
                             18,
                             kBlackOnWhite};
 
-// The message rows of the error screen, joined.
-std::string shown_message(const Scenario& s) {
-  std::string text;
-  for (int row = kChartErrorFirstRow; row < kChartErrorFirstRow + kChartErrorRows; ++row) {
-    text += s.row_trimmed(row) + " ";
-  }
-  return text;
+// The files the charts refuse: drive.zyn, which only these three read, and
+// those every chart refuses.
+std::vector<ChartFileFailure> failures() {
+  std::vector<ChartFileFailure> failures{
+      {"MissingDriveFile", [](Scenario& s, std::string_view) { s.without_file("drive.zyn"); },
+       "drive.zyn"},
+      {"EmptyDriveFile", [](Scenario& s, std::string_view) { s.with_file("drive.zyn", ""); },
+       "drive.zyn: holds nothing"}};
+  failures.insert(failures.end(), kChartFileFailures.begin(), kChartFileFailures.end());
+  return failures;
 }
 
-struct FailureCase {
-  const char* name;
-  void (*break_it)(Scenario&, const ChartProgram&);
-  std::string_view reported;  // part of the message shown
-  bool in_database = false;   // found when the database is read, not at the start
-};
-
-const std::vector<FailureCase> kFailures{
-    {"MissingDriveFile", [](Scenario& s, const ChartProgram&) { s.without_file("drive.zyn"); },
-     "drive.zyn"},
-    {"EmptyDriveFile", [](Scenario& s, const ChartProgram&) { s.with_file("drive.zyn", ""); },
-     "drive.zyn: holds nothing"},
-    {"MissingSetupFile",
-     [](Scenario& s, const ChartProgram& p) { s.without_file(p.setup_file); }, "setup"},
-    {"DamagedSetupFile",
-     [](Scenario& s, const ChartProgram& p) { s.with_file(p.setup_file, "\"A\",\"Y\",\"7\",12,49\r\n"); },
-     "bonus code"},
-    {"GameNotSetUp",
-     [](Scenario& s, const ChartProgram& p) { s.with_file(p.setup_file, "\"A\",\"N\",\"0\",12,0\r\n"); },
-     "the game is not set up"},
-    {"MissingDatabase", [](Scenario& s, const ChartProgram&) { s.without_file("a/numbers.zyn"); },
-     "numbers.zyn", true},
-    {"DriveNotReady",
-     [](Scenario& s, const ChartProgram& p) {
-       s.with_file(p.setup_file, "\"B\",\"Y\",\"1\",12,49\r\n").without_file("b");
-     },
-     "drive B is not ready", true},
-    {"MalformedRecord",
-     [](Scenario& s, const ChartProgram&) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
-                                               R"("013290",1,2,3,4,5,6,7,0)"}));
-     },
-     "a/numbers.zyn, line 3", true},
-    {"RecordCutShort",
-     [](Scenario& s, const ChartProgram&) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3)"}));
-     },
-     "a/numbers.zyn, line 2", true},
-    {"NumberAboveTheGame",
-     [](Scenario& s, const ChartProgram&) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,50,7,0)"}));
-     },
-     "a/numbers.zyn, line 2", true},
-    {"ShortDatabase",
-     [](Scenario& s, const ChartProgram&) {
-       s.with_file("a/numbers.zyn", database_text(game("1"), spread_drawings(5, 49, "1")));
-     },
-     "holds 5 drawings, fewer than the 12 recorded", true},
-};
-
 class ChartFailure
-    : public ::testing::TestWithParam<std::tuple<ChartProgram, FailureCase>> {};
+    : public ::testing::TestWithParam<std::tuple<ChartProgram, ChartFileFailure>> {};
 
 TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   const auto& [chart, failure] = GetParam();
   Scenario s;
   set_up_charts(s, game("1"), spread_drawings(12, 49, "1"));
-  failure.break_it(s, chart);
+  failure.break_it(s, chart.setup_file);
   const std::string database = s.file("a/numbers.zyn");
   const std::string setup = s.file("setup.zyn");
   const std::string drive_setup = s.file("setupa.zyn");
@@ -149,7 +103,7 @@ TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   s.keys(to_failure);
   ASSERT_EQ(s.run(chart.program), RunEnd::ScriptUsedUp) << "the error screen waits for a key";
   EXPECT_TRUE(s.shows(9, 8, kChartErrorHeading, chart.screen));
-  EXPECT_NE(shown_message(s).find(failure.reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(shows_chart_error(s, reported_text(failure, chart.setup_file)));
   EXPECT_TRUE(s.shows(17, 8, kChartErrorKeyLine, chart.screen));
   EXPECT_TRUE(s.shows(3, chart.title_column, chart.title, chart.title_colours));
   EXPECT_TRUE(s.shows(23, chart.product_title_column, "Quorvix (tm)", chart.product_title_colours));
@@ -171,7 +125,7 @@ TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ChartFailure,
     ::testing::Combine(::testing::Values(kStatistics, kTrend, kListing),
-                       ::testing::ValuesIn(kFailures)),
+                       ::testing::ValuesIn(failures())),
     [](const auto& test_info) {
       return std::string(std::get<0>(test_info.param).name) + std::get<1>(test_info.param).name;
     });
@@ -196,7 +150,7 @@ TEST(ChartRun, ASortFlagThatCannotBeWrittenIsShownAndControlStillGoesBack) {
   s.keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynstat1), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(9, 8, kChartErrorHeading));
-  EXPECT_NE(shown_message(s).find("sort.zyn"), std::string::npos) << s.dump();
+  EXPECT_TRUE(shows_chart_error(s, "sort.zyn"));
   s.keys("  ");
   ASSERT_EQ(s.run(ProgramName::Zynstat1), RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail().back(), ProgramName::Zynnew2);

@@ -41,7 +41,9 @@ Scenario& with_three_games(Scenario& s) {
   return s;
 }
 
-bool on_main_menu(const Scenario& s) { return s.text_at(3, 31, 18) == " M A I N  M E N U "; }
+::testing::AssertionResult on_main_menu(const Scenario& s) {
+  return s.shows(3, 31, " M A I N  M E N U ");
+}
 
 
 TEST(MenuDriveQuestion, FollowsTheSplashWhenNoDriveIsKnown) {
@@ -75,7 +77,7 @@ TEST_P(MenuDriveAnswer, IsWrittenToTheDriveFileAndLoadsThatDrive) {
   Scenario s;
   with_three_games(s).keys(std::string("x") + c.typed);
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu(s)) << s.dump();
+  EXPECT_TRUE(on_main_menu(s));
   EXPECT_EQ(s.file("drive.zyn"), "\"" + std::string(c.typed) + "\"\r\n");
   EXPECT_EQ(s.file(c.setup_file), c.expected_setup);
   EXPECT_EQ(s.file("setup.zyn"), c.expected_setup);
@@ -101,7 +103,7 @@ TEST_P(MenuKnownDrive, IsLoadedAfterTheSplashWithoutAQuestion) {
   Scenario s;
   with_three_games(s).with_file("drive.zyn", c.drive_file).keys("x");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu(s)) << s.dump();
+  EXPECT_TRUE(on_main_menu(s));
   EXPECT_EQ(s.file("setup.zyn"), c.expected_setup);
   EXPECT_EQ(s.file("drive.zyn"), c.drive_file);
 }
@@ -176,7 +178,7 @@ TEST(MenuStartFiles, AStartFlagOfTextReadsAsZero) {
   zero.with_file("start.zyn", "0\r\n").keys("x");
   EXPECT_EQ(text.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(zero.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
-  EXPECT_EQ(text.dump(), zero.dump());
+  EXPECT_TRUE(testing::same_screen(zero.screen(), text.screen()));
   EXPECT_EQ(text.events(), zero.events());
 }
 
@@ -286,7 +288,7 @@ TEST(MenuLoad, AfterTheLoadErrorTheDriveTypedIsLoaded) {
   with_three_games(s).with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"B\"\r\n");
   s.without_file("b/numbers.zyn").keys("<Enter>c");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu(s)) << s.dump();
+  EXPECT_TRUE(on_main_menu(s));
   EXPECT_EQ(s.file("drive.zyn"), "\"c\"\r\n");
   EXPECT_EQ(s.file("setup.zyn"), setup_record("C", 3, 43));
 }

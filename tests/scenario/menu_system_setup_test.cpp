@@ -65,7 +65,9 @@ struct SystemSetup : ::testing::Test {
     return s.run(ProgramName::Zynmenu).end;
   }
   bool on_choice_list() const { return s.text_at(19, 27, 27) == "Enter SYSTEM SETUP Choice: "; }
-  bool on_main_menu() const { return s.text_at(3, 31, 18) == " M A I N  M E N U "; }
+  ::testing::AssertionResult on_main_menu() const {
+    return s.shows(3, 31, " M A I N  M E N U ");
+  }
   // A timed message: shown in its colours during its pause, then blanked.
   void expect_timed_message(int row, int column, std::string_view text, Colours colours,
                             int blank_width) const {
@@ -178,11 +180,11 @@ TEST_P(SystemSetupHighest, TwoDigitField) {
   ASSERT_EQ(run(std::string("b") + c.keys), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), c.pauses);
   const Screen* shown = screen_showing(s, c.row, c.column, c.message);
-  ASSERT_NE(shown, nullptr) << s.dump();
+  ASSERT_NE(shown, nullptr) << "\"" << c.message << "\" stands at no pause";
   EXPECT_EQ(colours_on(*shown, c.row, c.column), c.colours);
   EXPECT_EQ(s.beeps(), 1);
   if (c.accepted) {
-    EXPECT_EQ(s.text_at(12, 14, 33), "Does Your Lottery Game Include a ") << s.dump();
+    EXPECT_TRUE(s.shows(12, 14, "Does Your Lottery Game Include a "));
     EXPECT_EQ(s.row_trimmed(13), "");
     EXPECT_EQ(s.row_trimmed(15), "");
   } else {
@@ -231,7 +233,7 @@ TEST_F(SystemSetup, TheChangeFlowAsksForTheDriveUnderTheBannerWritingNothingYet)
 
 TEST_F(SystemSetup, TheAnswersOfTheChangeGoToTheDriveChosenForThem) {
   ASSERT_EQ(run("b49y1b"), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
   EXPECT_EQ(s.file("drive.zyn"), "\"b\"\r\n");
   EXPECT_EQ(s.file("setupb.zyn"), "\"B\",\"y\",\"1\",1,49\r\n");
   EXPECT_EQ(s.file("setup.zyn"), "\"B\",\"y\",\"1\",1,49\r\n");
@@ -245,7 +247,7 @@ TEST_F(SystemSetup, AGameForAnotherDriveLeavesTheActiveDrivesGameAlone) {
   EXPECT_EQ(s.file("setupc.zyn"), "\"C\",\"n\",\"0\",1,38\r\n");
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_EQ(s.file("setup.zyn"), "\"C\",\"n\",\"0\",1,38\r\n");
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
   EXPECT_TRUE(s.shows(13, 41, std::string(18, ' '))) << "the game of drive C is set up";
 }
 
@@ -312,7 +314,7 @@ TEST_F(SystemSetup, EAfterAnAbandonedChangeAsksForTheDrive) {
   EXPECT_TRUE(s.shows(8, 19, kBanner));
   s.keys("a");
   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA) << "4 alone was never an answer";
 }
 
@@ -322,7 +324,7 @@ TEST_F(SystemSetup, AnswersGivenUpWithEscAreDroppedAndTheMenuGoesByTheSavedSetup
   s.with_file("setupa.zyn", "\"A\",\"N\",\"0\",0,0\r\n");
   s.keys("<Space>");  // the setup warning after the load
   ASSERT_EQ(run("aya49<Esc><Esc>"), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
   EXPECT_TRUE(s.shows(13, 41, "<-- DO THIS FIRST!", {11, 0}));
   EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"N\",\"0\",2,0\r\n");
 }
@@ -338,7 +340,7 @@ TEST_F(SystemSetup, AGameNotSetUpAsSavedDoesNotOpenTheBankAfterAnswersGivenUp) {
 
 TEST_F(SystemSetup, ABonusChangeGivenUpWithEscIsNotSavedByALaterE) {
   ASSERT_EQ(run(std::string("cy2<Esc>") + std::string(kEnterSetup) + "e"), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
 }
 
@@ -397,7 +399,7 @@ TEST_F(SystemSetup, ECreatesTheNewDatabaseAndItsSetupThenLoadsTheActiveDrive) {
   EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_EQ(s.file("setup.zyn"), kDriveA) << "the load of the active drive";
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
 }
 
 // A create not confirmed, abandoned before its drive was chosen, or replaced
@@ -411,7 +413,7 @@ TEST_P(SystemSetupNoCreate, ELeavesEveryDatabaseAsItWas) {
   expect_drive_b_untouched();
   EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
-  EXPECT_TRUE(on_main_menu()) << s.dump();
+  EXPECT_TRUE(on_main_menu());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SystemSetupNoCreate,

@@ -11,6 +11,7 @@
 
 #include "charts/frame/chart_run.h"
 #include "common/ui/colours.h"
+#include "tests/scenario/chart_file_failures.h"
 #include "tests/scenario/printed_charts_fixture.h"
 
 namespace quorvix {
@@ -34,77 +35,32 @@ const PrintingChart kOccurrence{"Occurrence", ProgramName::Zynnew5, " NUMBER OCC
 const PrintingChart kRepeatingSets{"RepeatingSets", ProgramName::Zynstat3,
                                    " REPEATING NUMBER SETS ", 29, "y<Enter>  <Idle>"};
 
-// The message rows, each without its leading blanks, joined by a blank.
-std::string shown_message(const Scenario& s) {
-  std::string text;
-  for (int row = kChartErrorFirstRow; row < kChartErrorFirstRow + kChartErrorRows; ++row) {
-    const std::string line = s.row_trimmed(row);
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first != std::string::npos) text += line.substr(first) + " ";
-  }
-  return text;
+// The files every chart refuses, and a database holding more drawings than
+// setup.zyn counts: these two place the drawings by the count.
+std::vector<ChartFileFailure> failures() {
+  std::vector<ChartFileFailure> failures = kChartFileFailures;
+  failures.push_back(
+      {"LongDatabase",
+       [](Scenario& s, std::string_view) {
+         s.with_file("a/numbers.zyn", database_text(game("1"), spread_drawings(13, 49, "1")));
+       },
+       "holds more drawings than the 12 recorded in its game setup: the count is out of date"});
+  return failures;
 }
 
-struct FailureCase {
-  const char* name;
-  void (*break_it)(Scenario&);
-  std::string_view reported;  // part of the message shown
-};
-
-const std::vector<FailureCase> kFailures{
-    {"MissingSetupFile", [](Scenario& s) { s.without_file("setup.zyn"); }, "setup.zyn"},
-    {"DamagedSetupFile",
-     [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"Y\",\"7\",12,49\r\n"); }, "bonus code"},
-    {"GameNotSetUp", [](Scenario& s) { s.with_file("setup.zyn", "\"A\",\"N\",\"0\",12,0\r\n"); },
-     "the game is not set up"},
-    {"MissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); }, "numbers.zyn"},
-    {"DriveNotReady",
-     [](Scenario& s) { s.with_file("setup.zyn", "\"B\",\"Y\",\"1\",12,49\r\n").without_file("b"); },
-     "drive B is not ready"},
-    {"MalformedRecord",
-     [](Scenario& s) {
-       s.with_file("a/numbers.zyn",
-                   crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
-                               R"("013290",1,2,3,4,5,6,7,0)"}));
-     },
-     "a/numbers.zyn, line 3"},
-    {"RecordCutShort",
-     [](Scenario& s) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3)"}));
-     },
-     "a/numbers.zyn, line 2"},
-    {"NumberAboveTheGame",
-     [](Scenario& s) {
-       s.with_file("a/numbers.zyn",
-                   crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,50,7,0)"}));
-     },
-     "a/numbers.zyn, line 2"},
-    {"ShortDatabase",
-     [](Scenario& s) {
-       s.with_file("a/numbers.zyn", database_text(game("1"), spread_drawings(5, 49, "1")));
-     },
-     "holds 5 drawings, fewer than the 12 recorded"},
-    // The count is out of date: the drawings cannot be placed by it.
-    {"LongDatabase",
-     [](Scenario& s) {
-       s.with_file("a/numbers.zyn", database_text(game("1"), spread_drawings(13, 49, "1")));
-     },
-     "holds more drawings than the 12 recorded in its game setup: the count is out of date"},
-};
-
 class PrintingChartFailure
-    : public ::testing::TestWithParam<std::tuple<PrintingChart, FailureCase>> {};
+    : public ::testing::TestWithParam<std::tuple<PrintingChart, ChartFileFailure>> {};
 
 TEST_P(PrintingChartFailure, IsShownOnTheChartScreenBeforeAnyQuestion) {
   const auto& [chart, failure] = GetParam();
   Scenario s;
   set_up_charts(s, game("1"), spread_drawings(12, 49, "1"));
-  failure.break_it(s);
+  failure.break_it(s, "setup.zyn");
   const std::string database = s.file("a/numbers.zyn");
   const std::string setup = s.file("setup.zyn");
   ASSERT_EQ(s.run(chart.program), RunEnd::ScriptUsedUp) << "the error screen waits for a key";
   EXPECT_TRUE(s.shows(9, 8, kChartErrorHeading, kYellowOnRed));
-  EXPECT_NE(shown_message(s).find(failure.reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(shows_chart_error(s, reported_text(failure, "setup.zyn")));
   EXPECT_TRUE(s.shows(17, 8, kChartErrorKeyLine, kYellowOnRed));
   EXPECT_TRUE(s.shows(3, chart.title_column, chart.title, kLightCyanOnRed));
   EXPECT_TRUE(s.shows(2, 23, " (c) 2026 Kestrava, Inc. ", kYellowOnRed));
@@ -124,7 +80,7 @@ TEST_P(PrintingChartFailure, IsShownOnTheChartScreenBeforeAnyQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PrintingChartFailure,
                          ::testing::Combine(::testing::Values(kOccurrence, kRepeatingSets),
-                                            ::testing::ValuesIn(kFailures)),
+                                            ::testing::ValuesIn(failures())),
                          [](const auto& test_info) {
                            return std::string(std::get<0>(test_info.param).name) +
                                   std::get<1>(test_info.param).name;

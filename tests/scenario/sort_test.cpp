@@ -165,11 +165,6 @@ struct SortFailureCase {
   std::string_view reported;  // part of the message shown
 };
 
-// The message rows of the sort's failure screen, joined.
-std::string failure_message(const Scenario& s) {
-  return s.row_trimmed(20) + " " + s.row_trimmed(21);
-}
-
 class SortFailure : public ::testing::TestWithParam<SortFailureCase> {};
 
 // The reason over the menu's foot; a key goes back to ZYNNEW2, which sends
@@ -184,7 +179,7 @@ TEST_P(SortFailure, ShowsTheReasonAndLeadsThroughTheAnalysisMenuToTheMainMenu) {
   ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(19, 5, "The Lottery Data Base Could Not Be Sorted:", {14, 4}));
   EXPECT_TRUE(s.shows(22, 5, "Press Any Key To Return To The MAIN MENU....", {14, 4}));
-  EXPECT_NE(failure_message(s).find(GetParam().reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_rows(20, 21, GetParam().reported));
 
   s.keys("<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::SuiteEnded);

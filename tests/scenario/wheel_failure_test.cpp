@@ -14,18 +14,6 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-// The message of the failure panel: its lines (rows 12 to 15, 66 cells from
-// column 8) joined by blanks.
-std::string panel_message(const Scenario& s) {
-  std::string text;
-  for (int row = 12; row <= 15; ++row) {
-    std::string line = s.text_at(row, 8, 66);
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (!line.empty()) text += (text.empty() ? "" : " ") + line;
-  }
-  return text;
-}
-
 struct FailureCase {
   const char* name;
   void (*break_it)(Scenario&);
@@ -50,7 +38,7 @@ TEST_P(WheelBetFailure, IsToldOnTheBetScreenAndAKeyLeadsBackToTheBetMenu) {
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER"));  // on the bet screen
   EXPECT_TRUE(s.shows(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:", {14, 4}));
-  EXPECT_NE(panel_message(s).find(GetParam().reported), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_rows(12, 15, GetParam().reported, 8, 66));
   EXPECT_EQ(s.colours(12, 8), (Colours{0, 7}));
   EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", {15, 4}));
   EXPECT_TRUE(s.shows(10, 5, "\xC9", {15, 4}));
@@ -119,7 +107,7 @@ TEST(WheelConfigurationFailure, IsToldAndAKeyLeadsBackToTheMainMenu) {
     s.with_file("start.zyn", "0\r\n");
     c.break_it(s);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.name;
-    EXPECT_NE(panel_message(s).find(c.reported), std::string::npos) << c.name << s.dump();
+    EXPECT_TRUE(s.shows_in_rows(12, 15, c.reported, 8, 66)) << c.name;
     EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The MAIN MENU....")) << c.name;
     s.keys(" ");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded) << c.name;
@@ -135,7 +123,7 @@ TEST(WheelConfigurationFailure, AStartFlagThatCannotBeWrittenStillLeadsToTheMain
   set_up_wheel(s, plain_history());
   s.without_file("start.zyn").with_file("start.zyn/in-the-way", "x").keys(kReturn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_NE(panel_message(s).find("start.zyn"), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.shows_in_rows(12, 15, "start.zyn", 8, 66));
   EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The MAIN MENU...."));
   s.keys(kReturn + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::SuiteEnded);

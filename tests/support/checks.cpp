@@ -144,6 +144,24 @@ std::string screen_dump(const Screen& screen) {
                                          std::string(text) + "\"");
 }
 
+::testing::AssertionResult shows_in_rows(const Screen& screen, int first, int last,
+                                         std::string_view text, int column, int width) {
+  std::string joined;
+  for (int r = first; r <= last; ++r) {
+    std::string line = screen.row_text(r).substr(static_cast<std::size_t>(column - 1),
+                                                 static_cast<std::size_t>(width));
+    line = trimmed(line);
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.empty()) continue;
+    if (!joined.empty()) joined += ' ';
+    joined += line;
+  }
+  if (joined.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  return failure_with_screen(screen, "rows " + std::to_string(first) + " to " +
+                                         std::to_string(last) + " do not show \"" +
+                                         std::string(text) + "\"");
+}
+
 ::testing::AssertionResult shows_rows(const Screen& screen, int first, int last,
                                       const Lines& rows) {
   if (last - first + 1 != static_cast<int>(rows.size())) {
@@ -187,6 +205,18 @@ std::string screen_dump(const Screen& screen) {
   }
   if (first >= printed.size()) out += "+        (no more lines)\n";
   return ::testing::AssertionFailure() << out;
+}
+
+::testing::AssertionResult same_screen(const Screen& expected, const Screen& shown) {
+  const auto rows_of = [](const std::string& dump) {
+    Lines rows;
+    std::istringstream in(dump);
+    for (std::string row; std::getline(in, row);) rows.push_back(row);
+    return rows;
+  };
+  ::testing::AssertionResult same = same_lines(rows_of(screen_dump(expected)), rows_of(screen_dump(shown)));
+  if (same) return same;
+  return ::testing::AssertionFailure() << "the screens differ: " << same.message();
 }
 
 Lines golden_lines(const std::filesystem::path& file) {

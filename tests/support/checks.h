@@ -38,11 +38,24 @@ std::string readable_cells(const Screen& screen, int row, int column, int length
 // Whether row `row` shows `text` anywhere.
 ::testing::AssertionResult shows_in_row(const Screen& screen, int row, std::string_view text);
 
+// Whether rows `first` to `last`, read as one text, hold `text`: a message
+// the screen wraps over several rows. Each row (its `width` cells from
+// `column`) is read without its leading and trailing blanks, and the rows
+// that are not empty are joined by one blank:
+//   EXPECT_TRUE(shows_in_rows(s.screen(), 11, 14, "a/numbers.zyn, line 3"));
+::testing::AssertionResult shows_in_rows(const Screen& screen, int first, int last,
+                                         std::string_view text, int column = 1,
+                                         int width = kColumns);
+
 // Whether rows `first` to `last` read `rows`, one text per row, each compared
 // without its trailing blanks:
 //   EXPECT_TRUE(shows_rows(s.screen(), 7, 9, {"  ONE", "", "  TWO"}));
 ::testing::AssertionResult shows_rows(const Screen& screen, int first, int last,
                                       const Lines& rows);
+
+// Whether `shown` is the `expected` screen, text, colours, border and cursor;
+// on failure the first row of their dumps that differs, with the rows around it.
+::testing::AssertionResult same_screen(const Screen& expected, const Screen& shown);
 
 // Whether `printed` holds exactly the `expected` lines. On failure: the line
 // counts and the first line that differs, marked, with the lines around it

@@ -141,7 +141,7 @@ RunOutcome Scenario::run(ProgramName start) {
     outcome.end = RunEnd::Error;
     outcome.error = error.what();
   }
-  outcome.screen = dump();
+  outcome.screen = screen_dump(screen());
   return outcome;
 }
 
@@ -171,8 +171,6 @@ Colours Scenario::colours(int row, int column) const {
   return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
 }
 
-std::string Scenario::dump() const { return screen_dump(screen()); }
-
 ::testing::AssertionResult Scenario::shows(int row, int column, std::string_view text) const {
   return testing::shows(screen(), row, column, text);
 }
@@ -188,6 +186,11 @@ std::string Scenario::dump() const { return screen_dump(screen()); }
 
 ::testing::AssertionResult Scenario::shows_rows(int first, int last, const Lines& rows) const {
   return testing::shows_rows(screen(), first, last, rows);
+}
+
+::testing::AssertionResult Scenario::shows_in_rows(int first, int last, std::string_view text,
+                                                  int column, int width) const {
+  return testing::shows_in_rows(screen(), first, last, text, column, width);
 }
 
 ::testing::AssertionResult Scenario::printout_is(const Lines& expected) const {

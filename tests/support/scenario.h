@@ -111,8 +111,6 @@ class Scenario {
   unsigned char glyph(int row, int column) const { return cell(row, column).glyph; }
   // The cell's colours with a blinking foreground as 16-31, as the programs set them.
   Colours colours(int row, int column) const;
-  // The whole screen, text and colours (screen_dump), for failure messages.
-  std::string dump() const;
 
   // The checks of checks.h on the screen now.
   ::testing::AssertionResult shows(int row, int column, std::string_view text) const;
@@ -120,6 +118,8 @@ class Scenario {
                                    Colours colours) const;
   ::testing::AssertionResult shows_in_row(int row, std::string_view text) const;
   ::testing::AssertionResult shows_rows(int first, int last, const Lines& rows) const;
+  ::testing::AssertionResult shows_in_rows(int first, int last, std::string_view text,
+                                           int column = 1, int width = kColumns) const;
 
   int beeps() const { return backend_->beeps(); }
   int buzzes() const { return backend_->buzzes(); }
