@@ -21,7 +21,7 @@ Lines printout(std::string_view keys) {
   set_up_analysis(s, kCanada, testing::fixture_drawings("ca_lotto649.csv"));
   s.keys(keys);
   EXPECT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));  // the menu is back
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));  // the menu is back
   return s.printout_lines();
 }
 
@@ -31,7 +31,7 @@ TEST(AnalysisCharts, TheRangeQuestionShowsARecordCountAboveItsPicture) {
   s.keys(choose_item(2));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(
-      12, 8, " Select 10 To %4210 Drawings For Analysis or <ENTER> for All:      ", {1, 7}));
+      12, 8, " Select 10 To %4210 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
 }
 
 // The latest 100 drawings, from 06/14/23 to 05/25/24: two pages, each of two

@@ -20,9 +20,9 @@ constexpr int kHitSequence = 5;
 
 // The menu is back, with its frame and the bar on item 1.
 ::testing::AssertionResult menu_is_back(const Scenario& s) {
-  for (auto check : {s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}),
-                     s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}),
-                     s.shows(11, 29, " SKIP & HIT CHART ", {11, 0})}) {
+  for (auto check : {s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite),
+                     s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite),
+                     s.shows(11, 29, " SKIP & HIT CHART ", kLightCyanOnBlack)}) {
     if (!check) return check;
   }
   return ::testing::AssertionSuccess();
@@ -30,8 +30,8 @@ constexpr int kHitSequence = 5;
 
 // The printer prompt, as the key is waited for.
 ::testing::AssertionResult shows_printer_prompt(const Scenario& s) {
-  for (auto check : {s.shows(11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}),
-                     s.shows(13, 25, "Press Any Key to Begin Printing.", {15, 4}),
+  for (auto check : {s.shows(11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed),
+                     s.shows(13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed),
                      s.shows(22, 32, std::string(19, ' '))}) {
     if (!check) return check;
   }
@@ -61,17 +61,20 @@ TEST_P(AnalysisRange, AnAcceptedRangeIsShownAndPrinted) {
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   ASSERT_EQ(s.pauses(), (std::vector<long>{3500, 3500}));
   const Screen& prompt = s.screen_at_pause(0);
-  EXPECT_TRUE(testing::shows(prompt, 3, 31, " SPOT TREND CHART ", {11, 4}));
-  EXPECT_TRUE(testing::shows(prompt, 7, 22, " Print CHOICE: ", {1, 7}));
-  EXPECT_TRUE(testing::shows(prompt, 7, 37, c.choice, {4, 7}));
+  EXPECT_TRUE(testing::shows(prompt, 3, 31, " SPOT TREND CHART ", kLightCyanOnRed));
+  EXPECT_TRUE(testing::shows(prompt, 7, 22, " Print CHOICE: ", kBlueOnWhite));
+  EXPECT_TRUE(testing::shows(prompt, 7, 37, c.choice, kRedOnWhite));
   EXPECT_TRUE(testing::shows(prompt, 7, 37 + static_cast<int>(c.choice.size()), " Lottery Records ",
-                             {1, 7}));
-  EXPECT_TRUE(testing::shows(prompt, 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
-  EXPECT_TRUE(testing::shows(prompt, 12, 1, std::string(80, ' '), {4, 4}));
-  EXPECT_TRUE(testing::shows(prompt, 13, 25, "Press Any Key to Begin Printing.", {15, 4}));
-  EXPECT_TRUE(testing::shows(prompt, 21, 1, std::string(80, ' '), {4, 4}));
-  EXPECT_TRUE(testing::shows(prompt, 22, 32, "(Press ESC To EXIT)", {15, 4}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(1), 22, 32, std::string(20, ' '), {15, 4}));
+                             kBlueOnWhite));
+  EXPECT_TRUE(
+      testing::shows(prompt, 11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
+  EXPECT_TRUE(testing::shows(prompt, 12, 1, std::string(80, ' '), kRedOnRed));
+  EXPECT_TRUE(
+      testing::shows(prompt, 13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
+  EXPECT_TRUE(testing::shows(prompt, 21, 1, std::string(80, ' '), kRedOnRed));
+  EXPECT_TRUE(testing::shows(prompt, 22, 32, "(Press ESC To EXIT)", kBrightWhiteOnRed));
+  EXPECT_TRUE(
+      testing::shows(s.screen_at_pause(1), 22, 32, std::string(20, ' '), kBrightWhiteOnRed));
 
   ASSERT_EQ(s.printer().jobs().size(), 1u);
   EXPECT_EQ(s.printer().jobs()[0].chart, "spot trend");
@@ -102,12 +105,13 @@ TEST_P(AnalysisWrongRange, IsAWrongEntryAndTheQuestionComesAgain) {
   s.keys(choose_item(kSpotTrend)).keys(GetParam()).keys("<Enter>");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   ASSERT_EQ(s.pauses(), (std::vector<long>{6000}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 14, 27, " WRONG ENTRY - TRY AGAIN! ", {4, 7}));
-  EXPECT_EQ(s.beeps(), 1);
   EXPECT_TRUE(
-      s.shows(12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ", {1, 7}));
-  EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), {4, 4}));
-  EXPECT_TRUE(s.shows(21, 1, std::string(80, ' '), {4, 4}));
+      testing::shows(s.screen_at_pause(0), 14, 27, " WRONG ENTRY - TRY AGAIN! ", kRedOnWhite));
+  EXPECT_EQ(s.beeps(), 1);
+  EXPECT_TRUE(s.shows(
+      12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), kRedOnRed));
+  EXPECT_TRUE(s.shows(21, 1, std::string(80, ' '), kRedOnRed));
   EXPECT_EQ(s.screen().cursor_row(), 12);
   EXPECT_EQ(s.screen().cursor_column(), 68);
   EXPECT_TRUE(s.printer().jobs().empty());
@@ -123,7 +127,8 @@ TEST(AnalysisRange, AnswerFollowsAQuestionWidenedByALongHistory) {
   set_up_analysis(s, R"("A","Y","1",1200,49)", weekly_drawings(1200));
   s.keys(choose_item(kSpotTrend)).keys("25");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 8, " Select 10 To %1200 Drawings For Analysis or <ENTER> for All:", {1, 7}));
+  EXPECT_TRUE(s.shows(
+      12, 8, " Select 10 To %1200 Drawings For Analysis or <ENTER> for All:", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 70, "25"));
   EXPECT_EQ(s.screen().cursor_column(), 72);
 }
@@ -150,12 +155,12 @@ TEST(AnalysisBonus, IsNotAskedForAGameWithoutBonusNumbers) {
   s.keep_pause_snapshots();
   s.keys(choose_item(kSkipHit));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(3, 31, " SKIP & HIT CHART ", {11, 4}));
-  EXPECT_TRUE(s.shows(12, 21, std::string(40, ' '), {15, 4}));
+  EXPECT_TRUE(s.shows(3, 31, " SKIP & HIT CHART ", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(12, 21, std::string(40, ' '), kBrightWhiteOnRed));
   EXPECT_TRUE(shows_printer_prompt(s));
   ASSERT_EQ(s.pauses(), (std::vector<long>{6000}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 22, 32, "(Press ESC To EXIT)", {7, 4}));
-  EXPECT_TRUE(s.shows(22, 32, std::string(22, ' '), {7, 4}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 22, 32, "(Press ESC To EXIT)", kWhiteOnRed));
+  EXPECT_TRUE(s.shows(22, 32, std::string(22, ' '), kWhiteOnRed));
 }
 
 TEST(AnalysisBonus, IsAskedWithItsBlinkingMark) {
@@ -163,10 +168,10 @@ TEST(AnalysisBonus, IsAskedWithItsBlinkingMark) {
   set_up_analysis(s, kOneBonus, weekly_drawings(120));
   s.keys(choose_item(kHitSequence));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(3, 30, " HIT SEQUENCE CHART ", {11, 4}));
-  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Chart (Y/N)? ", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 59, "_", {17, 7}));
-  EXPECT_TRUE(s.shows(12, 60, " ", {1, 7}));
+  EXPECT_TRUE(s.shows(3, 30, " HIT SEQUENCE CHART ", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Chart (Y/N)? ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 59, "_", kBlinkingBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 60, " ", kBlueOnWhite));
 }
 
 // The key is echoed for a pause of 4000, then the question's row is blanked
@@ -178,8 +183,8 @@ TEST(AnalysisBonus, TheAnswerIsEchoedThenThePrinterPromptFollows) {
   s.keys(choose_item(kHitSequence)).keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   ASSERT_EQ(s.pauses(), (std::vector<long>{4000, 6000}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 12, 59, "n", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 21, std::string(40, ' '), {15, 4}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 12, 59, "n", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 21, std::string(40, ' '), kBrightWhiteOnRed));
   EXPECT_TRUE(shows_printer_prompt(s));
 }
 
@@ -258,11 +263,13 @@ TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
     SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
     EXPECT_THROW(make_program<AnalysisProgram>(context)->run(), ConsoleStop);
     const Screen& loading = backend.screen_at_pause(backend.pauses_recorded() - 1);
-    EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", {1, 15}));
+    EXPECT_TRUE(
+        testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
     EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' ')));
     EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(34, ' ')));
     ASSERT_TRUE(printer.kept().has_value());
-    EXPECT_TRUE(testing::shows(*printer.kept(), 12, p.column, p.message, {20, 15})) << p.item;
+    EXPECT_TRUE(testing::shows(*printer.kept(), 12, p.column, p.message, kBlinkingRedOnBrightWhite))
+        << p.item;
   }
 }
 
@@ -274,11 +281,11 @@ TEST(AnalysisPrinterTrap, ShowsItsScreenAndAKeyBringsTheMenuBack) {
   s.printer_fails_at_line(1);
   s.keys(choose_item(kSkipHit)).keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), {1, 4}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 52, std::string(8, ' '), {1, 4}));
-  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 61, std::string(20, ' '), {14, 4}));
+  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), kBlueOnRed));
+  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 52, std::string(8, ' '), kBlueOnRed));
+  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 61, std::string(20, ' '), kYellowOnRed));
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_TRUE(s.printout_is({}));
 

@@ -29,10 +29,10 @@ TEST_P(AnalysisStartFailure, IsShownOnItsScreenAndAKeyLeadsToTheMainMenu) {
   GetParam().break_it(s);
   with_stand_ins(s);
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}));
-  EXPECT_TRUE(s.shows(9, 7, "SEARCHING HIGH and LOW Cannot Use Its Data Files:", {1, 3}));
-  EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MAIN MENU....", {1, 3}));
-  EXPECT_TRUE(s.shows(11, 7, " ", {0, 7}));
+  EXPECT_TRUE(s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(9, 7, "SEARCHING HIGH and LOW Cannot Use Its Data Files:", kBlueOnCyan));
+  EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MAIN MENU....", kBlueOnCyan));
+  EXPECT_TRUE(s.shows(11, 7, " ", kBlackOnWhite));
   EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_EQ(s.beeps(), 1);
 
@@ -71,17 +71,17 @@ TEST_P(AnalysisChartFailure, IsShownOnTheChartScreenAndAKeyLeadsToTheMenu) {
   GetParam().break_it(s);
   s.keys(GetParam().keys);
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(2, 17, "\xC9", {14, 4}));
-  EXPECT_TRUE(s.shows(9, 7, "This Chart Cannot Be Made From Its Data Files:", {15, 4}));
-  EXPECT_TRUE(s.shows(16, 7, "Nothing has been printed.", {15, 4}));
-  EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MENU....", {15, 4}));
+  EXPECT_TRUE(s.shows(2, 17, "\xC9", kYellowOnRed));
+  EXPECT_TRUE(s.shows(9, 7, "This Chart Cannot Be Made From Its Data Files:", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(16, 7, "Nothing has been printed.", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MENU....", kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_TRUE(s.printer().jobs().empty());
 
   s.keys(std::string(GetParam().keys) + "x");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}));
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));
+  EXPECT_TRUE(s.shows(4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));
 }
 
 // A database of 100 drawings where setup.zyn records 120.

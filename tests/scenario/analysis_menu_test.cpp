@@ -40,7 +40,7 @@ const testing::Lines kFrameRows = {
 // Every cell of the menu as it waits for a key, item 1 selected.
 ::testing::AssertionResult shows_menu(const Screen& screen) {
   if (auto rows = testing::shows_rows(screen, 2, 18, kFrameRows); !rows) return rows;
-  constexpr Colours kListed{11, 0};
+  constexpr Colours kListed = kLightCyanOnBlack;
   const std::vector<std::pair<int, std::string_view>> items = {
       {9, " SPOT TREND CHART "},         {10, " NUMBER STATISTICS "},
       {11, " SKIP & HIT CHART "},        {12, " HIT SEQUENCE CHART "},
@@ -50,16 +50,17 @@ const testing::Lines kFrameRows = {
     if (auto item = shows(screen, row, 27, "\xFE " + std::string(text), kListed); !item)
       return item;
   }
-  for (auto check :
-       {shows(screen, 8, 27, "\xFE ", kListed),
-        shows(screen, 8, 29, " SCREEN TREND CHART ", {0, 7}),
-        shows(screen, 2, 20, "\xC9\xCD", {4, 3}),
-        shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", {4, 3}),
-        shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", {1, 7}),
-        shows(screen, 7, 22, std::string(35, ' '), {0, 0}), shows(screen, 7, 57, "\x12", {14, 0}),
-        shows(screen, 17, 22, std::string(37, ' '), {0, 0}), shows(screen, 18, 60, "\xBC", {4, 3}),
-        shows(screen, 23, 18, "Quorvix (tm)", {1, 3}),
-        shows(screen, 22, 1, std::string(80, ' '), {4, 3})}) {
+  for (auto check : {shows(screen, 8, 27, "\xFE ", kListed),
+                     shows(screen, 8, 29, " SCREEN TREND CHART ", kBlackOnWhite),
+                     shows(screen, 2, 20, "\xC9\xCD", kRedOnCyan),
+                     shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", kRedOnCyan),
+                     shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite),
+                     shows(screen, 7, 22, std::string(35, ' '), kBlackOnBlack),
+                     shows(screen, 7, 57, "\x12", kYellowOnBlack),
+                     shows(screen, 17, 22, std::string(37, ' '), kBlackOnBlack),
+                     shows(screen, 18, 60, "\xBC", kRedOnCyan),
+                     shows(screen, 23, 18, "Quorvix (tm)", kBlueOnCyan),
+                     shows(screen, 22, 1, std::string(80, ' '), kRedOnCyan)}) {
     if (!check) return check;
   }
   return ::testing::AssertionSuccess();
@@ -80,9 +81,9 @@ TEST(AnalysisMenu, TheBarWrapsAndOtherKeysBuzz) {
   with_stand_ins(s);
   s.keys("<Up>x<Up>");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {11, 0}));
-  EXPECT_TRUE(s.shows(16, 29, " RETURN TO MAIN MENU ", {11, 0}));
-  EXPECT_TRUE(s.shows(15, 29, " LIST DATA BASE DRAWINGS ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(16, 29, " RETURN TO MAIN MENU ", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(15, 29, " LIST DATA BASE DRAWINGS ", kBlackOnWhite));
   EXPECT_EQ(s.buzzes(), 1);
 }
 
@@ -150,12 +151,12 @@ TEST(AnalysisMenu, ComesBackFromTheSortOverTheFrameItLeft) {
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kNoSortPending);
   EXPECT_EQ(s.file("a/numbers.zyn"), database_text(kOneBonus, weekly_drawings(120)));
   EXPECT_TRUE(testing::shows_rows(s.screen(), 2, 18, kFrameRows));
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));
   // A frame drawn again would have painted these cells red on cyan.
-  EXPECT_TRUE(s.shows(21, 15, std::string(54, ' '), {11, 3}));
-  EXPECT_TRUE(s.shows(22, 15, std::string(54, ' '), {11, 3}));
-  EXPECT_TRUE(s.shows(22, 1, std::string(14, ' '), {4, 3}));
-  EXPECT_EQ(s.screen().border(), 3);  // the sort's
+  EXPECT_TRUE(s.shows(21, 15, std::string(54, ' '), kLightCyanOnCyan));
+  EXPECT_TRUE(s.shows(22, 15, std::string(54, ' '), kLightCyanOnCyan));
+  EXPECT_TRUE(s.shows(22, 1, std::string(14, ' '), kRedOnCyan));
+  EXPECT_EQ(s.screen().border(), colour::kCyan);  // the sort's
 }
 
 struct HandOverCase {
@@ -178,11 +179,12 @@ TEST_P(AnalysisHandOver, HandsControlToTheProgramOfTheItem) {
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, c.program}));
   if (c.title_column > 0) {
-    EXPECT_TRUE(s.shows(3, c.title_column, c.title, {11, 4}));
-    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD\xCD (c) 2026 Kestrava, Inc. \xCD", {14, 4}));
-    EXPECT_TRUE(s.shows(4, 63, "\xBC", {14, 4}));
-    EXPECT_TRUE(s.shows(23, 17, " Quorvix (tm) ", {14, 4}));
-    EXPECT_TRUE(s.shows(12, 1, std::string(80, ' '), {14, 4}));
+    EXPECT_TRUE(s.shows(3, c.title_column, c.title, kLightCyanOnRed));
+    EXPECT_TRUE(
+        s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD\xCD (c) 2026 Kestrava, Inc. \xCD", kYellowOnRed));
+    EXPECT_TRUE(s.shows(4, 63, "\xBC", kYellowOnRed));
+    EXPECT_TRUE(s.shows(23, 17, " Quorvix (tm) ", kYellowOnRed));
+    EXPECT_TRUE(s.shows(12, 1, std::string(80, ' '), kYellowOnRed));
   }
 }
 

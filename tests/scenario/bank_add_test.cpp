@@ -26,21 +26,21 @@ TEST(BankAdd, TitleScreenWithHintForAPauseAndTheDateField) {
   s.keep_pause_snapshots().keys(kAdd);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(3, 27, "ADD WINNING LOTTERY NUMBERS"));
-  EXPECT_EQ(s.colours(3, 27), (Colours{15, 1}));
+  EXPECT_EQ(s.colours(3, 27), kBrightWhiteOnBlue);
   EXPECT_EQ(s.text_at(5, 9, 22), "ENTER DATE AND NUMBERS");
   EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.colours(23, 19), (Colours{14, 1}));
+  EXPECT_EQ(s.colours(23, 19), kYellowOnBlue);
   EXPECT_EQ(s.glyph(2, 17), 201);
   EXPECT_EQ(s.glyph(4, 63), 188);
   EXPECT_EQ(s.glyph(3, 63), 186);
-  EXPECT_EQ(s.screen().border(), 1);
+  EXPECT_EQ(s.screen().border(), colour::kBlue);
   ASSERT_EQ(s.events().at(0).kind, ConsoleEvent::Kind::KeyRead);
   EXPECT_EQ(s.events().at(1), (ConsoleEvent{ConsoleEvent::Kind::Pause, 6000, {}}));
   EXPECT_EQ(s.screen_at_pause(0).row_text(22).substr(31, 19), "(Press ESC To EXIT)");
   EXPECT_EQ(s.row_trimmed(22), "");
   EXPECT_EQ(s.row_trimmed(7), "  Drawing Date (MM/DD/YY): {_ /  /  }");
-  EXPECT_EQ(s.colours(7, 3), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(7, 29), (Colours{31, 1}));
+  EXPECT_EQ(s.colours(7, 3), kYellowOnBlue);
+  EXPECT_EQ(s.colours(7, 29), kBlinkingBrightWhiteOnBlue);
 }
 
 TEST(BankAdd, AppendsTheDrawingAndListsItInTheFrame) {
@@ -52,13 +52,13 @@ TEST(BankAdd, AppendsTheDrawingAndListsItInTheFrame) {
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2, kNewLine}));
   EXPECT_TRUE(s.shows(18, 4, "Is This Entry CORRECT (Y/N)? y"));
   EXPECT_EQ(s.text_at(5, 45, 26), "WINNING NUMBER RECORD:   3");
-  EXPECT_EQ(s.colours(5, 45), (Colours{11, 1}));
-  EXPECT_EQ(s.colours(5, 70), (Colours{14, 1}));
+  EXPECT_EQ(s.colours(5, 45), kLightCyanOnBlue);
+  EXPECT_EQ(s.colours(5, 70), kYellowOnBlue);
   EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 03/03/89 05 12 23 34 40 41 07    \xBA");
-  EXPECT_EQ(s.colours(7, 43), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(7, 52), (Colours{15, 0}));
-  EXPECT_EQ(s.colours(7, 70), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(7, 41), (Colours{10, 1}));
+  EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(7, 52), kBrightWhiteOnBlack);
+  EXPECT_EQ(s.colours(7, 70), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(7, 41), kLightGreenOnBlue);
   EXPECT_EQ(s.glyph(6, 41), 201);
   EXPECT_EQ(s.glyph(6, 76), 187);
   EXPECT_EQ(s.glyph(8, 41), 200);
@@ -219,8 +219,8 @@ TEST(BankAddExistingDate, TheOverrideQuestionWaitsAtColumn69) {
   s.keys(kAdd).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(21, 14, "This DATE Already Exists.... .....OVERRIDE DATE (Y/N)? _"));
-  EXPECT_EQ(s.colours(21, 69), (Colours{30, 1}));
-  EXPECT_EQ(s.colours(21, 14), (Colours{14, 1}));
+  EXPECT_EQ(s.colours(21, 69), kBlinkingYellowOnBlue);
+  EXPECT_EQ(s.colours(21, 14), kYellowOnBlue);
 }
 
 TEST(BankAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStoredAtTheEnd) {
@@ -231,8 +231,8 @@ TEST(BankAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStoredAt
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2, kReplacing}));
   EXPECT_FALSE(s.exists("a/tempfile.zyn"));
   EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49 11   "));
-  EXPECT_EQ(s.colours(7, 43), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(7, 52), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(7, 43), kYellowOnBlue);
+  EXPECT_EQ(s.colours(7, 52), kBrightWhiteOnBlack);
   EXPECT_EQ(s.text_at(5, 67, 4), "   2");
 }
 
@@ -304,8 +304,8 @@ TEST(BankAddExistingDate, NotReplacedThenAnotherDateAsksTheDateAgain) {
   s.keys(kAdd).keys("010589n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(21, 10, "Ok, DATE Remains Unchanged..... .....Enter ANOTHER DATE (Y/N)? _"));
-  EXPECT_EQ(s.colours(21, 10), (Colours{10, 1}));
-  EXPECT_EQ(s.colours(21, 73), (Colours{26, 1}));
+  EXPECT_EQ(s.colours(21, 10), kLightGreenOnBlue);
+  EXPECT_EQ(s.colours(21, 73), kBlinkingLightGreenOnBlue);
   EXPECT_EQ(s.beeps(), 2);
 
   Scenario again;
@@ -335,8 +335,8 @@ TEST(BankAddExistingDate, AfterAnAppendTheRewriteHeaderCarriesTheVisitsOwnCount)
   EXPECT_EQ(s.file("a/numbers.zyn"),
             rewritten(R"("A","Y","1",3,49)", {kFeb2, kNewLine, kReplacing}));
   EXPECT_TRUE(s.shows(8, 43, "01/05/89"));
-  EXPECT_EQ(s.colours(8, 43), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(7, 43), (Colours{12, 0}));
+  EXPECT_EQ(s.colours(8, 43), kYellowOnBlue);
+  EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ TEST_P(BankDateRefused, ShowsTheMessageForAPauseAndAsksTheWholeDateAgain) {
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
   const Screen& at_message = s.screen_at_pause(1);
   EXPECT_EQ(at_message.row_text(7).substr(27, 10), GetParam().shown);
-  EXPECT_EQ(at_message.at(8, 5).fg, 12);
-  EXPECT_EQ(at_message.at(8, 5).bg, 1);
+  EXPECT_EQ(testing::colours_at(at_message, 8, 5), kLightRedOnBlue);
   // Blanked again, and the field is empty with the mark on the month.
   EXPECT_EQ(s.row_trimmed(8), "");
   EXPECT_EQ(s.text_at(7, 28, 10), "{_ /  /  }");

@@ -14,16 +14,16 @@ TEST(BankDelete, ScreenAndTheDrawingShownInTheRecordBox) {
   set_up_bank(s, kTwoBonus, {kFeb2, kJan5});
   s.keys(kDelete).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.screen().border(), 4);
+  EXPECT_EQ(s.screen().border(), colour::kRed);
   EXPECT_TRUE(s.shows(3, 29, "DELETE LOTTERY NUMBERS"));
-  EXPECT_EQ(s.colours(3, 29), (Colours{14, 4}));
+  EXPECT_EQ(s.colours(3, 29), kYellowOnRed);
   EXPECT_EQ(s.text_at(5, 48, 22), "FILE RECORD TO DELETE:");
   EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07 00 \xBA");
-  EXPECT_EQ(s.colours(6, 41), (Colours{10, 9}));
-  EXPECT_EQ(s.colours(7, 43), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(7, 73), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(6, 41), kLightGreenOnLightBlue);
+  EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(7, 73), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(12, 16, 50), "Do You Want To DELETE This LOTTERY RECORD (Y/N)? _");
-  EXPECT_EQ(s.colours(12, 65), (Colours{30, 4}));
+  EXPECT_EQ(s.colours(12, 65), kBlinkingYellowOnRed);
 }
 
 TEST(BankDelete, TheDatePromptWithItsHint) {
@@ -32,9 +32,9 @@ TEST(BankDelete, TheDatePromptWithItsHint) {
   s.keys(kDelete);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows_rows(7, 7, {"  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED"}));
-  EXPECT_EQ(s.colours(7, 3), (Colours{15, 4}));
-  EXPECT_EQ(s.colours(7, 29), (Colours{27, 4}));
-  EXPECT_EQ(s.colours(7, 44), (Colours{11, 4}));
+  EXPECT_EQ(s.colours(7, 3), kBrightWhiteOnRed);
+  EXPECT_EQ(s.colours(7, 29), kBlinkingLightCyanOnRed);
+  EXPECT_EQ(s.colours(7, 44), kLightCyanOnRed);
 }
 
 TEST(BankDelete, AWrongKeyInTheDateIsAnsweredInYellow) {
@@ -44,7 +44,7 @@ TEST(BankDelete, AWrongKeyInTheDateIsAnsweredInYellow) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   ASSERT_EQ(texts_at_pauses(s, 3500, 8, 1),
             std::vector<std::string>{"    INVALID ENTRY - TRY AGAIN"});
-  EXPECT_EQ(s.screen_at_pause(1).at(8, 5).fg, 14);
+  EXPECT_EQ(s.screen_at_pause(1).at(8, 5).fg, colour::kYellow);
   // The prompt comes again with its hint and its pause.
   EXPECT_EQ(s.events().back(), (ConsoleEvent{ConsoleEvent::Kind::Pause, 6000, {}}));
   EXPECT_TRUE(s.shows(7, 28, "{_ /  /  }"));
@@ -125,7 +125,7 @@ TEST(BankDelete, NothingFoundSaysSoAndAsksForMoreDeletions) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 25, "NO DATE MATCH FOUND IN DATA BASE...."));
   EXPECT_EQ(s.text_at(14, 20, 48), "Do You Want To Make Any OTHER DELETIONS (Y/N)? _");
-  EXPECT_EQ(s.colours(14, 67), (Colours{30, 4}));
+  EXPECT_EQ(s.colours(14, 67), kBlinkingYellowOnRed);
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
 

@@ -35,9 +35,9 @@ TEST_P(BankFailure, IsReportedOnTheBanksScreenAndLeadsBackToTheMainMenu) {
   EXPECT_TRUE(s.shows(9, 8, "THE WINNING NUMBERS BANK Cannot Use Its Data Files:"));
   EXPECT_TRUE(s.shows_in_rows(11, 14, GetParam().reported));
   EXPECT_EQ(s.text_at(17, 8, 44), "Press Any Key To Return To The MAIN MENU....");
-  EXPECT_EQ(s.colours(11, 8), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(17, 8), (Colours{15, 6}));
-  EXPECT_EQ(s.screen().border(), 6);
+  EXPECT_EQ(s.colours(11, 8), kBlackOnWhite);
+  EXPECT_EQ(s.colours(17, 8), kBrightWhiteOnBrown);
+  EXPECT_EQ(s.screen().border(), colour::kBrown);
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("a/numbers.zyn"), database);
   EXPECT_EQ(s.file("setup.zyn"), setup);
@@ -134,7 +134,7 @@ TEST(BankFailure, ALongMessageIsWrappedAtBlanksWithinTheBand) {
       s.shows_in_rows(11, 12, "numbers.zyn: cannot be opened (No such file or directory)", 8, 66));
   for (int row = 11; row <= 12; ++row) {
     EXPECT_TRUE(s.shows(row, 74, "  "));
-    EXPECT_EQ(s.colours(row, 74), (Colours{0, 7}));
+    EXPECT_EQ(s.colours(row, 74), kBlackOnWhite);
     EXPECT_EQ(s.glyph(row, 76), 186);
   }
 }

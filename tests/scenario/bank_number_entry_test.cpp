@@ -77,12 +77,12 @@ TEST(BankNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   EXPECT_EQ(s.text_at(14, 1, 34), "  Lottery Winning Number 6 :  {40}");
   EXPECT_EQ(s.text_at(15, 1, 34), "  ADD Winning BONUS NUMBER :  {45}");
   EXPECT_EQ(s.text_at(16, 1, 34), "  2ND Winning BONUS NUMBER :  {46}");
-  EXPECT_EQ(s.colours(9, 3), (Colours{11, 1}));
-  EXPECT_EQ(s.colours(9, 31), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(9, 32), (Colours{15, 1}));
-  EXPECT_EQ(s.colours(9, 34), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(15, 3), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(16, 32), (Colours{10, 1}));
+  EXPECT_EQ(s.colours(9, 3), kLightCyanOnBlue);
+  EXPECT_EQ(s.colours(9, 31), kYellowOnBlue);
+  EXPECT_EQ(s.colours(9, 32), kBrightWhiteOnBlue);
+  EXPECT_EQ(s.colours(9, 34), kYellowOnBlue);
+  EXPECT_EQ(s.colours(15, 3), kYellowOnBlue);
+  EXPECT_EQ(s.colours(16, 32), kLightGreenOnBlue);
 }
 
 TEST(BankNumberEntry, EscIsEchoedAsABlankAndRefusedLikeAnyWrongKey) {
@@ -94,7 +94,7 @@ TEST(BankNumberEntry, EscIsEchoedAsABlankAndRefusedLikeAnyWrongKey) {
   // Pauses: the hint, then the message.
   const Cell& echo = s.screen_at_pause(1).at(9, 32);
   EXPECT_EQ(echo.glyph, ' ');
-  EXPECT_EQ((Colours{echo.fg + (echo.blink ? 16 : 0), echo.bg}), (Colours{15, 1}));
+  EXPECT_EQ(testing::colours_of(echo), kBrightWhiteOnBlue);
   EXPECT_EQ(s.text_at(9, 31, 4), "{_ }");
 }
 
@@ -106,7 +106,7 @@ TEST(BankNumberEntry, AOneBonusGameAsksOnlyPositionSeven) {
   EXPECT_TRUE(s.shows(15, 1, "  ADD Winning BONUS NUMBER :  {07}"));
   EXPECT_EQ(s.row_trimmed(16), "");
   EXPECT_EQ(s.text_at(18, 4, 30), "Is This Entry CORRECT (Y/N)? _");
-  EXPECT_EQ(s.colours(18, 33), (Colours{31, 1}));
+  EXPECT_EQ(s.colours(18, 33), kBlinkingBrightWhiteOnBlue);
 }
 
 TEST(BankNumberEntry, WithoutBonusNumbersTheConfirmationFollowsPositionSix) {
@@ -152,22 +152,22 @@ TEST_P(BankNumberMessages, HaveTheColoursOfTheirModeAndPosition) {
     ++pause;
   }
   const Cell& cell = s.screen_at_pause(pause).at(error_row, c.column);
-  EXPECT_EQ((Colours{cell.fg + (cell.blink ? 16 : 0), cell.bg}), c.colours);
+  EXPECT_EQ(testing::colours_of(cell), c.colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BankNumberMessages,
     ::testing::Values(
-        MessageCase{"AddInvalid", false, "x", kInvalid, 5, {12, 1}},
-        MessageCase{"AddMatch", false, "0101", kMatch, 5, {10, 1}},
-        MessageCase{"AddLimit", false, "50", kLimit, 3, {10, 1}},
-        MessageCase{"AddBonusLimit", false, "01020304050650", kLimit, 3, {10, 1}},
-        MessageCase{"UpdateInvalid", true, "0<Enter>", kInvalid, 5, {12, 3}},
-        MessageCase{"UpdateMatchAtPositionTwo", true, "0909", kMatch, 5, {14, 3}},
-        MessageCase{"UpdateBonusMatch", true, "01020304050606", kMatch, 5, {14, 3}},
-        MessageCase{"UpdateLimitAtAMainPosition", true, "0150", kLimit, 3, {0, 3}},
+        MessageCase{"AddInvalid", false, "x", kInvalid, 5, kLightRedOnBlue},
+        MessageCase{"AddMatch", false, "0101", kMatch, 5, kLightGreenOnBlue},
+        MessageCase{"AddLimit", false, "50", kLimit, 3, kLightGreenOnBlue},
+        MessageCase{"AddBonusLimit", false, "01020304050650", kLimit, 3, kLightGreenOnBlue},
+        MessageCase{"UpdateInvalid", true, "0<Enter>", kInvalid, 5, kLightRedOnCyan},
+        MessageCase{"UpdateMatchAtPositionTwo", true, "0909", kMatch, 5, kYellowOnCyan},
+        MessageCase{"UpdateBonusMatch", true, "01020304050606", kMatch, 5, kYellowOnCyan},
+        MessageCase{"UpdateLimitAtAMainPosition", true, "0150", kLimit, 3, kBlackOnCyan},
         MessageCase{"UpdateLimitAtABonusPosition", true, "01020304050650", kLimit, 3,
-                    {10, 3}}),
+                    kLightGreenOnCyan}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankNumberEntry, UpdateModeLabelsAndFieldsOnRowsTwelveToNineteen) {
@@ -178,11 +178,11 @@ TEST(BankNumberEntry, UpdateModeLabelsAndFieldsOnRowsTwelveToNineteen) {
   EXPECT_TRUE(s.shows(12, 1, "  Lottery Winning Number 1 :  {01}"));
   EXPECT_EQ(s.text_at(18, 1, 34), "  ADD Winning BONUS NUMBER :  {07}");
   EXPECT_EQ(s.text_at(19, 1, 34), "  2ND Winning BONUS NUMBER :  {08}");
-  EXPECT_EQ(s.colours(12, 3), (Colours{1, 10}));
-  EXPECT_EQ(s.colours(12, 31), (Colours{4, 3}));
-  EXPECT_EQ(s.colours(12, 32), (Colours{15, 3}));
-  EXPECT_EQ(s.colours(18, 3), (Colours{3, 4}));
-  EXPECT_EQ(s.colours(19, 33), (Colours{10, 3}));
+  EXPECT_EQ(s.colours(12, 3), kBlueOnLightGreen);
+  EXPECT_EQ(s.colours(12, 31), kRedOnCyan);
+  EXPECT_EQ(s.colours(12, 32), kBrightWhiteOnCyan);
+  EXPECT_EQ(s.colours(18, 3), kCyanOnRed);
+  EXPECT_EQ(s.colours(19, 33), kLightGreenOnCyan);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(BankStart, WritesTheStartAndSortFlagsAndShowsTheBankScreen) {
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5, kFeb2}));
 
   EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
-  EXPECT_EQ(s.colours(4, 28), (Colours{15, 6}));
+  EXPECT_EQ(s.colours(4, 28), kBrightWhiteOnBrown);
   EXPECT_EQ(s.text_at(21, 18, 12), "Quorvix (tm)");
   EXPECT_EQ(s.glyph(2, 20), 201);
   EXPECT_EQ(s.glyph(2, 60), 187);
@@ -31,9 +31,9 @@ TEST(BankStart, WritesTheStartAndSortFlagsAndShowsTheBankScreen) {
   EXPECT_EQ(s.glyph(11, 20), 186);
   EXPECT_EQ(s.glyph(16, 20), 200);
   EXPECT_EQ(s.glyph(16, 60), 188);
-  EXPECT_EQ(s.colours(16, 60), (Colours{14, 6}));
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 6}));
-  EXPECT_EQ(s.screen().border(), 6);
+  EXPECT_EQ(s.colours(16, 60), kYellowOnBrown);
+  EXPECT_EQ(s.colours(1, 1), kYellowOnBrown);
+  EXPECT_EQ(s.screen().border(), colour::kBrown);
 }
 
 TEST(BankStart, TakesTheDriveFromTheSetupNotFromTheDriveFile) {
@@ -50,15 +50,15 @@ TEST(BankBankScreen, SummaryBandShowsSizeGameAndTheLastDrawingOfTheFile) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(18, 14, 53), " DATA BASE SIZE:   2 LOTTERY PLAYED: PICK 6 FROM 49  ");
   EXPECT_EQ(s.text_at(19, 14, 53), " LAST RECORDED DATE: 01/05/89 05-12-23-34-40-41-07-00");
-  EXPECT_EQ(s.colours(18, 14), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(18, 31), (Colours{4, 7}));
-  EXPECT_EQ(s.colours(18, 34), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(18, 51), (Colours{1, 7}));
-  EXPECT_EQ(s.colours(18, 63), (Colours{1, 7}));
-  EXPECT_EQ(s.colours(18, 66), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(19, 35), (Colours{1, 7}));
-  EXPECT_EQ(s.colours(19, 44), (Colours{4, 7}));
-  EXPECT_EQ(s.colours(19, 61), (Colours{5, 7}));
+  EXPECT_EQ(s.colours(18, 14), kBlackOnWhite);
+  EXPECT_EQ(s.colours(18, 31), kRedOnWhite);
+  EXPECT_EQ(s.colours(18, 34), kBlackOnWhite);
+  EXPECT_EQ(s.colours(18, 51), kBlueOnWhite);
+  EXPECT_EQ(s.colours(18, 63), kBlueOnWhite);
+  EXPECT_EQ(s.colours(18, 66), kBlackOnWhite);
+  EXPECT_EQ(s.colours(19, 35), kBlueOnWhite);
+  EXPECT_EQ(s.colours(19, 44), kRedOnWhite);
+  EXPECT_EQ(s.colours(19, 61), kMagentaOnWhite);
 }
 
 TEST(BankBankScreen, AnEmptyDatabaseShowsSizeZeroTwoSlashesAndSixZeroGroups) {
@@ -113,9 +113,9 @@ TEST_P(BankDatabaseSize, IsShownWholeWithoutCoveringTheRest) {
   s.with_file("a/numbers.zyn", many_drawings(GetParam().drawings));
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(18, 14, GetParam().row));
-  EXPECT_TRUE(s.shows(18, GetParam().game_column, "PICK 6 FROM 49", {1, 7}));
-  EXPECT_EQ(s.colours(18, 31), (Colours{4, 7}));
-  EXPECT_EQ(s.colours(18, GetParam().game_column - 1), (Colours{0, 7}));
+  EXPECT_TRUE(s.shows(18, GetParam().game_column, "PICK 6 FROM 49", kBlueOnWhite));
+  EXPECT_EQ(s.colours(18, 31), kRedOnWhite);
+  EXPECT_EQ(s.colours(18, GetParam().game_column - 1), kBlackOnWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,12 +146,12 @@ TEST(BankBankScreen, MenuPanelWithArrowHintAndTheBarOnTheFirstItem) {
     const int row = 8 + 2 * i;
     EXPECT_EQ(s.glyph(row, 24), 254);
     EXPECT_EQ(s.text_at(row, 26, static_cast<int>(std::string_view(items[i]).size())), items[i]);
-    EXPECT_EQ(s.colours(row, 26), i == 0 ? (Colours{0, 7}) : (Colours{15, 0}));
+    EXPECT_EQ(s.colours(row, 26), i == 0 ? kBlackOnWhite : kBrightWhiteOnBlack);
   }
   EXPECT_EQ(s.glyph(7, 57), glyph::kUpDownArrow);
-  EXPECT_EQ(s.colours(7, 57), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(15, 22), (Colours{0, 0}));
-  EXPECT_EQ(s.colours(7, 58), (Colours{0, 0}));
+  EXPECT_EQ(s.colours(7, 57), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(15, 22), kBlackOnBlack);
+  EXPECT_EQ(s.colours(7, 58), kBlackOnBlack);
   EXPECT_FALSE(s.screen().cursor_visible());
 }
 
@@ -160,8 +160,8 @@ TEST(BankBankScreen, UpFromTheFirstItemWrapsToReturnAndOtherKeysBuzz) {
   set_up_bank(s, kOneBonus, {});
   s.keys("<Up>x<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.colours(14, 26), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(8, 26), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(14, 26), kBlackOnWhite);
+  EXPECT_EQ(s.colours(8, 26), kBrightWhiteOnBlack);
   EXPECT_EQ(s.buzzes(), 2);
 }
 

@@ -17,20 +17,20 @@ TEST(BankUpdate, ShowsTheDrawingOfTheDateInTheRecordBoxAndAsksAboutItsDate) {
   set_up_bank(s, kOneBonus, {kFeb2, kJan5});
   s.keys(kUpdate).keys("010589");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.screen().border(), 3);
+  EXPECT_EQ(s.screen().border(), colour::kCyan);
   EXPECT_TRUE(s.shows(3, 26, "UPDATE/CHANGE LOTTERY NUMBERS"));
-  EXPECT_EQ(s.colours(3, 26), (Colours{1, 3}));
+  EXPECT_EQ(s.colours(3, 26), kBlueOnCyan);
   EXPECT_EQ(s.text_at(5, 7, 28), "ENTER DATE FOR UPDATE/CHANGE");
-  EXPECT_EQ(s.colours(23, 19), (Colours{4, 3}));
+  EXPECT_EQ(s.colours(23, 19), kRedOnCyan);
   EXPECT_EQ(s.text_at(5, 46, 25), "UPDATE/CHANGE FILE RECORD");
-  EXPECT_EQ(s.colours(5, 46), (Colours{4, 3}));
+  EXPECT_EQ(s.colours(5, 46), kRedOnCyan);
   EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA");
-  EXPECT_EQ(s.colours(6, 41), (Colours{10, 1}));
-  EXPECT_EQ(s.colours(7, 43), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(7, 67), (Colours{15, 0}));
-  EXPECT_EQ(s.colours(7, 70), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(6, 41), kLightGreenOnBlue);
+  EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(7, 67), kBrightWhiteOnBlack);
+  EXPECT_EQ(s.colours(7, 70), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
-  EXPECT_EQ(s.colours(9, 75), (Colours{20, 3}));
+  EXPECT_EQ(s.colours(9, 75), kBlinkingRedOnCyan);
 }
 
 TEST(BankUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
@@ -70,7 +70,7 @@ TEST(BankUpdate, TheNewValuesAreShownBeforeTheSaveQuestion) {
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(7, 43, "04/04/89 11 12 13 14 15 16 17 "));
   EXPECT_EQ(s.text_at(12, 42, 36), "Do You Want to SAVE Changes (Y/N)? _");
-  EXPECT_EQ(s.colours(12, 77), (Colours{20, 3}));
+  EXPECT_EQ(s.colours(12, 77), kBlinkingRedOnCyan);
   EXPECT_EQ(s.row_trimmed(21), "");
 }
 
@@ -196,10 +196,10 @@ TEST(BankUpdate, NothingFoundSaysSoRewritesTheFileAndAsksForOtherDates) {
   s.keep_pause_snapshots().keys(kUpdate).keys("070789");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 23, "NO MATCHING DATE FOUND IN DATA BASE!"));
-  EXPECT_EQ(s.colours(12, 23), (Colours{4, 3}));
+  EXPECT_EQ(s.colours(12, 23), kRedOnCyan);
   EXPECT_EQ(s.text_at(14, 23, 38), "UPDATE/CHANGE Any Other Dates (Y/N)? _");
-  EXPECT_EQ(s.colours(14, 23), (Colours{1, 3}));
-  EXPECT_EQ(s.colours(14, 60), (Colours{20, 3}));
+  EXPECT_EQ(s.colours(14, 23), kBlueOnCyan);
+  EXPECT_EQ(s.colours(14, 60), kBlinkingRedOnCyan);
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(texts_at_pauses(s, 3500, 12, 23),
             std::vector<std::string>{"NO MATCHING DATE FOUND IN DATA BASE!"});
@@ -256,8 +256,8 @@ TEST(BankUpdate, TheNextDrawingOfTheDateIsOfferedWithoutTheLinesOfThePreviousOne
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49"));
   EXPECT_TRUE(s.shows(9, 44, "UPDATE/CHANGE THIS DATE (Y/N)? _"));
-  EXPECT_TRUE(s.shows(10, 41, std::string(39, ' '), {4, 3})) << "no \"Ok, NO changes\"";
-  EXPECT_TRUE(s.shows(12, 40, std::string(40, ' '), {4, 3})) << "no \"Any Other Dates\"";
+  EXPECT_TRUE(s.shows(10, 41, std::string(39, ' '), kRedOnCyan)) << "no \"Ok, NO changes\"";
+  EXPECT_TRUE(s.shows(12, 40, std::string(40, ' '), kRedOnCyan)) << "no \"Any Other Dates\"";
 }
 
 TEST(BankUpdate, XAsTheLastDigitOfTheNewDateAbandonsTheChangeOfThatDrawing) {
@@ -289,9 +289,9 @@ TEST(BankUpdate, EscIsAWrongKeyInTheNewDate) {
   // as a blank in the echo colour like any wrong key.
   const Cell& echo = s.screen_at_pause(2).at(10, 29);
   EXPECT_EQ(echo.glyph, ' ');
-  EXPECT_EQ((Colours{echo.fg + (echo.blink ? 16 : 0), echo.bg}), (Colours{15, 3}));
+  EXPECT_EQ(testing::colours_of(echo), kBrightWhiteOnCyan);
   EXPECT_TRUE(s.shows_rows(10, 10, {"  Enter NEW Drawing Date:  {_ /  /  }"}));
-  EXPECT_EQ(s.colours(10, 3), (Colours{1, 10}));
+  EXPECT_EQ(s.colours(10, 3), kBlueOnLightGreen);
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
 }
 

@@ -58,20 +58,20 @@ const Lines kClosingBlock{"", "", "Data Base List Complete....", "", "",
 struct Listing : ChartTest<ProgramName::Zynstat2> {
   // The menu screen with the bar on item 1.
   ::testing::AssertionResult shows_menu() const {
-    return s.shows(11, 23, " VIEW Lottery Data Base On Screen ", {0, 7});
+    return s.shows(11, 23, " VIEW Lottery Data Base On Screen ", kBlackOnWhite);
   }
 };
 
 TEST_F(Listing, MenuScreenCellByCell) {
   show(game("1"), spread_drawings(12, 49, "1"), "");
   EXPECT_EQ(s.screen().border(), colour::kWhite);
-  EXPECT_EQ(s.colours(1, 1), (Colours{0, 7}));
+  EXPECT_EQ(s.colours(1, 1), kBlackOnWhite);
   EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
   EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(glyph::kBoxBottomRight));
-  EXPECT_EQ(s.colours(2, 17), (Colours{0, 7}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", {0, 7}));
-  EXPECT_TRUE(s.shows(3, 27, "LIST THE DATA BASE NUMBERS", {1, 7}));
-  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", {0, 7}));
+  EXPECT_EQ(s.colours(2, 17), kBlackOnWhite);
+  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(3, 27, "LIST THE DATA BASE NUMBERS", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kBlackOnWhite));
   using namespace glyph;
   const std::vector<std::tuple<int, int, char>> box{
       {9, 19, kBoxTopLeft},      {9, 20, kBoxHorizontal},  {9, 60, kBoxHorizontal},
@@ -80,19 +80,19 @@ TEST_F(Listing, MenuScreenCellByCell) {
       {16, 19, kBoxVertical},    {10, 19, kBoxVertical},   {10, 59, kUpDownArrow}};
   for (const auto& [row, column, glyph] : box) {
     EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
-    EXPECT_EQ(s.colours(row, column), (Colours{14, 1})) << row << "," << column;
+    EXPECT_EQ(s.colours(row, column), kYellowOnBlue) << row << "," << column;
   }
-  EXPECT_TRUE(s.shows(12, 20, std::string(41, ' '), {14, 1})) << "the blue panel";
-  EXPECT_TRUE(s.shows(11, 21, "\xFE ", {14, 1}));
+  EXPECT_TRUE(s.shows(12, 20, std::string(41, ' '), kYellowOnBlue)) << "the blue panel";
+  EXPECT_TRUE(s.shows(11, 21, "\xFE ", kYellowOnBlue));
   EXPECT_TRUE(shows_menu());
-  EXPECT_TRUE(s.shows(13, 21, "\xFE  PRINT Lottery Data Base ", {14, 1}));
-  EXPECT_TRUE(s.shows(15, 21, "\xFE  RETURN To SEARCHING HIGH & LOW Menu ", {14, 1}));
+  EXPECT_TRUE(s.shows(13, 21, "\xFE  PRINT Lottery Data Base ", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(15, 21, "\xFE  RETURN To SEARCHING HIGH & LOW Menu ", kYellowOnBlue));
 }
 
 TEST_F(Listing, TheBarWrapsAndOtherKeysBuzz) {
   show(game("1"), spread_drawings(12, 49, "1"), "<Up>a<Esc>");
-  EXPECT_TRUE(s.shows(15, 23, " RETURN To SEARCHING HIGH & LOW Menu ", {0, 7}));
-  EXPECT_TRUE(s.shows(11, 23, " VIEW Lottery Data Base On Screen ", {14, 1}));
+  EXPECT_TRUE(s.shows(15, 23, " RETURN To SEARCHING HIGH & LOW Menu ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(11, 23, " VIEW Lottery Data Base On Screen ", kYellowOnBlue));
   EXPECT_EQ(s.buzzes(), 2);
 }
 
@@ -110,19 +110,19 @@ TEST_F(Listing, TheScreenListingShowsTwentyDrawingsAPage) {
   show(game("1"), spread_drawings(45, 49, "1"), kView);
   EXPECT_EQ(s.screen().border(), colour::kBlack);
   EXPECT_TRUE(s.shows(1, 1, "      COUNT             DATE                   NUMBERS DRAWN       ",
-                      {14, 0}));
-  EXPECT_TRUE(s.shows(1, 68, "   BONUS", {3, 0}));
+                      kYellowOnBlack));
+  EXPECT_TRUE(s.shows(1, 68, "   BONUS", kCyanOnBlack));
   EXPECT_TRUE(s.shows_rows(
       2, 3,
       {"         1            01/01/90           1    2    3    4    5    6    7",
        "         2            01/02/90           8    9   10   11   12   13   14"}));
-  EXPECT_TRUE(s.shows(2, 1, "         1", {15, 0}));
-  EXPECT_TRUE(s.shows(2, 11, "            01/01/90", {10, 0}));
-  EXPECT_TRUE(s.shows(2, 31, "           1    2    3    4    5    6", {11, 0}));
-  EXPECT_TRUE(s.shows(2, 68, "    7", {13, 0}));
+  EXPECT_TRUE(s.shows(2, 1, "         1", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(2, 11, "            01/01/90", kLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(2, 31, "           1    2    3    4    5    6", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(2, 68, "    7", kLightMagentaOnBlack));
   EXPECT_EQ(s.text_at(21, 8, 3), " 20");
-  EXPECT_TRUE(s.shows(22, 17, "< Press ANY key to CONTINUE or ESC to EXIT >", {14, 0}));
-  EXPECT_TRUE(s.shows(23, 17, "Quorvix (tm)", {7, 0}));
+  EXPECT_TRUE(s.shows(22, 17, "< Press ANY key to CONTINUE or ESC to EXIT >", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(23, 17, "Quorvix (tm)", kWhiteOnBlack));
 }
 
 TEST_F(Listing, AKeyShowsTheNextTwentyUnderTheSameHeader) {
@@ -130,7 +130,7 @@ TEST_F(Listing, AKeyShowsTheNextTwentyUnderTheSameHeader) {
   EXPECT_TRUE(s.shows(1, 1, "      COUNT             DATE"));
   EXPECT_EQ(s.text_at(2, 8, 3), " 21");
   EXPECT_EQ(s.text_at(21, 8, 3), " 40");
-  EXPECT_TRUE(s.shows(22, 1, std::string(16, ' '), {14, 0}));
+  EXPECT_TRUE(s.shows(22, 1, std::string(16, ' '), kYellowOnBlack));
 }
 
 TEST_F(Listing, TheLastPageEndsWithTheClosingPrompt) {
@@ -138,7 +138,7 @@ TEST_F(Listing, TheLastPageEndsWithTheClosingPrompt) {
   EXPECT_EQ(s.text_at(2, 8, 3), " 41");
   EXPECT_EQ(s.text_at(6, 8, 3), " 45");
   EXPECT_TRUE(s.shows_rows(7, 21, Lines(15, "")));
-  EXPECT_TRUE(s.shows(22, 17, "< LIST COMPLETE - PRESS ANY KEY TO CONTINUE >", {12, 0}));
+  EXPECT_TRUE(s.shows(22, 17, "< LIST COMPLETE - PRESS ANY KEY TO CONTINUE >", kLightRedOnBlack));
 }
 
 TEST_F(Listing, EscAtTheClosingPromptIsAnyKeyBackToTheMenu) {
@@ -161,7 +161,7 @@ TEST_F(Listing, TwentyDrawingsShowThePagePromptThenAnEmptyPage) {
 TEST_F(Listing, TwentyDrawingsEndOnAnEmptyPage) {
   show(game("1"), spread_drawings(20, 49, "1"), keys(kView, " "));
   EXPECT_TRUE(s.shows_rows(2, 21, Lines(20, "")));
-  EXPECT_TRUE(s.shows(22, 17, "< LIST COMPLETE - PRESS ANY KEY TO CONTINUE >", {12, 0}));
+  EXPECT_TRUE(s.shows(22, 17, "< LIST COMPLETE - PRESS ANY KEY TO CONTINUE >", kLightRedOnBlack));
 }
 
 TEST_F(Listing, AGameWithoutBonusNumbersHasAHeaderWithoutBonus) {
@@ -224,15 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Listing, ThePrinterPromptStandsOnTheRedScreen) {
   show(game("1"), spread_drawings(12, 49, "1"), kPrint);
   EXPECT_EQ(s.screen().border(), colour::kRed);
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 4}));
+  EXPECT_EQ(s.colours(1, 1), kYellowOnRed);
   EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
-  EXPECT_EQ(s.colours(2, 17), (Colours{14, 4}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", {14, 4}));
-  EXPECT_TRUE(s.shows(3, 29, "PRINT LOTTERY DATA BASE", {11, 4}));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {14, 4}));
-  EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
-  EXPECT_TRUE(s.shows(13, 25, "Press Any Key to Begin Printing.", {15, 4}));
-  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", {7, 4}));
+  EXPECT_EQ(s.colours(2, 17), kYellowOnRed);
+  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnRed));
+  EXPECT_TRUE(s.shows(3, 29, "PRINT LOTTERY DATA BASE", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kYellowOnRed));
+  EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", kWhiteOnRed));
 }
 
 TEST_F(Listing, EscAtThePrinterPromptPrintsNothing) {
@@ -246,10 +246,11 @@ TEST_F(Listing, PrintingShowsItsMessagesAndComesBackToTheMenu) {
   show(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, " "));
   ASSERT_EQ(s.pauses(), (std::vector<long>{3500}));
   const Screen& loading = s.screen_at_pause(0);
-  EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory Now.... ", {1, 15}));
-  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(35, ' '), {7, 4}));
-  EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(35, ' '), {7, 4}));
-  EXPECT_TRUE(testing::shows(loading, 22, 32, std::string(22, ' '), {7, 4}));
+  EXPECT_TRUE(
+      testing::shows(loading, 12, 25, " Loading Printer Memory Now.... ", kBlueOnBrightWhite));
+  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(35, ' '), kWhiteOnRed));
+  EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(35, ' '), kWhiteOnRed));
+  EXPECT_TRUE(testing::shows(loading, 22, 32, std::string(22, ' '), kWhiteOnRed));
   EXPECT_TRUE(shows_menu());
   EXPECT_EQ(s.printer().jobs().size(), 1u);
 }
@@ -334,10 +335,11 @@ TEST_F(Listing, APrinterThatFailsMidListingShowsItsScreenAndTheMenuComesBack) {
   // The not-ready screen waits for its key: the script ran out there.
   EXPECT_EQ(s.printout_lines().size(), 39u) << "the lines sent before the failure stay";
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.shows(12, 24, std::string(5, ' '), {4, 4}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", {4, 7}));
-  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 21, " Pr", {20, 15})) << "the printing message, outside the bar";
+  EXPECT_TRUE(s.shows(12, 24, std::string(5, ' '), kRedOnRed));
+  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 21, " Pr", kBlinkingRedOnBrightWhite))
+      << "the printing message, outside the bar";
   EXPECT_EQ(s.screen().border(), colour::kRed);
 }
 

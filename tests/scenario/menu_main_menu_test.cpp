@@ -38,20 +38,20 @@ struct MainMenu : ::testing::Test {
   }
   int items_with_bar() const {
     int count = 0;
-    for (int item = 0; item < 5; ++item) count += s.colours(7 + 2 * item, 27) == Colours{0, 7};
+    for (int item = 0; item < 5; ++item) count += s.colours(7 + 2 * item, 27) == kBlackOnWhite;
     return count;
   }
 };
 
 TEST_F(MainMenu, PanelBoxAndTextsInTheirCellsAndColours) {
   show(49, 0);
-  EXPECT_EQ(s.colours(1, 1), (Colours{15, 1}));
-  EXPECT_EQ(s.colours(2, 18), (Colours{15, 1}));
-  EXPECT_EQ(s.colours(2, 62), (Colours{15, 1}));
-  EXPECT_EQ(s.colours(19, 40), (Colours{15, 1}));
-  EXPECT_EQ(s.colours(2, 19), (Colours{15, 0})) << "the black panel";
-  EXPECT_EQ(s.colours(18, 61), (Colours{15, 0}));
-  EXPECT_EQ(s.colours(10, 21), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(1, 1), kBrightWhiteOnBlue);
+  EXPECT_EQ(s.colours(2, 18), kBrightWhiteOnBlue);
+  EXPECT_EQ(s.colours(2, 62), kBrightWhiteOnBlue);
+  EXPECT_EQ(s.colours(19, 40), kBrightWhiteOnBlue);
+  EXPECT_EQ(s.colours(2, 19), kBrightWhiteOnBlack) << "the black panel";
+  EXPECT_EQ(s.colours(18, 61), kBrightWhiteOnBlack);
+  EXPECT_EQ(s.colours(10, 21), kBrightWhiteOnBlack);
   using namespace glyph;
   const std::vector<std::tuple<int, int, char>> box{
       {2, 20, kBoxTopLeft},     {2, 21, kBoxHorizontal},  {2, 59, kBoxHorizontal},
@@ -61,24 +61,24 @@ TEST_F(MainMenu, PanelBoxAndTextsInTheirCellsAndColours) {
       {18, 40, kBoxHorizontal}, {18, 60, kBoxBottomRight}};
   for (const auto& [row, column, glyph] : box) {
     EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
-    EXPECT_EQ(s.colours(row, column), (Colours{10, 0})) << row << "," << column;
+    EXPECT_EQ(s.colours(row, column), kLightGreenOnBlack) << row << "," << column;
   }
   EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ");
-  EXPECT_EQ(s.colours(2, 22), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(2, 22), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(3, 31, 18), " M A I N  M E N U ");
-  EXPECT_EQ(s.colours(3, 31), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(3, 31), kYellowOnBlack);
   EXPECT_EQ(s.text_at(5, 33, 14), "SELECT CHOICE:");
-  EXPECT_EQ(s.colours(5, 33), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(5, 33), kBrightWhiteOnBlack);
   EXPECT_EQ(s.glyph(6, 58), static_cast<unsigned char>(kUpDownArrow));
-  EXPECT_EQ(s.colours(6, 58), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(6, 58), kYellowOnBlack);
   EXPECT_EQ(s.text_at(17, 26, 29), "Version 1.0  for PICK-6 Games");
-  EXPECT_EQ(s.colours(17, 26), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(17, 26), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(20, 18, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.colours(20, 18), (Colours{14, 1}));
+  EXPECT_EQ(s.colours(20, 18), kYellowOnBlue);
   EXPECT_EQ(s.text_at(22, 19, 33), "Copyright (c) 2026 Kestrava, Inc.");
-  EXPECT_EQ(s.colours(22, 19), (Colours{11, 1}));
+  EXPECT_EQ(s.colours(22, 19), kLightCyanOnBlue);
   EXPECT_EQ(s.text_at(23, 31, 19), "All Rights Reserved");
-  EXPECT_EQ(s.colours(23, 49), (Colours{11, 1}));
+  EXPECT_EQ(s.colours(23, 49), kLightCyanOnBlue);
   EXPECT_FALSE(s.screen().cursor_visible());
 }
 
@@ -88,9 +88,9 @@ TEST_F(MainMenu, ItemsBehindTheirMarkerWithTheBarOnTheFirst) {
     const int row = 7 + 2 * item;
     const std::string text = kItems[item];
     EXPECT_EQ(s.glyph(row, 25), static_cast<unsigned char>(glyph::kInverseBullet));
-    EXPECT_EQ(s.colours(row, 25), (Colours{14, 0}));
+    EXPECT_EQ(s.colours(row, 25), kYellowOnBlack);
     EXPECT_EQ(s.text_at(row, 27, static_cast<int>(text.size())), text);
-    const Colours expected = item == 0 ? Colours{0, 7} : Colours{14, 0};
+    const Colours expected = item == 0 ? kBlackOnWhite : kYellowOnBlack;
     EXPECT_EQ(s.colours(row, 27), expected) << "item " << item + 1;
     EXPECT_EQ(s.colours(row, 26 + static_cast<int>(text.size())), expected);
   }
@@ -99,21 +99,21 @@ TEST_F(MainMenu, ItemsBehindTheirMarkerWithTheBarOnTheFirst) {
 
 TEST_F(MainMenu, DownMovesTheBarAndUpWrapsToExit) {
   show(49, 0, "<Down>");
-  EXPECT_EQ(s.colours(9, 27), (Colours{0, 7}));
-  EXPECT_EQ(s.colours(7, 27), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(9, 27), kBlackOnWhite);
+  EXPECT_EQ(s.colours(7, 27), kYellowOnBlack);
   EXPECT_EQ(items_with_bar(), 1);
   Scenario up;
   return_to_menu(up, 49, 0);
   up.keys("<Up>");
   ASSERT_EQ(up.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(up.colours(15, 27), (Colours{0, 7}));
-  EXPECT_EQ(up.colours(7, 27), (Colours{14, 0}));
+  EXPECT_EQ(up.colours(15, 27), kBlackOnWhite);
+  EXPECT_EQ(up.colours(7, 27), kYellowOnBlack);
 }
 
 TEST_F(MainMenu, LettersAndEscOnlyBuzz) {
   show(49, 0, "x<Esc>1");
   EXPECT_EQ(s.buzzes(), 3);
-  EXPECT_EQ(s.colours(7, 27), (Colours{0, 7}));
+  EXPECT_EQ(s.colours(7, 27), kBlackOnWhite);
   EXPECT_EQ(items_with_bar(), 1);
 }
 
@@ -125,8 +125,8 @@ TEST_P(MainMenuNotSetUp, MarksSystemSetup) {
   s.keys(GetParam() == 0 ? "<Space>" : "");  // the setup warning of highest 0
   ASSERT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(13, 27, 32), " SYSTEM SETUP <-- DO THIS FIRST!");
-  EXPECT_EQ(s.colours(13, 41), (Colours{11, 0}));
-  EXPECT_EQ(s.colours(13, 58), (Colours{11, 0}));
+  EXPECT_EQ(s.colours(13, 41), kLightCyanOnBlack);
+  EXPECT_EQ(s.colours(13, 58), kLightCyanOnBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Highest, MainMenuNotSetUp, ::testing::Values(0, 28));
@@ -164,7 +164,7 @@ TEST_P(MainMenuHandOver, GivesControlToTheProgramInBlueOnBlue) {
   s.keys(c.keys);
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu, c.program}));
-  EXPECT_EQ(found, (Colours{1, 1}));
+  EXPECT_EQ(found, kBlueOnBlue);
   EXPECT_EQ(s.file("start.zyn"), "1\r\n");
 }
 
@@ -215,13 +215,13 @@ TEST_P(MainMenuShortDatabase, RefusesAnalysisAndLoadsAgain) {
   ASSERT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.row_trimmed(12), "                  Your Lottery Data Base Contains  " +
                                    std::to_string(GetParam()) + " Drawings");
-  EXPECT_EQ(s.colours(12, 19), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(12, 19), kYellowOnBlack);
   EXPECT_EQ(s.row_trimmed(14),
             "          You MUST Record 10 Past Drawings Before Attempting Analysis");
-  EXPECT_EQ(s.colours(14, 11), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(14, 11), kYellowOnBlack);
   EXPECT_EQ(s.text_at(22, 28, 25), "Press ANY KEY To Continue");
-  EXPECT_EQ(s.colours(22, 28), (Colours{15, 0}));
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(22, 28), kBrightWhiteOnBlack);
+  EXPECT_EQ(s.colours(1, 1), kYellowOnBlack);
   EXPECT_EQ(s.beeps(), 1);
 }
 
@@ -260,7 +260,7 @@ TEST(MainMenuExit, PlaysSixteenFramesWritesStartFlagZeroAndEnds) {
     }
   }
   for (int row = 1; row <= kRows; ++row) EXPECT_EQ(s.row_trimmed(row), "");
-  EXPECT_EQ(s.colours(12, 26), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(12, 26), kBrightWhiteOnBlack);
   EXPECT_EQ(s.screen().cursor_row(), 1);
   EXPECT_EQ(s.screen().cursor_column(), 1);
   EXPECT_EQ(s.file("start.zyn"), "0\r\n");

@@ -30,11 +30,6 @@ std::string text(const Screen& screen, int row, int column, int length) {
                                      static_cast<std::size_t>(length));
 }
 
-Colours colours(const Screen& screen, int row, int column) {
-  const Cell& c = screen.at(row, column);
-  return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
-}
-
 
 std::vector<long> splash_pauses_before_the_loop() {
   std::vector<long> pauses{4000, 2500, 2500, 2500};
@@ -64,12 +59,13 @@ TEST_F(Splash, PausesComeInTheirOrderAndEndWithOneCycleOfDots) {
 TEST_F(Splash, PresentsBlinksLightBlueThenStandsInBrightWhite) {
   const Screen& blinking = at(kPresentsPause);
   EXPECT_EQ(text(blinking, 7, 44, 14), "Kestrava, Inc.");
-  EXPECT_EQ(colours(blinking, 7, 44), (Colours{15, 0}));
+  EXPECT_EQ(testing::colours_at(blinking, 7, 44), kBrightWhiteOnBlack);
   EXPECT_EQ(text(blinking, 9, 53, 9), "PRESENTS:");
-  for (int c = 53; c < 62; ++c) EXPECT_EQ(colours(blinking, 9, c), (Colours{25, 0}));
+  for (int c = 53; c < 62; ++c)
+    EXPECT_EQ(testing::colours_at(blinking, 9, c), kBlinkingLightBlueOnBlack);
   EXPECT_EQ(blinking.at(12, 8).glyph, ' ') << "box 2 comes after the blinking";
-  EXPECT_EQ(colours(at(1), 9, 53), (Colours{15, 0}));
-  EXPECT_EQ(colours(at(1), 9, 61), (Colours{15, 0}));
+  EXPECT_EQ(testing::colours_at(at(1), 9, 53), kBrightWhiteOnBlack);
+  EXPECT_EQ(testing::colours_at(at(1), 9, 61), kBrightWhiteOnBlack);
 }
 
 TEST_F(Splash, BothBoxesStandInYellowOnBlack) {
@@ -83,7 +79,7 @@ TEST_F(Splash, BothBoxesStandInYellowOnBlack) {
         const bool edge = row == box.top || row == box.bottom || column == box.left ||
                           column == box.right;
         if (!edge) continue;
-        EXPECT_EQ(colours(done, row, column), (Colours{14, 0})) << row << "," << column;
+        EXPECT_EQ(testing::colours_at(done, row, column), kYellowOnBlack) << row << "," << column;
       }
     }
   }
@@ -91,13 +87,13 @@ TEST_F(Splash, BothBoxesStandInYellowOnBlack) {
 
 TEST_F(Splash, TheTitleComesLineByLineInsideTheSecondBox) {
   EXPECT_EQ(text(at(1), 14, 17, 13), "Q U O R V I X");
-  EXPECT_EQ(colours(at(1), 14, 17), (Colours{11, 0}));
+  EXPECT_EQ(testing::colours_at(at(1), 14, 17), kLightCyanOnBlack);
   EXPECT_EQ(text(at(1), 16, 18, 11), "           ") << "line 2 after the first 2500";
   EXPECT_EQ(text(at(2), 16, 18, 11), "$ LOTTERY $");
-  EXPECT_EQ(colours(at(2), 16, 18), (Colours{10, 0}));
-  EXPECT_EQ(colours(at(2), 16, 28), (Colours{10, 0}));
+  EXPECT_EQ(testing::colours_at(at(2), 16, 18), kLightGreenOnBlack);
+  EXPECT_EQ(testing::colours_at(at(2), 16, 28), kLightGreenOnBlack);
   EXPECT_EQ(text(at(3), 18, 14, 19), "TRACKING & WHEELING");
-  EXPECT_EQ(colours(at(3), 18, 32), (Colours{11, 0}));
+  EXPECT_EQ(testing::colours_at(at(3), 18, 32), kLightCyanOnBlack);
   // Inside box 2 nothing but the three lines, all within columns 9-39.
   const Screen& done = at(kFirstDotPause);
   for (int row = 13; row <= 19; ++row) {
@@ -116,18 +112,19 @@ TEST_F(Splash, TheSloganIsTypedLetterByLetterWithYouBlinkingBetween) {
     EXPECT_EQ(text(screen, 8, 9, static_cast<int>(i) + 2),
               std::string(kSlogan.substr(0, i + 1)) + " ")
         << "letter " << i + 1;
-    EXPECT_EQ(colours(screen, 8, 9 + static_cast<int>(i)), (Colours{12, 0}));
+    EXPECT_EQ(testing::colours_at(screen, 8, 9 + static_cast<int>(i)), kLightRedOnBlack);
   }
   const Screen& blinking = at(kYouBlinkPause);
   EXPECT_EQ(text(blinking, 8, 9, 14), "'We Want YOU  ");
-  for (int c = 18; c <= 21; ++c) EXPECT_EQ(colours(blinking, 8, c), (Colours{26, 0}));
+  for (int c = 18; c <= 21; ++c)
+    EXPECT_EQ(testing::colours_at(blinking, 8, c), kBlinkingLightGreenOnBlack);
   const Screen& steady = at(kYouSteadyPause);
-  for (int c = 18; c <= 20; ++c) EXPECT_EQ(colours(steady, 8, c), (Colours{14, 0}));
+  for (int c = 18; c <= 20; ++c) EXPECT_EQ(testing::colours_at(steady, 8, c), kYellowOnBlack);
   EXPECT_EQ(text(steady, 8, 22, 1), " ");
   for (std::size_t i = 0; i < 16; ++i) {
     const Screen& screen = at(kLaterLetterPause + i);
     EXPECT_EQ(text(screen, 8, 22, static_cast<int>(i) + 1), std::string(kSlogan.substr(13, i + 1)));
-    EXPECT_EQ(colours(screen, 8, 22 + static_cast<int>(i)), (Colours{12, 0}));
+    EXPECT_EQ(testing::colours_at(screen, 8, 22 + static_cast<int>(i)), kLightRedOnBlack);
   }
   EXPECT_EQ(text(at(kFirstDotPause), 8, 1, 39), "        'We Want YOU To Be a WINNER!'  ");
 }
@@ -135,20 +132,20 @@ TEST_F(Splash, TheSloganIsTypedLetterByLetterWithYouBlinkingBetween) {
 TEST_F(Splash, TheFooterAndTheDotsOfTheWaitingLoop) {
   const Screen& screen = at(kFirstDotPause);
   EXPECT_EQ(text(screen, 22, 10, 62), std::string(25, ' ') + "Quorvix (tm)" + std::string(25, ' '));
-  EXPECT_EQ(colours(screen, 22, 35), (Colours{11, 0}));
+  EXPECT_EQ(testing::colours_at(screen, 22, 35), kLightCyanOnBlack);
   EXPECT_NE(text(screen, 23, 10, 62).find("Kestrava, Inc."), std::string::npos);
-  EXPECT_EQ(colours(screen, 23, 40), (Colours{11, 0}));
+  EXPECT_EQ(testing::colours_at(screen, 23, 40), kLightCyanOnBlack);
   EXPECT_EQ(text(screen, 3, 26, 11), "Version 1.0");
-  EXPECT_EQ(colours(screen, 3, 26), (Colours{11, 0}));
+  EXPECT_EQ(testing::colours_at(screen, 3, 26), kLightCyanOnBlack);
   EXPECT_EQ(text(screen, 16, 51, 13), "PRESS ANY KEY");
   EXPECT_EQ(text(screen, 17, 52, 11), "TO CONTINUE");
-  EXPECT_EQ(colours(screen, 16, 51), (Colours{10, 0}));
-  EXPECT_EQ(colours(screen, 17, 62), (Colours{10, 0}));
+  EXPECT_EQ(testing::colours_at(screen, 16, 51), kLightGreenOnBlack);
+  EXPECT_EQ(testing::colours_at(screen, 17, 62), kLightGreenOnBlack);
   const std::vector<std::string> dots{".    ", "..   ", "...  ", ".... ", "     "};
   for (std::size_t i = 0; i < dots.size(); ++i) {
     EXPECT_EQ(text(at(kFirstDotPause + i), 17, 63, 5), dots[i]) << "dot pause " << i;
   }
-  EXPECT_EQ(colours(at(kFirstDotPause + 3), 17, 66), (Colours{10, 0}));
+  EXPECT_EQ(testing::colours_at(at(kFirstDotPause + 3), 17, 66), kLightGreenOnBlack);
 }
 
 TEST(SplashLoop, AKeyEndsTheLoopOnlyAtTheEndOfTheCycleThatReadIt) {

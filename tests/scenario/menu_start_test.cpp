@@ -51,16 +51,16 @@ TEST(MenuDriveQuestion, FollowsTheSplashWhenNoDriveIsKnown) {
   s.keys("x");
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(13, 11, 59), "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) ---> ");
-  EXPECT_EQ(s.colours(13, 11), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(13, 38), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(13, 39), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(13, 46), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(13, 47), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(13, 68), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(13, 11), kYellowOnBlack);
+  EXPECT_EQ(s.colours(13, 38), kYellowOnBlack);
+  EXPECT_EQ(s.colours(13, 39), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(13, 46), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(13, 47), kYellowOnBlack);
+  EXPECT_EQ(s.colours(13, 68), kYellowOnBlack);
   EXPECT_EQ(s.glyph(13, 70), '_');
-  EXPECT_EQ(s.colours(13, 70), (Colours{26, 0}));
+  EXPECT_EQ(s.colours(13, 70), kBlinkingLightGreenOnBlack);
   EXPECT_EQ(s.text_at(22, 32, 19), "(Press ESC To EXIT)");
-  EXPECT_EQ(s.colours(22, 32), (Colours{15, 0}));
+  EXPECT_EQ(s.colours(22, 32), kBrightWhiteOnBlack);
   EXPECT_EQ(s.row_trimmed(8), "") << "no change banner at a start";
 }
 
@@ -124,11 +124,11 @@ TEST(MenuDriveQuestion, AWrongKeyIsAnsweredAndAskedAgain) {
   const Screen& message = s.screen_at_pause(pauses.size() - 1);
   EXPECT_EQ(message.row_text(12).substr(16, 45), "Please Enter 'A' or 'B' or 'C' for Data Drive");
   EXPECT_EQ(message.row_text(14).substr(34, 17), "Try Again........");
-  EXPECT_EQ(message.at(12, 17).fg, 10) << "the colours the field's echo left";
+  EXPECT_EQ(message.at(12, 17).fg, colour::kLightGreen) << "the colours the field's echo left";
   EXPECT_EQ(message.row_text(13), std::string(80, ' '));
   EXPECT_EQ(s.text_at(13, 11, 27), "Enter DRIVE Designation for");
   EXPECT_EQ(s.row_trimmed(12), "");
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(1, 1), kYellowOnBlack);
   EXPECT_EQ(s.file("drive.zyn"), "\"\"\r\n");
 }
 
@@ -208,10 +208,10 @@ TEST_P(MenuLoadError, ShowsTheErrorScreen) {
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(12, 14, 53), "Data File Not Found or Drive Specified Not Available!");
   EXPECT_EQ(s.text_at(14, 14, 52), "Refer to REFERENCE MANUAL if You Need Assistance....");
-  EXPECT_EQ(s.colours(12, 14), (Colours{11, 0}));
-  EXPECT_EQ(s.colours(14, 65), (Colours{11, 0}));
+  EXPECT_EQ(s.colours(12, 14), kLightCyanOnBlack);
+  EXPECT_EQ(s.colours(14, 65), kLightCyanOnBlack);
   EXPECT_EQ(s.text_at(18, 27, 25), "Press ANY Key to Continue");
-  EXPECT_EQ(s.colours(18, 27), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(18, 27), kYellowOnBlack);
   EXPECT_EQ(s.row_trimmed(22), "") << "the screen was cleared";
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",0,0\r\n") << "nothing was written";
@@ -228,7 +228,7 @@ TEST_P(MenuLoadError, NamesTheFileAndTheReasonOnALineOfItsOwn) {
   EXPECT_GE(column, 2);
   EXPECT_LE(column + length - 1, 79) << "within the screen";
   EXPECT_LE(std::abs((column - 1) - (80 - (column + length - 1))), 2) << "centred";
-  EXPECT_TRUE(s.shows(16, column, reason.substr(first), {11, 0}));
+  EXPECT_TRUE(s.shows(16, column, reason.substr(first), kLightCyanOnBlack));
   EXPECT_TRUE(s.shows_rows(15, 17, {"", reason, ""}));
 }
 
@@ -324,20 +324,20 @@ TEST(MenuSetupWarning, FollowsEveryLoadOfAGameThatIsNotSetUp) {
   EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.row_trimmed(12),
             "          WARNING!  Lottery Date Base MUST Be Setup to Continue!....");
-  EXPECT_EQ(s.colours(12, 11), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(12, 20), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(12, 39), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(12, 42), (Colours{12, 0}));
-  EXPECT_EQ(s.colours(12, 43), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(12, 11), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(12, 20), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(12, 39), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(12, 42), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(12, 43), kLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(14),
             "          Choose 'SYSTEM SETUP' From MAIN MENU, Then Select Choice A.");
-  EXPECT_EQ(s.colours(14, 11), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(14, 18), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(14, 33), (Colours{10, 0}));
-  EXPECT_EQ(s.colours(14, 38), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(14, 48), (Colours{10, 0}));
+  EXPECT_EQ(s.colours(14, 11), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(14, 18), kYellowOnBlack);
+  EXPECT_EQ(s.colours(14, 33), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(14, 38), kYellowOnBlack);
+  EXPECT_EQ(s.colours(14, 48), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(18, 26, 29), "< Press ANY Key To Continue >");
-  EXPECT_EQ(s.colours(18, 26), (Colours{11, 0}));
+  EXPECT_EQ(s.colours(18, 26), kLightCyanOnBlack);
   EXPECT_EQ(s.row_trimmed(22), "") << "the screen was cleared over \"Loading Menu.....\"";
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",0,0\r\n");

@@ -24,9 +24,6 @@ const std::string kDatabaseA =
 const std::string kDatabaseB = "\"B\",\"N\",\"0\",1,44\r\n\"010190\",7,8,9,10,11,12,0,0\r\n";
 const std::string kSetupB = "\"B\",\"N\",\"0\",1,44\r\n";
 
-const Colours kWhite{15, 0};
-const Colours kRed{12, 0};
-const Colours kGreen{10, 0};
 constexpr const char* kRange = "Number To Choose From Must Be Between 29 and 70";
 constexpr const char* kBanner = "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ";
 constexpr const char* kInvalid = "INVALID ENTRY - TRY AGAIN";
@@ -44,11 +41,6 @@ const Screen* screen_showing(const Scenario& s, int row, int column, std::string
   return nullptr;
 }
 
-
-Colours colours_on(const Screen& screen, int row, int column) {
-  const Cell& c = screen.at(row, column);
-  return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
-}
 
 // A return to the main menu on drive A (highest 49, two drawings); drive B
 // holds a database of its own.
@@ -73,7 +65,7 @@ struct SystemSetup : ::testing::Test {
                             int blank_width) const {
     const Screen* shown = screen_showing(s, row, column, text);
     ASSERT_NE(shown, nullptr) << text;
-    EXPECT_EQ(colours_on(*shown, row, column), colours) << text;
+    EXPECT_EQ(testing::colours_at(*shown, row, column), colours) << text;
     EXPECT_EQ(s.text_at(row, column, blank_width), std::string(blank_width, ' ')) << text;
   }
   // The files of the drives as the fixture left them, after the load.
@@ -97,14 +89,14 @@ TEST_F(SystemSetup, FrameAndChoiceList) {
                                                {4, 40, kBoxHorizontal},
                                                {4, 63, kBoxBottomRight}}) {
     EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
-    EXPECT_EQ(s.colours(row, column), (Colours{15, 0}));
+    EXPECT_EQ(s.colours(row, column), kBrightWhiteOnBlack);
   }
   EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ");
-  EXPECT_EQ(s.colours(2, 22), (Colours{15, 0})) << "in the colours of the box";
+  EXPECT_EQ(s.colours(2, 22), kBrightWhiteOnBlack) << "in the colours of the box";
   EXPECT_EQ(s.text_at(3, 34, 12), "SYSTEM SETUP");
-  EXPECT_EQ(s.colours(3, 34), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(3, 34), kYellowOnBlack);
   EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.colours(23, 19), (Colours{7, 0}));
+  EXPECT_EQ(s.colours(23, 19), kWhiteOnBlack);
   struct Line {
     int row;
     std::string text;
@@ -119,23 +111,24 @@ TEST_F(SystemSetup, FrameAndChoiceList) {
   };
   for (const Line& line : lines) {
     EXPECT_EQ(s.row_trimmed(line.row), std::string(16, ' ') + line.text);
-    EXPECT_EQ(s.colours(line.row, 17), (Colours{0, 7}));
-    EXPECT_EQ(s.colours(line.row, 19), (Colours{0, 7}));
-    EXPECT_EQ(s.colours(line.row, 20), (Colours{15, 0}));
+    EXPECT_EQ(s.colours(line.row, 17), kBlackOnWhite);
+    EXPECT_EQ(s.colours(line.row, 19), kBlackOnWhite);
+    EXPECT_EQ(s.colours(line.row, 20), kBrightWhiteOnBlack);
     for (const auto& [column, fg] : line.colour_starts) {
-      EXPECT_EQ(s.colours(line.row, column), (Colours{fg, 0})) << line.row << "," << column;
+      EXPECT_EQ(s.colours(line.row, column), (Colours{fg, colour::kBlack}))
+          << line.row << "," << column;
     }
   }
   EXPECT_TRUE(on_choice_list());
-  EXPECT_EQ(s.colours(19, 27), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(19, 27), kYellowOnBlack);
   EXPECT_EQ(s.glyph(19, 54), '_');
-  EXPECT_EQ(s.colours(19, 54), (Colours{26, 0}));
+  EXPECT_EQ(s.colours(19, 54), kBlinkingLightGreenOnBlack);
 }
 
 TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {
   ASSERT_EQ(run("cy2<Esc>"), RunEnd::ScriptUsedUp);  // a bonus change, kept in memory only
   EXPECT_TRUE(on_main_menu());
-  EXPECT_EQ(s.colours(7, 27), (Colours{0, 7}));
+  EXPECT_EQ(s.colours(7, 27), kBlackOnWhite);
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_EQ(s.file("setup.zyn"), kDriveA);
 }
@@ -143,24 +136,24 @@ TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {
 TEST_F(SystemSetup, AWrongChoiceIsAnsweredAndAskedAgain) {
   ASSERT_EQ(run("x"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 3500}));
-  expect_timed_message(21, 28, "INVALID CHOICE - TRY AGAIN", Colours{12, 0}, 33);
+  expect_timed_message(21, 28, "INVALID CHOICE - TRY AGAIN", kLightRedOnBlack, 33);
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_TRUE(on_choice_list());
-  EXPECT_EQ(s.colours(19, 54), (Colours{26, 0})) << "the mark again over the echoed x";
+  EXPECT_EQ(s.colours(19, 54), kBlinkingLightGreenOnBlack) << "the mark again over the echoed x";
 }
 
 TEST_F(SystemSetup, TheChangeFlowAsksTheGameQuestionsUnderTheBanner) {
   ASSERT_EQ(run("b"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(8, 19, 43), "   CHANGE TO DIFFERENT LOTTERY DATA BASE   ");
-  EXPECT_EQ(s.colours(8, 19), (Colours{4, 7}));
-  EXPECT_EQ(s.colours(8, 61), (Colours{4, 7}));
+  EXPECT_EQ(s.colours(8, 19), kRedOnWhite);
+  EXPECT_EQ(s.colours(8, 61), kRedOnWhite);
   EXPECT_EQ(s.row_trimmed(13),
             "         How Many Numbers Do You CHOOSE FROM in Your LOTTERY Game? {_ }");
   for (const auto& [column, fg] : std::vector<std::pair<int, int>>{
            {10, 14}, {34, 10}, {46, 14}, {54, 10}, {62, 14}, {68, 14}, {71, 14}}) {
-    EXPECT_EQ(s.colours(13, column), (Colours{fg, 0})) << column;
+    EXPECT_EQ(s.colours(13, column), (Colours{fg, colour::kBlack})) << column;
   }
-  EXPECT_EQ(s.colours(13, 69), (Colours{26, 0}));
+  EXPECT_EQ(s.colours(13, 69), kBlinkingLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(7), "") << "the choice list was blanked";
 }
 
@@ -181,7 +174,7 @@ TEST_P(SystemSetupHighest, TwoDigitField) {
   EXPECT_EQ(s.pauses(), c.pauses);
   const Screen* shown = screen_showing(s, c.row, c.column, c.message);
   ASSERT_NE(shown, nullptr) << "\"" << c.message << "\" stands at no pause";
-  EXPECT_EQ(colours_on(*shown, c.row, c.column), c.colours);
+  EXPECT_EQ(testing::colours_at(*shown, c.row, c.column), c.colours);
   EXPECT_EQ(s.beeps(), 1);
   if (c.accepted) {
     EXPECT_TRUE(s.shows(12, 14, "Does Your Lottery Game Include a "));
@@ -196,14 +189,15 @@ TEST_P(SystemSetupHighest, TwoDigitField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SystemSetupHighest,
-    ::testing::Values(HighestCase{"49", 49, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
-                      HighestCase{"29", 29, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
-                      HighestCase{"70", 70, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kWhite},
-                      HighestCase{"28", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
-                      HighestCase{"71", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
-                      HighestCase{"<Enter>9", {}, {1500, 1000, 3500}, kRange, 12, 17, kRed},
-                      HighestCase{"4x", {}, {1500, 3500}, kInvalid, 15, 28, kGreen},
-                      HighestCase{"x", {}, {1500, 3500}, kInvalid, 15, 28, kGreen}));
+    ::testing::Values(
+        HighestCase{"49", 49, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kBrightWhiteOnBlack},
+        HighestCase{"29", 29, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kBrightWhiteOnBlack},
+        HighestCase{"70", 70, {1500, 1000, 1500, 1000}, "OK!", 15, 39, kBrightWhiteOnBlack},
+        HighestCase{"28", {}, {1500, 1000, 3500}, kRange, 12, 17, kLightRedOnBlack},
+        HighestCase{"71", {}, {1500, 1000, 3500}, kRange, 12, 17, kLightRedOnBlack},
+        HighestCase{"<Enter>9", {}, {1500, 1000, 3500}, kRange, 12, 17, kLightRedOnBlack},
+        HighestCase{"4x", {}, {1500, 3500}, kInvalid, 15, 28, kLightGreenOnBlack},
+        HighestCase{"x", {}, {1500, 3500}, kInvalid, 15, 28, kLightGreenOnBlack}));
 
 TEST_F(SystemSetup, AnAnswerOutOfRangeBlanksTheQuestionRow) {
   ASSERT_EQ(run("b28"), RunEnd::ScriptUsedUp);
@@ -211,7 +205,7 @@ TEST_F(SystemSetup, AnAnswerOutOfRangeBlanksTheQuestionRow) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->row_text(13).substr(4, 67), std::string(67, ' '));
   EXPECT_EQ(shown->row_text(14).substr(34, 17), "Try Again........");
-  EXPECT_EQ(colours_on(*shown, 14, 35), kRed);
+  EXPECT_EQ(testing::colours_at(*shown, 14, 35), kLightRedOnBlack);
 }
 
 TEST_F(SystemSetup, TheChangeFlowAsksForTheDriveUnderTheBannerWritingNothingYet) {
@@ -225,10 +219,10 @@ TEST_F(SystemSetup, TheChangeFlowAsksForTheDriveUnderTheBannerWritingNothingYet)
   // The answers are for the drive the user picks now, not for drive A.
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_EQ(s.file("setup.zyn"), kDriveA);
-  EXPECT_TRUE(s.shows(8, 19, kBanner, {4, 7}));
+  EXPECT_TRUE(s.shows(8, 19, kBanner, kRedOnWhite));
   EXPECT_TRUE(s.shows(13, 11, "Enter DRIVE Designation for"));
-  EXPECT_EQ(s.colours(13, 11), (Colours{14, 0})) << "yellow again after the banner";
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(13, 11), kYellowOnBlack) << "yellow again after the banner";
+  EXPECT_EQ(s.colours(1, 1), kYellowOnBlack);
 }
 
 TEST_F(SystemSetup, TheAnswersOfTheChangeGoToTheDriveChosenForThem) {
@@ -264,11 +258,11 @@ TEST_F(SystemSetup, TheBonusChangeShowsNoBannerAndIsSavedByE) {
   const Screen* count = screen_showing(s, 12, 19, "How Many BONUS NUMBERS Drawn (0,1, or 2)?");
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->row_text(8), std::string(80, ' '));
-  EXPECT_EQ(colours_on(*count, 12, 28), kGreen);
-  EXPECT_EQ(colours_on(*count, 12, 41), (Colours{14, 0}));
+  EXPECT_EQ(testing::colours_at(*count, 12, 28), kLightGreenOnBlack);
+  EXPECT_EQ(testing::colours_at(*count, 12, 41), kYellowOnBlack);
   const Screen* ok = screen_showing(s, 14, 38, "OK!");
   ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(colours_on(*ok, 14, 38), kWhite);
+  EXPECT_EQ(testing::colours_at(*ok, 14, 38), kBrightWhiteOnBlack);
   EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"y\",\"2\",2,49\r\n");
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"y\",\"2\",2,49\r\n");
   EXPECT_TRUE(on_main_menu()) << "E loads the active drive again";
@@ -283,7 +277,7 @@ TEST_F(SystemSetup, BonusAnswerNSetsTheCodeToZeroWithoutAskingTheCount) {
 
 TEST_F(SystemSetup, AWrongBonusCountAsksTheYesNoQuestionAgain) {
   ASSERT_EQ(run("cy3"), RunEnd::ScriptUsedUp);
-  expect_timed_message(16, 28, kInvalid, kRed, 26);
+  expect_timed_message(16, 28, kInvalid, kLightRedOnBlack, 26);
   EXPECT_EQ(s.row_trimmed(12),
             "             Does Your Lottery Game Include a BONUS Number (Y/N)? _");
   EXPECT_EQ(s.beeps(), 2);  // the OK! of y and the message
@@ -325,7 +319,7 @@ TEST_F(SystemSetup, AnswersGivenUpWithEscAreDroppedAndTheMenuGoesByTheSavedSetup
   s.keys("<Space>");  // the setup warning after the load
   ASSERT_EQ(run("aya49<Esc><Esc>"), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(on_main_menu());
-  EXPECT_TRUE(s.shows(13, 41, "<-- DO THIS FIRST!", {11, 0}));
+  EXPECT_TRUE(s.shows(13, 41, "<-- DO THIS FIRST!", kLightCyanOnBlack));
   EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"N\",\"0\",2,0\r\n");
 }
 
@@ -347,33 +341,33 @@ TEST_F(SystemSetup, ABonusChangeGivenUpWithEscIsNotSavedByALaterE) {
 TEST_F(SystemSetup, TheCreateWarning) {
   ASSERT_EQ(run("a"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(8, 32, 16), "*** WARNING! ***");
-  EXPECT_EQ(s.colours(8, 32), kRed);
+  EXPECT_EQ(s.colours(8, 32), kLightRedOnBlack);
   EXPECT_EQ(s.row_trimmed(12),
             "            Lottery Data Base will be DESTROYED if you specify drive");
-  EXPECT_EQ(s.colours(12, 13), kGreen);
-  EXPECT_EQ(s.colours(12, 39), kRed);
-  EXPECT_EQ(s.colours(12, 48), kGreen);
+  EXPECT_EQ(s.colours(12, 13), kLightGreenOnBlack);
+  EXPECT_EQ(s.colours(12, 39), kLightRedOnBlack);
+  EXPECT_EQ(s.colours(12, 48), kLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(13),
             "            with an EXISTING LOTTERY DATA Base.  If you require more");
-  EXPECT_EQ(s.colours(13, 20), (Colours{3, 0}));
-  EXPECT_EQ(s.colours(13, 30), kGreen);
+  EXPECT_EQ(s.colours(13, 20), kCyanOnBlack);
+  EXPECT_EQ(s.colours(13, 30), kLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(14), "            information, consult USER'S GUIDE.");
-  EXPECT_EQ(s.colours(14, 34), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(14, 34), kYellowOnBlack);
   EXPECT_EQ(s.text_at(18, 26, 30), "Do you wish to continue (Y/N)?");
-  EXPECT_EQ(s.colours(18, 26), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(18, 57), (Colours{26, 0}));
+  EXPECT_EQ(s.colours(18, 26), kYellowOnBlack);
+  EXPECT_EQ(s.colours(18, 57), kBlinkingLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(7), "");
   EXPECT_EQ(s.beeps(), 1);
 }
 
 TEST_F(SystemSetup, TheNewDriveQuestionAndItsWrongKey) {
   ASSERT_EQ(run("ayx"), RunEnd::ScriptUsedUp);
-  expect_timed_message(15, 28, kInvalid, kRed, 34);
+  expect_timed_message(15, 28, kInvalid, kLightRedOnBlack, 34);
   EXPECT_EQ(s.row_trimmed(13),
             "              Enter Drive Location For NEW Data Base (A, B, or C): _");
-  EXPECT_EQ(s.colours(13, 15), (Colours{14, 0}));
-  EXPECT_EQ(s.colours(13, 40), (Colours{3, 0}));
-  EXPECT_EQ(s.colours(13, 43), (Colours{14, 0}));
+  EXPECT_EQ(s.colours(13, 15), kYellowOnBlack);
+  EXPECT_EQ(s.colours(13, 40), kCyanOnBlack);
+  EXPECT_EQ(s.colours(13, 43), kYellowOnBlack);
   EXPECT_EQ(s.row_trimmed(8), "") << "the warning was blanked";
 }
 
@@ -382,8 +376,8 @@ TEST_F(SystemSetup, ANewDriveIsAnnouncedButNothingIsWrittenBeforeE) {
   const Screen* ok = screen_showing(s, 17, 39, "OK!");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->row_text(15).substr(24, 36), "Creating New Data Base for Drive 'B'");
-  EXPECT_EQ(colours_on(*ok, 15, 25), kGreen);
-  EXPECT_EQ(colours_on(*ok, 17, 39), kWhite);
+  EXPECT_EQ(testing::colours_at(*ok, 15, 25), kLightGreenOnBlack);
+  EXPECT_EQ(testing::colours_at(*ok, 17, 39), kBrightWhiteOnBlack);
   EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 1000}));
   EXPECT_EQ(s.text_at(13, 62, 10), "Game? {_ }") << "the game questions follow";
   EXPECT_EQ(s.row_trimmed(8), "") << "no banner during a create";
@@ -481,16 +475,16 @@ TEST_F(SystemSetup, ACreateThatCannotBeWrittenShowsTheLoadErrorScreenAndKeepsThe
 TEST_F(SystemSetup, TheBackupInstructions) {
   ASSERT_EQ(run("d"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.text_at(6, 20, 40), "BACKING UP YOUR LOTTERY NUMBER DATA BASE");
-  EXPECT_EQ(s.colours(6, 20), (Colours{11, 0}));
+  EXPECT_EQ(s.colours(6, 20), kLightCyanOnBlack);
   EXPECT_EQ(s.text_at(8, 8, 66),
             "The lottery data base is named: NUMBERS.ZYN  To protect your data,");
   EXPECT_EQ(s.text_at(11, 8, 28), "ing these easy instructions:");
   EXPECT_EQ(s.row_trimmed(12), "");
   EXPECT_EQ(s.text_at(19, 8, 66),
             "type COPY A:NUMBERS.ZYN C: to save your back-up lottery data base.");
-  for (int row : {8, 13, 19}) EXPECT_EQ(s.colours(row, 8), kGreen);
+  for (int row : {8, 13, 19}) EXPECT_EQ(s.colours(row, 8), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(21, 26, 29), "< Press ANY Key To Continue >");
-  EXPECT_EQ(s.colours(21, 26), kGreen);
+  EXPECT_EQ(s.colours(21, 26), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ") << "the frame stays";
 }
 

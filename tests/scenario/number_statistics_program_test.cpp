@@ -58,31 +58,31 @@ TEST_F(Statistics, ScreenOfARealHistoryCellByCell) {
   EXPECT_EQ(s.glyph(4, 17), static_cast<unsigned char>(kBoxBottomLeft));
   EXPECT_EQ(s.glyph(4, 62), static_cast<unsigned char>(kBoxHorizontal));
   EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(kBoxBottomRight));
-  EXPECT_EQ(s.colours(4, 63), (Colours{14, 0}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", {14, 0}));
-  EXPECT_TRUE(s.shows(3, 23, "LOTTERY NUMBERS - STATISTICS CHART", {10, 0}));
-  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", {10, 0}));
-  EXPECT_TRUE(s.shows(5, 3, "Total Recorded Drawings:", {15, 0}));
-  EXPECT_TRUE(s.shows(5, 27, " 4210 ", {4, 7}));
+  EXPECT_EQ(s.colours(4, 63), kYellowOnBlack);
+  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(3, 23, "LOTTERY NUMBERS - STATISTICS CHART", kLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(5, 3, "Total Recorded Drawings:", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(5, 27, " 4210 ", kRedOnWhite));
   // 7 x 4210 numbers over 49, no bonus number missing.
-  EXPECT_TRUE(s.shows(5, 34, "AVG. HITS:", {15, 0}));
-  EXPECT_TRUE(s.shows(5, 44, "601.43", {4, 15}));
+  EXPECT_TRUE(s.shows(5, 34, "AVG. HITS:", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(5, 44, "601.43", kRedOnBrightWhite));
   // The number's field starts on the label's last blank.
-  EXPECT_TRUE(s.shows(5, 53, "Lottery Played:", {15, 0}));
-  EXPECT_TRUE(s.shows(5, 68, " 6 / 49 ", {4, 7}));
-  EXPECT_TRUE(s.shows(7, 1, "  # HITS L10 SCORE  ", {1, 7}));
+  EXPECT_TRUE(s.shows(5, 53, "Lottery Played:", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(5, 68, " 6 / 49 ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(7, 1, "  # HITS L10 SCORE  ", kBlueOnWhite));
   for (int column : {20, 40, 60}) {
-    EXPECT_TRUE(s.shows(7, column, " #  HITS L10 SCORE  ", {1, 7})) << column;
+    EXPECT_TRUE(s.shows(7, column, " #  HITS L10 SCORE  ", kBlueOnWhite)) << column;
   }
   EXPECT_TRUE(s.shows_rows(8, 8, {"  1 559   0   DUE  15  559   0   DUE   29  579   3   DUE   43  633   2   HOT"}));
   EXPECT_TRUE(s.shows_rows(21, 21, {" 14 548   1   DUE  28  564   1   DUE   42  606   2   AVG"}));
-  EXPECT_TRUE(s.shows(8, 1, "  1", {15, 0}));
-  EXPECT_TRUE(s.shows(8, 5, "559", {14, 0}));
-  EXPECT_TRUE(s.shows(8, 10, " 0", {14, 0}));
-  EXPECT_TRUE(s.shows(8, 15, "DUE", {11, 0}));
-  EXPECT_TRUE(s.shows(8, 74, "HOT", {12, 0}));
-  EXPECT_TRUE(s.shows(9, 54, "AVG", {7, 0}));
-  EXPECT_TRUE(s.shows(22, 26, "< Press Any Key To Continue >", {15, 0}));
+  EXPECT_TRUE(s.shows(8, 1, "  1", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(8, 5, "559", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(8, 10, " 0", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(8, 15, "DUE", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(8, 74, "HOT", kLightRedOnBlack));
+  EXPECT_TRUE(s.shows(9, 54, "AVG", kWhiteOnBlack));
+  EXPECT_TRUE(s.shows(22, 26, "< Press Any Key To Continue >", kBrightWhiteOnBlack));
 }
 
 TEST_F(Statistics, ALongHistoryHasHotAndDueNumbers) {
@@ -150,7 +150,7 @@ TEST_P(StatisticsBonus, EveryFieldIsAHitOncePerDrawingAndAbsentBonusNumbersLower
   EXPECT_EQ(entry_of(s, 49).hits, "  3");
   EXPECT_EQ(entry_of(s, 49).last_ten, " 2");
   EXPECT_EQ(entry_of(s, 17).hits, "  9") << "a bonus field of code 0 games too";
-  EXPECT_TRUE(s.shows(5, 44, GetParam().average, {4, 15}));
+  EXPECT_TRUE(s.shows(5, 44, GetParam().average, kRedOnBrightWhite));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,8 +170,11 @@ TEST_F(Statistics, AHitCountEqualToABoundIsAverage) {
   show(game("0", 30), drawings);
   EXPECT_TRUE(s.shows(5, 44, "  5.00"));
   const std::vector<std::tuple<int, std::string_view, std::string_view, Colours>> expected{
-      {1, "  4", "AVG", {7, 0}}, {7, "  6", "AVG", {7, 0}},  {13, "  3", "DUE", {11, 0}},
-      {19, "  7", "HOT", {12, 0}}, {30, "  5", "AVG", {7, 0}}};
+      {1, "  4", "AVG", kWhiteOnBlack},
+      {7, "  6", "AVG", kWhiteOnBlack},
+      {13, "  3", "DUE", kLightCyanOnBlack},
+      {19, "  7", "HOT", kLightRedOnBlack},
+      {30, "  5", "AVG", kWhiteOnBlack}};
   for (const auto& [x, hits, status, colours] : expected) {
     EXPECT_EQ(entry_of(s, x).hits, hits) << x;
     EXPECT_EQ(entry_of(s, x).status, status) << x;
@@ -181,24 +184,24 @@ TEST_F(Statistics, AHitCountEqualToABoundIsAverage) {
 
 TEST_F(Statistics, FiftySixNumbersFillOnePage) {
   show(game("0", 56), spread_drawings(30, 56));
-  EXPECT_TRUE(s.shows(7, 60, " #  HITS L10 SCORE  ", {1, 7}));
+  EXPECT_TRUE(s.shows(7, 60, " #  HITS L10 SCORE  ", kBlueOnWhite));
   EXPECT_EQ(entry_of(s, 56).number, " 56");
   EXPECT_EQ(s.text_at(21, 59, 3), " 56");
-  EXPECT_TRUE(s.shows(22, 26, "< Press Any Key To Continue >", {15, 0}));
+  EXPECT_TRUE(s.shows(22, 26, "< Press Any Key To Continue >", kBrightWhiteOnBlack));
 }
 
 TEST_F(Statistics, FiftySevenNumbersAskForASecondPage) {
   show(game("0", 57), spread_drawings(30, 57));
-  EXPECT_TRUE(s.shows(22, 24, "< Press Any Key For More Numbers >", {3, 0}));
+  EXPECT_TRUE(s.shows(22, 24, "< Press Any Key For More Numbers >", kCyanOnBlack));
   EXPECT_EQ(s.text_at(21, 59, 3), " 56");
   EXPECT_EQ(s.text_at(8, 1, 3), "  1");
 }
 
 TEST_F(Statistics, TheSecondPageHoldsNumberFiftySevenAlone) {
   show(game("0", 57), spread_drawings(30, 57), "x");
-  EXPECT_TRUE(s.shows(7, 1, " #  HITS L10 SCORE  ", {1, 7}));
+  EXPECT_TRUE(s.shows(7, 1, " #  HITS L10 SCORE  ", kBlueOnWhite));
   EXPECT_TRUE(s.shows(7, 21, std::string(59, ' '))) << "the other headers are gone";
-  EXPECT_TRUE(s.shows(8, 1, " 57", {15, 0}));
+  EXPECT_TRUE(s.shows(8, 1, " 57", kBrightWhiteOnBlack));
   EXPECT_EQ(entry_of(s, 57).hits, "  3");  // 180 numbers spread over 57
   EXPECT_TRUE(s.shows_rows(8, 22, {" 57   3   1   AVG", "", "", "", "", "", "", "", "", "", "", "",
                                    "", "", "                         < Press Any Key To Continue >"}));

@@ -31,10 +31,11 @@ TEST_F(Occurrence, TheBonusQuestionStandsOnTheChartScreen) {
   s.keys(from_menu_item(kOccurrenceItem));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynnew5}));
-  EXPECT_TRUE(s.shows(3, 28, " NUMBER OCCURRENCE CHART ", {11, 4})) << "ZYNNEW2's screen stays";
-  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Chart (Y/N)? ", {1, 7}));
+  EXPECT_TRUE(s.shows(3, 28, " NUMBER OCCURRENCE CHART ", kLightCyanOnRed))
+      << "ZYNNEW2's screen stays";
+  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Chart (Y/N)? ", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 59, "_", kBlinkingBlueOnWhite));
-  EXPECT_TRUE(s.shows(12, 60, " ", {1, 7}));
+  EXPECT_TRUE(s.shows(12, 60, " ", kBlueOnWhite));
   EXPECT_EQ(s.screen().border(), colour::kRed);
 }
 
@@ -42,14 +43,15 @@ TEST_F(Occurrence, TheAnswerThePrinterPromptAndItsHint) {
   s.keep_pause_snapshots();
   show(game("1"), spread_drawings(120, 49, "1"), "y");
   ASSERT_EQ(s.pauses(), (std::vector<long>{4000, 6000}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 12, 59, "y", {1, 7}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 12, 59, "y", kBlueOnWhite));
   const Screen& hint = s.screen_at_pause(1);
-  EXPECT_TRUE(testing::shows(hint, 12, 21, std::string(40, ' '), {15, 4}));
-  EXPECT_TRUE(testing::shows(hint, 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
-  EXPECT_TRUE(testing::shows(hint, 13, 25, "Press Any Key to Begin Printing.", {15, 4}));
-  EXPECT_TRUE(testing::shows(hint, 22, 32, "(Press ESC To EXIT)", {7, 4}));
+  EXPECT_TRUE(testing::shows(hint, 12, 21, std::string(40, ' '), kBrightWhiteOnRed));
+  EXPECT_TRUE(
+      testing::shows(hint, 11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
+  EXPECT_TRUE(testing::shows(hint, 13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
+  EXPECT_TRUE(testing::shows(hint, 22, 32, "(Press ESC To EXIT)", kWhiteOnRed));
   // The key is awaited with the hint blanked.
-  EXPECT_TRUE(s.shows(22, 32, std::string(23, ' '), {7, 4}));
+  EXPECT_TRUE(s.shows(22, 32, std::string(23, ' '), kWhiteOnRed));
   EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY."));
   EXPECT_TRUE(s.printout_lines().empty());
 }
@@ -59,9 +61,10 @@ TEST_F(Occurrence, AKeyPrintsTheChartAndHandsBackWithoutAKey) {
   show(game("1"), spread_drawings(120, 49, "1"), "y ", RunEnd::SuiteEnded);
   ASSERT_EQ(s.pauses(), (std::vector<long>{4000, 6000, 3500}));
   const Screen& loading = s.screen_at_pause(2);
-  EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", {1, 15}));
-  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' '), {7, 4}));
-  EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(34, ' '), {7, 4}));
+  EXPECT_TRUE(
+      testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
+  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' '), kWhiteOnRed));
+  EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(34, ' '), kWhiteOnRed));
   EXPECT_EQ(loading.border(), colour::kBrown);
   EXPECT_TRUE(s.shows(12, 24, " Printing Occurrence Chart........ ",
                       {colour::blinking(colour::kRed), colour::kBrightWhite}));
@@ -129,10 +132,10 @@ TEST_F(Occurrence, APrinterThatFailsShowsItsScreenAndAKeyHandsBack) {
   show(game("1"), spread_drawings(120, 49, "1"), "y ");
   EXPECT_EQ(s.printout_lines().size(), 14u) << "the lines sent before the failure stay";
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), {1, 4}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 52, std::string(8, ' '), {1, 4}));
-  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", {4, 7}));
+  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), kBlueOnRed));
+  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 52, std::string(8, ' '), kBlueOnRed));
+  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", kRedOnWhite));
   EXPECT_EQ(s.screen().border(), colour::kRed);
   s.keys("x");
   ASSERT_EQ(s.run(ProgramName::Zynnew5), RunEnd::ScriptUsedUp) << "a new start asks again";
@@ -153,7 +156,7 @@ TEST_F(Occurrence, FromTheMenuAndBackToIt) {
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynnew5,
                                                  ProgramName::Zynnew2}));
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));
   EXPECT_EQ(s.printout_lines().size(), 11u + 49u + 13u);
 }
 

@@ -79,18 +79,18 @@ TEST_F(RepeatingSets, ThePrintoutLineByLine) {
 
 TEST_F(RepeatingSets, TheProgressPanelShowsWhereTheSearchEnded) {
   print_ten();
-  EXPECT_TRUE(s.shows(10, 13, std::string(55, ' '), {1, 7}));
-  EXPECT_TRUE(s.shows(11, 15, "MATCH          MATCH          MATCH         DRAWING", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 15, "NUMBER         PAIR           TRIPLE        CHECK", {1, 7}));
-  EXPECT_TRUE(s.shows(13, 15, "------         ------         ------        -------", {1, 7}));
+  EXPECT_TRUE(s.shows(10, 13, std::string(55, ' '), kBlueOnWhite));
+  EXPECT_TRUE(s.shows(11, 15, "MATCH          MATCH          MATCH         DRAWING", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 15, "NUMBER         PAIR           TRIPLE        CHECK", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(13, 15, "------         ------         ------        -------", kBlueOnWhite));
   // The last set of the walk is (48, 49) with no third number, shown as 49.
-  EXPECT_TRUE(s.shows(14, 17, "48             49             49             10", {4, 7}));
-  EXPECT_TRUE(s.shows(15, 13, std::string(55, ' '), {1, 7}));
-  EXPECT_TRUE(s.shows(17, 13, "LAST PAIR FOUND:", {11, 4}));
-  EXPECT_TRUE(s.shows(17, 30, " 05 49 ", {0, 7}));
-  EXPECT_TRUE(s.shows(17, 39, "LAST TRIPLE FOUND:", {11, 4}));
-  EXPECT_TRUE(s.shows(17, 58, " 01 02 03 ", {0, 7}));
-  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", {7, 4})) << "the hint stays";
+  EXPECT_TRUE(s.shows(14, 17, "48             49             49             10", kRedOnWhite));
+  EXPECT_TRUE(s.shows(15, 13, std::string(55, ' '), kBlueOnWhite));
+  EXPECT_TRUE(s.shows(17, 13, "LAST PAIR FOUND:", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(17, 30, " 05 49 ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(17, 39, "LAST TRIPLE FOUND:", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(17, 58, " 01 02 03 ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", kWhiteOnRed)) << "the hint stays";
   EXPECT_FALSE(s.screen().cursor_visible()) << "hidden once the drawings question is answered";
 }
 
@@ -102,40 +102,44 @@ TEST_F(RepeatingSets, TheQuestionsStandOnTheChartScreen) {
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynstat3}));
   const Screen& question = s.screen_at_pause(s.pauses().size() - 1);
-  EXPECT_TRUE(testing::shows(question, 12, 21, " Include BONUS NUMBER in Chart (Y/N)? y ", {1, 7}));
-  EXPECT_TRUE(testing::shows(question, 3, 29, " REPEATING NUMBER SETS ", {11, 4}));
-  EXPECT_EQ(s.pauses().back(), 4000);
   EXPECT_TRUE(
-      s.shows(12, 8, " Select 10 To  40 Drawings For Analysis or <ENTER> for All:      ", {1, 7}));
-  EXPECT_TRUE(s.shows(3, 29, " REPEATING NUMBER SETS ", {11, 4}));
+      testing::shows(question, 12, 21, " Include BONUS NUMBER in Chart (Y/N)? y ", kBlueOnWhite));
+  EXPECT_TRUE(testing::shows(question, 3, 29, " REPEATING NUMBER SETS ", kLightCyanOnRed));
+  EXPECT_EQ(s.pauses().back(), 4000);
+  EXPECT_TRUE(s.shows(
+      12, 8, " Select 10 To  40 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(3, 29, " REPEATING NUMBER SETS ", kLightCyanOnRed));
   EXPECT_EQ(s.screen().border(), colour::kRed);
 }
 
 TEST_F(RepeatingSets, TheWarningBox) {
   show(game("0"), spread_drawings(40), "<Enter>");
-  const Colours red{4, 7};
-  const Colours blue{1, 7};
-  EXPECT_TRUE(s.shows(10, 15, "  ****** WARNING! - PLEASE NOTE! - WARNING! ******  ", red));
-  EXPECT_TRUE(s.shows(11, 15, "   The REPEATING SETS CHART takes a LONG TIME to    ", blue));
-  EXPECT_TRUE(s.shows(12, 15, "   complete.  Expect 15 minutes to SEVERAL hours    ", blue));
-  EXPECT_TRUE(s.shows(13, 15, "   depending on your data base size and computer    ", blue));
-  EXPECT_TRUE(s.shows(14, 15, "   type.  See User's Guide for more information.    ", blue));
-  EXPECT_TRUE(s.shows(15, 15, "  ************************************************  ", red));
-  EXPECT_TRUE(s.shows(16, 15, "  < << PRESS ANY KEY TO BEGIN or ESC For EXIT >> >  ", blue));
-  EXPECT_TRUE(s.shows(17, 15, "  ************************************************  ", red));
-  // The question's rows were blanked red.
-  EXPECT_TRUE(s.shows(18, 1, std::string(80, ' '), {4, 4}));
-  EXPECT_TRUE(s.shows(12, 1, std::string(14, ' '), {4, 4}));
+  EXPECT_TRUE(s.shows(10, 15, "  ****** WARNING! - PLEASE NOTE! - WARNING! ******  ", kRedOnWhite));
+  EXPECT_TRUE(
+      s.shows(11, 15, "   The REPEATING SETS CHART takes a LONG TIME to    ", kBlueOnWhite));
+  EXPECT_TRUE(
+      s.shows(12, 15, "   complete.  Expect 15 minutes to SEVERAL hours    ", kBlueOnWhite));
+  EXPECT_TRUE(
+      s.shows(13, 15, "   depending on your data base size and computer    ", kBlueOnWhite));
+  EXPECT_TRUE(
+      s.shows(14, 15, "   type.  See User's Guide for more information.    ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(15, 15, "  ************************************************  ", kRedOnWhite));
+  EXPECT_TRUE(
+      s.shows(16, 15, "  < << PRESS ANY KEY TO BEGIN or ESC For EXIT >> >  ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(17, 15, "  ************************************************  ", kRedOnWhite));
+  // The question's rows were blanked kRedOnWhite.
+  EXPECT_TRUE(s.shows(18, 1, std::string(80, ' '), kRedOnRed));
+  EXPECT_TRUE(s.shows(12, 1, std::string(14, ' '), kRedOnRed));
 }
 
 TEST_F(RepeatingSets, ThePrinterPromptOverTheBlankedBox) {
   s.keep_pause_snapshots();
   show(game("0"), spread_drawings(40), "<Enter> ");
-  EXPECT_TRUE(s.shows(10, 13, std::string(56, ' '), {4, 4}));
-  EXPECT_TRUE(s.shows(18, 13, std::string(56, ' '), {4, 4}));
-  EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
-  EXPECT_TRUE(s.shows(13, 25, "Press Any Key to Begin Printing.", {15, 4}));
-  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", {7, 4}));
+  EXPECT_TRUE(s.shows(10, 13, std::string(56, ' '), kRedOnRed));
+  EXPECT_TRUE(s.shows(18, 13, std::string(56, ' '), kRedOnRed));
+  EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", kWhiteOnRed));
   EXPECT_TRUE(s.pauses().empty()) << "the hint has no pause";
 }
 
@@ -144,8 +148,9 @@ TEST_F(RepeatingSets, TheLoadingMessageOnABrownBorder) {
   show(game("0"), ten_drawings(), "<Enter>  <Esc>", RunEnd::SuiteEnded);
   ASSERT_EQ(s.pauses(), std::vector<long>{3500});
   const Screen& loading = s.screen_at_pause(0);
-  EXPECT_TRUE(testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", {1, 15}));
-  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' '), {7, 4}));
+  EXPECT_TRUE(
+      testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
+  EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' '), kWhiteOnRed));
   EXPECT_EQ(loading.border(), colour::kBrown);
   EXPECT_EQ(s.screen().border(), colour::kRed);
 }
@@ -196,8 +201,9 @@ TEST_P(RepeatingSetsWrongRange, IsAnsweredAndAskedAgain) {
   ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.beeps(), 1);
   ASSERT_EQ(s.pauses(), std::vector<long>{6000});
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 14, 27, " WRONG ENTRY - TRY AGAIN! ", {4, 7}));
-  EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), {4, 4}));
+  EXPECT_TRUE(
+      testing::shows(s.screen_at_pause(0), 14, 27, " WRONG ENTRY - TRY AGAIN! ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), kRedOnRed));
   EXPECT_TRUE(s.shows(12, 8, " Select 10 To  40 Drawings For Analysis or <ENTER> for All:      "))
       << "asked again";
   EXPECT_TRUE(s.printout_lines().empty());
@@ -293,7 +299,7 @@ TEST_F(RepeatingSetsLongSearch, OtherKeysArePassedOver) {
   EXPECT_TRUE(s.script_used_up());
   const Lines lines = s.printout_lines();
   EXPECT_EQ(lines[lines.size() - 2], "                  Quorvix (tm)");
-  EXPECT_TRUE(s.shows(14, 17, "69             70             70            %5000", {4, 7}));
+  EXPECT_TRUE(s.shows(14, 17, "69             70             70            %5000", kRedOnWhite));
 }
 
 TEST_F(RepeatingSets, APrinterThatFailsShowsItsScreenAndAKeyHandsBack) {
@@ -301,9 +307,9 @@ TEST_F(RepeatingSets, APrinterThatFailsShowsItsScreenAndAKeyHandsBack) {
   show(game("0"), ten_drawings(), kAllAndPrint);
   EXPECT_EQ(s.printout_lines().size(), 11u);
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), {1, 4}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", {4, 15}));
-  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", {4, 7}));
+  EXPECT_TRUE(s.shows(12, 20, std::string(9, ' '), kBlueOnRed));
+  EXPECT_TRUE(s.shows(12, 29, " Printer Is Not Ready. ", kRedOnBrightWhite));
+  EXPECT_TRUE(s.shows(14, 26, " Press Any Key To Continue....", kRedOnWhite));
   s.keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::ScriptUsedUp) << "a new start asks again";
 }
@@ -315,7 +321,7 @@ TEST_F(RepeatingSets, FromTheMenuAndBackToIt) {
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynstat3,
                                                  ProgramName::Zynnew2}));
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));
   EXPECT_EQ(s.printout_lines().size(), 24u);
 }
 

@@ -171,20 +171,20 @@ void paint(Scenario& s, std::function<void(Console&)> paint) {
 TEST(Harness, ShowsChecksTextAndTheColoursOfEveryCell) {
   Scenario s;
   paint(s, [](Console& console) {
-    console.color(14, 0);
+    console.color(kYellowOnBlack);
     console.put(3, 31, "MENU");
-    console.color(26, 1);
+    console.color(kBlinkingLightGreenOnBlue);
     console.put(3, 34, "U");
   });
-  EXPECT_TRUE(s.shows(3, 31, "MEN", {14, 0}));
-  EXPECT_TRUE(s.shows(3, 34, "U", {26, 1}));
+  EXPECT_TRUE(s.shows(3, 31, "MEN", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(3, 34, "U", kBlinkingLightGreenOnBlue));
   EXPECT_TRUE(s.shows(3, 31, "MENU"));
-  EXPECT_FALSE(s.shows(3, 31, "MENU", {14, 0}));
-  EXPECT_FALSE(s.shows(3, 31, "MENX", {14, 0}));
+  EXPECT_FALSE(s.shows(3, 31, "MENU", kYellowOnBlack));
+  EXPECT_FALSE(s.shows(3, 31, "MENX", kYellowOnBlack));
   EXPECT_FALSE(s.shows(3, 31, "MENX"));
 
   // A failure names the place and prints the whole screen with its colours.
-  const std::string message = s.shows(3, 31, "MENU", {14, 0}).message();
+  const std::string message = s.shows(3, 31, "MENU", kYellowOnBlack).message();
   EXPECT_NE(message.find("(3, 34) of \"MENU\" is in (26,1), not (14,0)"), std::string::npos)
       << message;
   EXPECT_NE(message.find("  3 |                              MENU "), std::string::npos) << message;

@@ -49,30 +49,31 @@ using TrendChart = ChartTest<ProgramName::Zynnew3>;
 TEST_F(TrendChart, FrameAxesAndDigitsCellByCell) {
   show(game("1"), spread_drawings(20, 49, "1"));
   EXPECT_EQ(s.screen().border(), colour::kBlue);
-  EXPECT_EQ(s.colours(1, 1), (Colours{14, 1}));
+  EXPECT_EQ(s.colours(1, 1), kYellowOnBlue);
   EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
   EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(glyph::kBoxBottomRight));
-  EXPECT_EQ(s.colours(2, 17), (Colours{14, 1}));
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", {14, 1}));
-  EXPECT_TRUE(s.shows(3, 25, "LOTTERY TRACKER - SCREEN CHART", {11, 1}));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {11, 1}));
+  EXPECT_EQ(s.colours(2, 17), kYellowOnBlue);
+  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(3, 25, "LOTTERY TRACKER - SCREEN CHART", kLightCyanOnBlue));
+  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kLightCyanOnBlue));
   for (int row = 5; row <= 19; ++row) {
     EXPECT_EQ(s.glyph(row, 10), static_cast<unsigned char>(glyph::kLightVertical)) << row;
-    EXPECT_EQ(s.colours(row, 10), (Colours{14, 1})) << row;
-    EXPECT_TRUE(s.shows(row, 5, std::string(1, "NUMBER OF HITS "[row - 5]), {11, 1})) << row;
+    EXPECT_EQ(s.colours(row, 10), kYellowOnBlue) << row;
+    EXPECT_TRUE(s.shows(row, 5, std::string(1, "NUMBER OF HITS "[row - 5]), kLightCyanOnBlue))
+        << row;
   }
   EXPECT_EQ(s.glyph(20, 10), static_cast<unsigned char>(glyph::kLightUpRight));
   for (int column = 11; column <= 59; ++column) {
     EXPECT_EQ(s.glyph(20, column), kLine) << column;
   }
   EXPECT_EQ(s.glyph(20, 60), ' ');
-  EXPECT_TRUE(s.shows(21, 11, "1234567890123456789012345678901234567890123456789", {14, 1}));
+  EXPECT_TRUE(s.shows(21, 11, "1234567890123456789012345678901234567890123456789", kYellowOnBlue));
   EXPECT_TRUE(s.shows_rows(22, 22, {"                   1         2         3         4"}));
-  EXPECT_EQ(s.colours(22, 20), (Colours{14, 1}));
-  EXPECT_EQ(s.colours(12, 60), (Colours{1, 1})) << "the end of the blanks over the waiting message";
-  EXPECT_TRUE(s.shows(5, 26, " Draw AVERAGE Line (Y/N)? ", {4, 7}));
-  EXPECT_TRUE(s.shows(5, 53, " ", {4, 7}));
-  EXPECT_TRUE(s.shows(5, 52, "_", {20, 7}));
+  EXPECT_EQ(s.colours(22, 20), kYellowOnBlue);
+  EXPECT_EQ(s.colours(12, 60), kBlueOnBlue) << "the end of the blanks over the waiting message";
+  EXPECT_TRUE(s.shows(5, 26, " Draw AVERAGE Line (Y/N)? ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(5, 53, " ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(5, 52, "_", kBlinkingRedOnWhite));
 }
 
 TEST_F(TrendChart, SeventyNumbersReachColumnEighty) {
@@ -91,7 +92,7 @@ TEST_F(TrendChart, UpToFifteenHitsOneRowStandsForOneHit) {
       {5, " 15"}, {6, " 14"}, {14, " 6"}, {15, " 5"}, {19, " 1"}};
   for (const auto& [row, label] : labels) {
     const int column = label.size() == 2 ? 8 : 7;
-    EXPECT_TRUE(s.shows(row, column, label, {14, 1})) << row;
+    EXPECT_TRUE(s.shows(row, column, label, kYellowOnBlue)) << row;
   }
   EXPECT_EQ(bar_rows(s, 1), 15) << "the scale top reaches row 5";
   EXPECT_EQ(bar_rows(s, 6), 14);
@@ -99,7 +100,7 @@ TEST_F(TrendChart, UpToFifteenHitsOneRowStandsForOneHit) {
   EXPECT_EQ(bar_rows(s, 8), 0);
   EXPECT_EQ(s.glyph(5, 11), kOdd);
   EXPECT_EQ(s.glyph(19, 12), kEven);
-  EXPECT_EQ(s.colours(19, 12), (Colours{4, 15}));
+  EXPECT_EQ(s.colours(19, 12), kRedOnBrightWhite);
 }
 
 TEST_F(TrendChart, ThirtyHitsGiveStepsOfTwoAndAHitBelowAStepNoBar) {
@@ -111,8 +112,8 @@ TEST_F(TrendChart, ThirtyHitsGiveStepsOfTwoAndAHitBelowAStepNoBar) {
   drawings[4].main[5] = 9;
   drawings[5].main[5] = 9;
   show(game("0"), drawings);
-  EXPECT_TRUE(s.shows(5, 7, " 30", {14, 1}));
-  EXPECT_TRUE(s.shows(19, 8, " 2", {14, 1}));
+  EXPECT_TRUE(s.shows(5, 7, " 30", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(19, 8, " 2", kYellowOnBlue));
   EXPECT_EQ(bar_rows(s, 1), 15);
   EXPECT_EQ(bar_rows(s, 7), 0);
   EXPECT_EQ(bar_rows(s, 8), 1);
@@ -123,9 +124,9 @@ TEST_F(TrendChart, ThirtyHitsGiveStepsOfTwoAndAHitBelowAStepNoBar) {
 TEST_F(TrendChart, PastTwoHundredAndTenHitsTheScaleGoesOnAndTheBarsFit) {
   show(game("0"), drawings_holding(226, {1, 2, 3, 4, 5, 6}));
   // 240, step 16: labels of three digits end in column 10, over the axis.
-  EXPECT_TRUE(s.shows(5, 7, " 240", {14, 1}));
-  EXPECT_TRUE(s.shows(12, 7, " 128", {14, 1}));
-  EXPECT_TRUE(s.shows(18, 7, " 32", {14, 1}));
+  EXPECT_TRUE(s.shows(5, 7, " 240", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(12, 7, " 128", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(18, 7, " 32", kYellowOnBlue));
   EXPECT_EQ(s.glyph(18, 10), static_cast<unsigned char>(glyph::kLightVertical));
   EXPECT_EQ(bar_rows(s, 1), 14);  // 226 / 16
   EXPECT_EQ(s.glyph(5, 11), ' ');
@@ -134,10 +135,10 @@ TEST_F(TrendChart, PastTwoHundredAndTenHitsTheScaleGoesOnAndTheBarsFit) {
 TEST_F(TrendChart, LabelsOfFourDigitsEndInColumnTen) {
   show(game("0"), drawings_holding(1001, {1, 2, 3, 4, 5, 6}));
   // 1005, step 67.
-  EXPECT_TRUE(s.shows(5, 6, " 1005", {14, 1}));
-  EXPECT_TRUE(s.shows(5, 5, "N", {11, 1})) << "the axis title stays";
-  EXPECT_TRUE(s.shows(10, 7, " 670", {14, 1}));
-  EXPECT_TRUE(s.shows(19, 7, " 67", {14, 1}));
+  EXPECT_TRUE(s.shows(5, 6, " 1005", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(5, 5, "N", kLightCyanOnBlue)) << "the axis title stays";
+  EXPECT_TRUE(s.shows(10, 7, " 670", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(19, 7, " 67", kYellowOnBlue));
   EXPECT_EQ(bar_rows(s, 1), 14);
 }
 
@@ -145,8 +146,8 @@ TEST_F(TrendChart, ARealHistoryFitsOnTheChart) {
   const std::vector<Drawing> canada = fixture_drawings("ca_lotto649.csv");
   show(game("1"), canada, "n");
   // 658 hits at most: scale top 660, step 44.
-  EXPECT_TRUE(s.shows(5, 7, " 660", {14, 1}));
-  EXPECT_TRUE(s.shows(19, 8, "44", {14, 1}));
+  EXPECT_TRUE(s.shows(5, 7, " 660", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(19, 8, "44", kYellowOnBlue));
   const HitCounts hits = count_hits(canada);
   for (int x = 1; x <= 49; ++x) {
     EXPECT_EQ(bar_rows(s, x), hits.of(x) / 44) << x;
@@ -161,24 +162,25 @@ TEST_F(TrendChart, YesDrawsTheAverageLineOnItsRoundedRow) {
   s.keep_pause_snapshots();
   show(game("0", 36), spread_drawings(15, 36), "y");
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 5, 52, "y", {4, 7})) << "the key, held for the pause";
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 5, 52, "y", kRedOnWhite))
+      << "the key, held for the pause";
   for (int column = 11; column <= 46; ++column) {
     if (column >= 27 && column < 27 + 25) continue;
     EXPECT_EQ(s.glyph(18, column), kLine) << column;
-    EXPECT_EQ(s.colours(18, column), (Colours{4, 15})) << column;
+    EXPECT_EQ(s.colours(18, column), kRedOnBrightWhite) << column;
   }
-  EXPECT_TRUE(s.shows(18, 27, " AVERAGE HIT RATE:  2.50 ", {4, 15}));
+  EXPECT_TRUE(s.shows(18, 27, " AVERAGE HIT RATE:  2.50 ", kRedOnBrightWhite));
   EXPECT_EQ(s.glyph(17, 11), kOdd) << "bars of 3 hits above the line";
-  EXPECT_TRUE(s.shows(5, 25, "  ", {1, 1}));
-  EXPECT_TRUE(s.shows(5, 27, " Press Any Key To Continue ", {1, 15}));
-  EXPECT_TRUE(s.shows(5, 54, "  ", {1, 1}));
+  EXPECT_TRUE(s.shows(5, 25, "  ", kBlueOnBlue));
+  EXPECT_TRUE(s.shows(5, 27, " Press Any Key To Continue ", kBlueOnBrightWhite));
+  EXPECT_TRUE(s.shows(5, 54, "  ", kBlueOnBlue));
 }
 
 TEST_F(TrendChart, AnyOtherKeyGoesOnWithoutTheLine) {
   show(game("0", 36), spread_drawings(15, 36), "N");
   for (int column = 11; column <= 46; ++column) EXPECT_NE(s.glyph(18, column), kLine) << column;
   EXPECT_FALSE(s.shows_in_row(18, "AVERAGE"));
-  EXPECT_TRUE(s.shows(5, 27, " Press Any Key To Continue ", {1, 15}));
+  EXPECT_TRUE(s.shows(5, 27, " Press Any Key To Continue ", kBlueOnBrightWhite));
   EXPECT_EQ(s.pauses(), (std::vector<long>{6000}));
 }
 
@@ -193,7 +195,7 @@ TEST_F(TrendChart, EscAtTheQuestionLeavesAtOnce) {
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew3, ProgramName::Zynnew2}));
   EXPECT_EQ(s.file("sort.zyn"), "0\r\n");
   EXPECT_TRUE(s.pauses().empty());
-  EXPECT_TRUE(s.shows(5, 26, " Draw AVERAGE Line (Y/N)?", {4, 7})) << "no final prompt";
+  EXPECT_TRUE(s.shows(5, 26, " Draw AVERAGE Line (Y/N)?", kRedOnWhite)) << "no final prompt";
   EXPECT_FALSE(s.shows_in_row(18, "AVERAGE"));
 }
 

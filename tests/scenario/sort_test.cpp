@@ -151,11 +151,11 @@ TEST(SortProgram, EndsWithOkUnderItsBanner) {
   Scenario s;
   set_up_sort(s, 2, {on("020289"), on("010589")});
   ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::SuiteEnded);
-  EXPECT_TRUE(s.shows(21, 19, " Please wait. Sorting Lottery Data Base... ", {14, 4}));
-  EXPECT_TRUE(s.shows(22, 19, std::string(19, ' '), {15, 4}));
-  EXPECT_TRUE(s.shows(22, 38, "OK!", {15, 4}));
-  EXPECT_TRUE(s.shows(22, 41, std::string(20, ' '), {15, 4}));
-  EXPECT_EQ(s.screen().border(), 3);
+  EXPECT_TRUE(s.shows(21, 19, " Please wait. Sorting Lottery Data Base... ", kYellowOnRed));
+  EXPECT_TRUE(s.shows(22, 19, std::string(19, ' '), kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(22, 38, "OK!", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(22, 41, std::string(20, ' '), kBrightWhiteOnRed));
+  EXPECT_EQ(s.screen().border(), colour::kCyan);
   EXPECT_EQ(s.beeps(), 1);
 }
 
@@ -177,8 +177,8 @@ TEST_P(SortFailure, ShowsTheReasonAndLeadsThroughTheAnalysisMenuToTheMainMenu) {
   const std::string database = s.file("a/numbers.zyn");
   const std::string setup = s.file("setup.zyn");
   ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(19, 5, "The Lottery Data Base Could Not Be Sorted:", {14, 4}));
-  EXPECT_TRUE(s.shows(22, 5, "Press Any Key To Return To The MAIN MENU....", {14, 4}));
+  EXPECT_TRUE(s.shows(19, 5, "The Lottery Data Base Could Not Be Sorted:", kYellowOnRed));
+  EXPECT_TRUE(s.shows(22, 5, "Press Any Key To Return To The MAIN MENU....", kYellowOnRed));
   EXPECT_TRUE(s.shows_in_rows(20, 21, GetParam().reported));
 
   s.keys("<Esc>");

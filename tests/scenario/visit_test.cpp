@@ -30,7 +30,7 @@ TEST(Visit, MainMenuToTheBankAndBackRecountsTheDrawingAdded) {
   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynmenu, ProgramName::Zynnew,
                                                  ProgramName::Zynmenu}));
-  EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", {14, 0}));
+  EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", kYellowOnBlack));
   EXPECT_EQ(s.file("a/numbers.zyn"),
             crlf_lines({R"("A","N","0",0,49)", R"("030389",5,12,23,34,40,41,0,0)"}));
   EXPECT_EQ(read_setup(s.suite(), kCurrentSetupFile), (GameSetup{"A", "N", "0", 1, 49}));

@@ -14,7 +14,6 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kWhite{1, 7};
 
 // The HOT numbers of plain_history(): 49, 48, 47, ...
 std::vector<int> hottest(int size) {
@@ -40,28 +39,28 @@ TEST(WheelBetScreen, TheHeadNamesTheSystemTheMethodAndTheGame) {
     std::string method;
     const char* label;
     Colours colours;
-  } cases[] = {{kHot, "- HOT NUMBERS -", {12, 1}},
-               {kDue, "- DUE NUMBERS -", {11, 1}},
-               {kCombo, "- ZYN NUMBERS -", {13, 1}},
-               {kYourOwn, "- YOUR NUMBERS -", {15, 1}},
-               {kRandom, " RANDOM NUMBERS ", {7, 1}}};
+  } cases[] = {{kHot, "- HOT NUMBERS -", kLightRedOnBlue},
+               {kDue, "- DUE NUMBERS -", kLightCyanOnBlue},
+               {kCombo, "- ZYN NUMBERS -", kLightMagentaOnBlue},
+               {kYourOwn, "- YOUR NUMBERS -", kBrightWhiteOnBlue},
+               {kRandom, " RANDOM NUMBERS ", kWhiteOnBlue}};
   for (const auto& c : cases) {
     Scenario s;
     set_up_wheel(s, plain_history(), -1, 45);
     s.keys(c.method + "L");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.label;
-    EXPECT_EQ(s.screen().border(), 7);
-    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kWhite));
-    EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kWhite));
-    EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", {4, 7}));
-    EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", {4, 7}));
+    EXPECT_EQ(s.screen().border(), colour::kWhite);
+    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kBlueOnWhite));
+    EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kBlueOnWhite));
+    EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", kRedOnWhite));
+    EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kRedOnWhite));
     // The description (its dash under the label's first character), the
     // label, and the game after the blue bar's blanks.
-    EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 14 NUMBERS 4/4 - 108 GAMES ", {14, 1}));
+    EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 14 NUMBERS 4/4 - 108 GAMES ", kYellowOnBlue));
     EXPECT_TRUE(s.shows(5, 51, c.label, c.colours)) << c.label;
-    EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 45 ", {10, 1}));
-    EXPECT_EQ(s.colours(5, 79), (Colours{10, 1}));
-    EXPECT_EQ(s.colours(5, 80), kWhite);
+    EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 45 ", kLightGreenOnBlue));
+    EXPECT_EQ(s.colours(5, 79), kLightGreenOnBlue);
+    EXPECT_EQ(s.colours(5, 80), kBlueOnWhite);
   }
 }
 
@@ -70,15 +69,15 @@ TEST(WheelBetScreen, TheLegendNumbersThePositionsOverTheirRuler) {
   set_up_wheel(s, plain_history());
   s.keys(kHot + "s");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(6, 2, "SYS.:", {0, 7}));
-  EXPECT_TRUE(s.shows(8, 2, "YOUR:", {0, 7}));
-  EXPECT_TRUE(s.shows(6, 7, " 1 ", {0, 7}));
-  EXPECT_TRUE(s.shows(6, 43, " 10 ", {0, 7}));
-  EXPECT_TRUE(s.shows(6, 75, " 18 ", {0, 7}));
+  EXPECT_TRUE(s.shows(6, 2, "SYS.:", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(8, 2, "YOUR:", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(6, 7, " 1 ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(6, 43, " 10 ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(6, 75, " 18 ", kBlackOnWhite));
   std::string ruler;
   for (int k = 1; k < 18; ++k) ruler += "\xC4\xC4\xC5\xC4";
   ruler += "\xC4\xC4\xB4 ";
-  EXPECT_TRUE(s.shows(7, 8, ruler, {4, 7}));
+  EXPECT_TRUE(s.shows(7, 8, ruler, kRedOnWhite));
   EXPECT_EQ(your_row(s, 18).back(), "32");
 }
 
@@ -90,18 +89,18 @@ TEST(WheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
   // Pauses: the selection's echo, the hint, the echo of x, its message, the hint again.
   ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 6000, 1500, 3500, 6000}));
   const Screen& asked = s.screen_at_pause(1);
-  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", {14, 1}));
-  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", {14, 1}));
-  EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", {14, 1}));
-  EXPECT_TRUE(
-      testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?", {15, 1}));
-  EXPECT_TRUE(testing::shows(asked, 12, 64, "_", {31, 1}));
-  EXPECT_TRUE(testing::shows(asked, 22, 32, "Press ESC To Exit", {0, 7}));
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(2), 12, 64, "x", {15, 1}));
+  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", kYellowOnBlue));
+  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", kYellowOnBlue));
+  EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", kYellowOnBlue));
+  EXPECT_TRUE(testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?",
+                             kBrightWhiteOnBlue));
+  EXPECT_TRUE(testing::shows(asked, 12, 64, "_", kBlinkingBrightWhiteOnBlue));
+  EXPECT_TRUE(testing::shows(asked, 22, 32, "Press ESC To Exit", kBlackOnWhite));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(2), 12, 64, "x", kBrightWhiteOnBlue));
   EXPECT_TRUE(testing::shows(s.screen_at_pause(3), 12, 15,
-                             "   Please Type 'S' for SCREEN or 'P' for PRINTER   ", {14, 1}));
+                             "   Please Type 'S' for SCREEN or 'P' for PRINTER   ", kYellowOnBlue));
   EXPECT_EQ(s.beeps(), 1);
-  EXPECT_TRUE(s.shows(22, 32, std::string(20, ' '), {0, 7}));
+  EXPECT_TRUE(s.shows(22, 32, std::string(20, ' '), kBlackOnWhite));
 
   for (const char* answer : {"s", "S"}) {
     Scenario screen;
@@ -109,16 +108,17 @@ TEST(WheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
     screen.keys(kHot + "b" + answer);
     ASSERT_EQ(screen.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
     // The box erased in white: beside the games of system B's middle column.
-    EXPECT_TRUE(screen.shows(12, 10, std::string(18, ' '), {7, 7})) << answer;
-    EXPECT_TRUE(screen.shows(13, 54, std::string(27, ' '), {7, 7})) << answer;
-    EXPECT_TRUE(screen.shows(9, 29, " SYSTEM BET SELECTIONS: ", {15, 6})) << answer;
+    EXPECT_TRUE(screen.shows(12, 10, std::string(18, ' '), kWhiteOnWhite)) << answer;
+    EXPECT_TRUE(screen.shows(13, 54, std::string(27, ' '), kWhiteOnWhite)) << answer;
+    EXPECT_TRUE(screen.shows(9, 29, " SYSTEM BET SELECTIONS: ", kBrightWhiteOnBrown)) << answer;
   }
   for (const char* answer : {"p", "P"}) {
     Scenario printer;
     set_up_wheel(printer, plain_history());
     printer.keys(kHot + "b" + answer);
     ASSERT_EQ(printer.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-    EXPECT_TRUE(printer.shows(12, 24, "Make Sure Printer is On and Ready.", {0, 7})) << answer;
+    EXPECT_TRUE(printer.shows(12, 24, "Make Sure Printer is On and Ready.", kBlackOnWhite))
+        << answer;
   }
   Scenario esc;
   set_up_wheel(esc, plain_history());
@@ -160,8 +160,8 @@ TEST(WheelBetScreen, TheGridPlacesTheGamesOfEachSystemSize) {
     if (last.row < 21) {
       EXPECT_TRUE(s.shows(last.row + 1, last.column, std::string(26, ' '))) << c.letter;
     }
-    EXPECT_TRUE(s.shows(9, 29, " SYSTEM BET SELECTIONS: ", {15, 6}));
-    EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", {14, 1}));
+    EXPECT_TRUE(s.shows(9, 29, " SYSTEM BET SELECTIONS: ", kBrightWhiteOnBrown));
+    EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", kYellowOnBlue));
   }
 }
 
@@ -171,9 +171,9 @@ TEST(WheelBetScreen, AGamesColoursAreItsLabelNumberAndRedNumbers) {
   s.keys(kHot + "cs");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const std::string game = grid_text(s, 'C', 13);
-  EXPECT_TRUE(s.shows(10, 28, "GAME#", {1, 7}));
-  EXPECT_TRUE(s.shows(10, 33, game.substr(5, 4), {0, 7}));
-  EXPECT_TRUE(s.shows(10, 37, game.substr(9), {4, 7}));
+  EXPECT_TRUE(s.shows(10, 28, "GAME#", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(10, 33, game.substr(5, 4), kBlackOnWhite));
+  EXPECT_TRUE(s.shows(10, 37, game.substr(9), kRedOnWhite));
   EXPECT_EQ(game.size(), 26u);
 }
 
@@ -184,7 +184,7 @@ TEST(WheelBetScreen, SystemEShowsItsGamesPageByPage) {
   set_up_wheel(s, plain_history());
   s.keys(kHot + "es");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(22, 23, " Press ANY Key For ADDITIONAL Games ", {15, 2}));
+  EXPECT_TRUE(s.shows(22, 23, " Press ANY Key For ADDITIONAL Games ", kBrightWhiteOnGreen));
   EXPECT_TRUE(s.shows(21, 55, grid_text(s, 'E', 36)));
   Scenario paged;
   set_up_wheel(paged, plain_history());
@@ -194,9 +194,9 @@ TEST(WheelBetScreen, SystemEShowsItsGamesPageByPage) {
   EXPECT_TRUE(paged.shows(10, 1, grid_text(paged, 'E', 181)));
   EXPECT_TRUE(paged.shows(21, 28, grid_text(paged, 'E', 204)));
   EXPECT_TRUE(paged.shows(15, 55, grid_text(paged, 'E', 210)));
-  EXPECT_TRUE(paged.shows(16, 55, std::string(26, ' '), {7, 7}));
+  EXPECT_TRUE(paged.shows(16, 55, std::string(26, ' '), kWhiteOnWhite));
   EXPECT_TRUE(paged.shows(22, 26, " < Press ANY Key To Continue > "));
-  EXPECT_TRUE(paged.shows(22, 1, std::string(25, ' '), {7, 7}));
+  EXPECT_TRUE(paged.shows(22, 1, std::string(25, ' '), kWhiteOnWhite));
 
   for (int breaks = 1; breaks <= 5; ++breaks) {
     Scenario one_page_more;
@@ -223,9 +223,10 @@ TEST(WheelBetScreen, EscAtTheContinuePromptLeadsBackWithoutTheSaveQuestion) {
   set_up_wheel(key, plain_history());
   key.keys(kHot + "bs ");
   ASSERT_EQ(key.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(key.shows(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
-  EXPECT_TRUE(key.shows(12, 64, "_", {27, 4}));
-  EXPECT_TRUE(key.shows(22, 26, std::string(33, ' '), kWhite));
+  EXPECT_TRUE(
+      key.shows(12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", kLightCyanOnRed));
+  EXPECT_TRUE(key.shows(12, 64, "_", kBlinkingLightCyanOnRed));
+  EXPECT_TRUE(key.shows(22, 26, std::string(33, ' '), kBlueOnWhite));
 }
 
 }  // namespace

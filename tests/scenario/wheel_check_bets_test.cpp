@@ -15,10 +15,10 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kPanelKeys{4, 3};
-constexpr Colours kDrawn{1, 7};
-constexpr Colours kBonus{13, 0};
-constexpr Colours kOther{3, 0};
+constexpr Colours kPanelKeys = kRedOnCyan;
+constexpr Colours kDrawn = kBlueOnWhite;
+constexpr Colours kBonus = kLightMagentaOnBlack;
+constexpr Colours kOther = kCyanOnBlack;
 
 // The saved bet file of a system, as the save dialogue writes it.
 std::string saved_bet(int size, int games, const std::string& letter,
@@ -56,28 +56,29 @@ TEST(WheelCheckBets, TheSavedBetIsReadOntoTheBetScreen) {
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const Screen& searching = s.screen_at_pause(0);
   EXPECT_EQ(s.pauses()[0], 1500);
-  EXPECT_TRUE(testing::shows(searching, 11, 25, " Searching For BET Selections. ", {26, 0}));
-  EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", {4, 7}));
-  EXPECT_TRUE(s.shows(5, 2, "      We Want YOU to be a WINNER! ", {14, 1}));
-  EXPECT_TRUE(s.shows(5, 51, "- CHECK BETS -", {15, 1}));
-  EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 49 ", {10, 1}));
+  EXPECT_TRUE(testing::shows(searching, 11, 25, " Searching For BET Selections. ",
+                             kBlinkingLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", kRedOnWhite));
+  EXPECT_TRUE(s.shows(5, 2, "      We Want YOU to be a WINNER! ", kYellowOnBlue));
+  EXPECT_TRUE(s.shows(5, 51, "- CHECK BETS -", kBrightWhiteOnBlue));
+  EXPECT_TRUE(s.shows(5, 67, " PICK 6 / 49 ", kLightGreenOnBlue));
   EXPECT_TRUE(s.shows(6, 2, "SYS.: 1   2   3   4   5   6   7   8"));
-  EXPECT_TRUE(s.shows(6, 36, "8", {0, 7}));
-  EXPECT_TRUE(s.shows(8, 2, "YOUR:", {0, 7}));
+  EXPECT_TRUE(s.shows(6, 36, "8", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(8, 2, "YOUR:", kBlackOnWhite));
   EXPECT_EQ(your_row(s, 8),
             (std::vector<std::string>{"03", "09", "14", "22", "27", "31", "40", "44"}));
-  EXPECT_TRUE(s.shows(8, 8, "03", {1, 7}));
-  EXPECT_TRUE(s.shows(11, 20, "\xBA", {14, 3}));
-  EXPECT_TRUE(s.shows(9, 20, "\xC9\xCD", {14, 3}));
-  EXPECT_TRUE(s.shows(13, 60, "\xBC", {14, 3}));
-  EXPECT_TRUE(s.shows(10, 25, "ENTER WINNING LOTTERY NUMBERS:", {0, 3}));
-  EXPECT_TRUE(s.shows(11, 23, "{", {1, 3}));
-  EXPECT_TRUE(s.shows(11, 24, "_", {20, 3}));
-  EXPECT_TRUE(s.shows(11, 26, "}  {  }  {  }  {  }  {  }  {  }", {1, 3}));
+  EXPECT_TRUE(s.shows(8, 8, "03", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(11, 20, "\xBA", kYellowOnCyan));
+  EXPECT_TRUE(s.shows(9, 20, "\xC9\xCD", kYellowOnCyan));
+  EXPECT_TRUE(s.shows(13, 60, "\xBC", kYellowOnCyan));
+  EXPECT_TRUE(s.shows(10, 25, "ENTER WINNING LOTTERY NUMBERS:", kBlackOnCyan));
+  EXPECT_TRUE(s.shows(11, 23, "{", kBlueOnCyan));
+  EXPECT_TRUE(s.shows(11, 24, "_", kBlinkingRedOnCyan));
+  EXPECT_TRUE(s.shows(11, 26, "}  {  }  {  }  {  }  {  }  {  }", kBlueOnCyan));
   const Screen& hint = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 6000);
-  EXPECT_TRUE(testing::shows(hint, 12, 32, "Press ESC To Exit", {4, 3}));
-  EXPECT_TRUE(s.shows(12, 32, std::string(20, ' '), {4, 3}));
+  EXPECT_TRUE(testing::shows(hint, 12, 32, "Press ESC To Exit", kRedOnCyan));
+  EXPECT_TRUE(s.shows(12, 32, std::string(20, ' '), kRedOnCyan));
 }
 
 // A system C bet of 3, 9, 14, 22, 27, 31, 40, 44 and the drawing 3, 9, 14,
@@ -88,23 +89,23 @@ TEST(WheelCheckBets, EveryGameIsPaintedByTheNumbersDrawn) {
   set_up_check(s);
   s.keys(kCheckBets + kDrawing + "40");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers: ", {10, 1}));
+  EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers: ", kLightGreenOnBlue));
   EXPECT_TRUE(s.shows(5, 16, "  3   9  14  22  27  31 "));
   for (int column = 17; column <= 37; column += 4) {
-    EXPECT_EQ(s.colours(5, column + 1), (Colours{14, 1})) << column;
+    EXPECT_EQ(s.colours(5, column + 1), kYellowOnBlue) << column;
   }
-  EXPECT_EQ(s.colours(5, 16), (Colours{10, 1}));
-  EXPECT_TRUE(s.shows(5, 41, "- 40 -", {12, 1}));
-  EXPECT_TRUE(s.shows(9, 22, "-----> WINNING BET SELECTIONS: <-----", {12, 0}));
-  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", {14, 1}));
+  EXPECT_EQ(s.colours(5, 16), kLightGreenOnBlue);
+  EXPECT_TRUE(s.shows(5, 41, "- 40 -", kLightRedOnBlue));
+  EXPECT_TRUE(s.shows(9, 22, "-----> WINNING BET SELECTIONS: <-----", kLightRedOnBlack));
+  EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", kYellowOnBlue));
   const WheelTable table = read_wheel_table(s.suite(), *system_of_letter('C'));
   int by_hits[7] = {};
   for (int c = 1; c <= 28; ++c) {
     const Place at = place_of(c);
-    EXPECT_TRUE(s.shows(at.row, at.column, "GAME#", {14, 0})) << c;
+    EXPECT_TRUE(s.shows(at.row, at.column, "GAME#", kYellowOnBlack)) << c;
     char number[4];
     std::snprintf(number, sizeof number, "%3d", c);
-    EXPECT_TRUE(s.shows(at.row, at.column + 5, std::string(number) + " ", {7, 0})) << c;
+    EXPECT_TRUE(s.shows(at.row, at.column + 5, std::string(number) + " ", kWhiteOnBlack)) << c;
     int hits = 0;
     for (int i = 0; i < 6; ++i) {
       const int n = kSystemC[static_cast<std::size_t>(table.games[c - 1][i] - 1)];
@@ -135,9 +136,9 @@ TEST(WheelCheckBets, ASmallSystemWithoutBonusNumbers) {
   s.keys(kCheckBets + "03" "11" "17" "24" "30" "38");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers:   3  11  17  24  30  38 "));
-  EXPECT_TRUE(s.shows(5, 41, "          ", {14, 1}));
-  for (int c = 1; c <= 7; ++c) EXPECT_TRUE(s.shows(10 + c, 28, "GAME#", {14, 0})) << c;
-  EXPECT_TRUE(s.shows(10, 28, std::string(26, ' '), {0, 0}));
+  EXPECT_TRUE(s.shows(5, 41, "          ", kYellowOnBlue));
+  for (int c = 1; c <= 7; ++c) EXPECT_TRUE(s.shows(10 + c, 28, "GAME#", kYellowOnBlack)) << c;
+  EXPECT_TRUE(s.shows(10, 28, std::string(26, ' '), kBlackOnBlack));
   for (int row = 11; row <= 17; ++row) {
     for (int column = 37; column <= 53; ++column) {
       EXPECT_NE(s.colours(row, column), kBonus) << row << "," << column;
@@ -152,21 +153,21 @@ TEST(WheelCheckBets, TwoBonusNumbersAndZeroForNone) {
   // B1 = 44, then B2 = 44 (a repeat), then 0 Enter: none.
   s.keep_pause_snapshots().keys(kCheckBets + kDrawing + "44" + "44");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 27, "  BONUS NUMBER(S):  {", {4, 3}));
-  EXPECT_TRUE(s.shows(12, 48, "44", {1, 3}));
-  EXPECT_TRUE(s.shows(12, 50, "}", {4, 3}));
-  EXPECT_TRUE(s.shows(12, 53, "{", {4, 3}));
-  EXPECT_TRUE(s.shows(12, 54, "_", {17, 3}));
+  EXPECT_TRUE(s.shows(12, 27, "  BONUS NUMBER(S):  {", kRedOnCyan));
+  EXPECT_TRUE(s.shows(12, 48, "44", kBlueOnCyan));
+  EXPECT_TRUE(s.shows(12, 50, "}", kRedOnCyan));
+  EXPECT_TRUE(s.shows(12, 53, "{", kRedOnCyan));
+  EXPECT_TRUE(s.shows(12, 54, "_", kBlinkingBlueOnCyan));
   const std::vector<long> pauses = s.pauses();
   EXPECT_EQ(pauses.back(), 3500);
   EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 15, 25,
-                             "DUPLICATED CHOICE -- TRY AGAIN!", {1, 7}));
+                             "DUPLICATED CHOICE -- TRY AGAIN!", kBlueOnWhite));
   // The repeat's cells blanked, then B2 asked again.
-  EXPECT_TRUE(s.shows(12, 55, " ", {3, 3}));
+  EXPECT_TRUE(s.shows(12, 55, " ", kCyanOnCyan));
 
   s.keys(kCheckBets + kDrawing + "44" + "0<Enter>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(5, 41, "- 44 -  0", {12, 1}));
+  EXPECT_TRUE(s.shows(5, 41, "- 44 -  0", kLightRedOnBlue));
   // 44 is a bonus number, 40 neither drawn nor bonus.
   const Place first = place_of(1);
   EXPECT_TRUE(s.shows(first.row, first.column + 9, " 3 ", kDrawn));
@@ -182,7 +183,7 @@ TEST(WheelCheckBets, TwoBonusNumbersAndZeroForNone) {
   // Two bonus numbers of 0 are no repeat: both none.
   s.keys(kCheckBets + kDrawing + "0<Enter>" + "00");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(5, 41, "-  0 -  0", {12, 1}));
+  EXPECT_TRUE(s.shows(5, 41, "-  0 -  0", kLightRedOnBlue));
   EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
 }
 
@@ -210,14 +211,15 @@ TEST(WheelCheckBets, WrongWinningNumbersAreRefused) {
     EXPECT_EQ(s.beeps(), 1) << c.keys;
     const std::vector<long> pauses = s.pauses();
     EXPECT_EQ(pauses.back(), 3500) << c.keys;
-    EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 15, c.column, c.message,
-                               {1, 7}))
+    EXPECT_TRUE(
+        testing::shows(s.screen_at_pause(pauses.size() - 1), 15, c.column, c.message, kBlueOnWhite))
         << c.keys;
-    EXPECT_TRUE(s.shows(15, c.column, std::string(static_cast<std::size_t>(c.blanks), ' '), {1, 7}))
+    EXPECT_TRUE(
+        s.shows(15, c.column, std::string(static_cast<std::size_t>(c.blanks), ' '), kBlueOnWhite))
         << c.keys;
     EXPECT_TRUE(s.shows(11, 24, "03", kPanelKeys)) << c.keys;
-    EXPECT_TRUE(s.shows(11, 30, "_", {20, 3})) << c.keys;
-    EXPECT_TRUE(s.shows(11, 31, " ", {3, 3})) << c.keys;
+    EXPECT_TRUE(s.shows(11, 30, "_", kBlinkingRedOnCyan)) << c.keys;
+    EXPECT_TRUE(s.shows(11, 31, " ", kCyanOnCyan)) << c.keys;
   }
 }
 
@@ -229,7 +231,7 @@ TEST(WheelCheckBets, TheGamesOfALargeSystemComePageByPage) {
   s.with_file("checkbet.zyn", saved_bet(10, 210, "E", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(22, 22, "< Press ANY Key For ADDITIONAL Games >", {11, 0}));
+  EXPECT_TRUE(s.shows(22, 22, "< Press ANY Key For ADDITIONAL Games >", kLightCyanOnBlack));
   EXPECT_TRUE(s.shows(21, 55, "GAME# 36"));
   EXPECT_TRUE(s.shows(21, 64, " 1  2  4  5  6  7"));
   s.keys(kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>" " ");
@@ -270,8 +272,8 @@ TEST_P(WheelSavedBetNotFound, ShowsTheNotFoundScreenAndLeadsBack) {
   if (*c.wheel) s.with_file("sys2.zyn", c.wheel);
   s.keys(kCheckBets);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", {0, 7}));
-  EXPECT_TRUE(s.shows(13, 27, " Press ANY Key to Continue. ", {0, 7}));
+  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(13, 27, " Press ANY Key to Continue. ", kBlackOnWhite));
   // The reason, on rows 16 to 19 from column 8.
   std::string shown;
   for (int row = 16; row <= 19; ++row) {
@@ -317,7 +319,7 @@ TEST(WheelCheckBets, TheNotFoundTrapStaysArmedForTheRun) {
   s.without_file("checkbet.zyn").with_file("sys1.zyn", "1,2,3,4,5,6\r\n");
   s.keys(kCheckBets + " " + kHot + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", {0, 7}));
+  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", kBlackOnWhite));
   EXPECT_TRUE(s.shows_in_row(16, "sys1.zyn, line 2: the file ends after 1 game"));
 }
 

@@ -93,8 +93,8 @@ TEST(WheelCheckWinners, AGameWithoutBonusNumbersIsNotAsked) {
   set_up_wheel(s, hundred_twenty(), -1, 49, "0");
   s.keys(kCheckWinners);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 19, " How Many Numbers To Search (3 To 18): {", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 59, "_", {17, 7}));
+  EXPECT_TRUE(s.shows(12, 19, " How Many Numbers To Search (3 To 18): {", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 59, "_", kBlinkingBlueOnWhite));
   s.keys(kCheckWinners + "04" "<Enter>" + kNineFortyFourteenThree + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const Lines printed = s.printout_lines();
@@ -107,10 +107,11 @@ TEST(WheelCheckWinners, TheScreensOnTheWay) {
   set_up_wheel(s, hundred_twenty());
   s.keep_pause_snapshots().keys(kCheckWinners);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(shows_title_frame(s, "CHECK FOR WINNERS IN DATA BASE", {11, 0}, {15, 0}));
-  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Search (Y/N)? ", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 60, "_", {20, 7}));
-  EXPECT_TRUE(s.shows(12, 61, " ", {1, 7}));
+  EXPECT_TRUE(shows_title_frame(s, "CHECK FOR WINNERS IN DATA BASE", kLightCyanOnBlack,
+                                kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Search (Y/N)? ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 60, "_", kBlinkingRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 61, " ", kBlueOnWhite));
 
   s.keys(kCheckWinners + "y");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
@@ -118,37 +119,37 @@ TEST(WheelCheckWinners, TheScreensOnTheWay) {
   // The answer for its pause, then the question blanked and the search count.
   ASSERT_GE(pauses.size(), 2u);
   EXPECT_EQ(pauses[pauses.size() - 2], 4000);
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 2), 12, 60, "y", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 19, " How Many Numbers To Search (3 To 18): {", {4, 7}));
-  EXPECT_TRUE(s.shows(12, 59, "_", {17, 7}));
-  EXPECT_TRUE(s.shows(12, 61, "} ", {4, 7}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 2), 12, 60, "y", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 19, " How Many Numbers To Search (3 To 18): {", kRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 59, "_", kBlinkingBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 61, "} ", kRedOnWhite));
   EXPECT_EQ(pauses.back(), 6000);
-  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 22, 32,
-                             "(Press ESC To EXIT)", {15, 0}));
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 22, 32, "(Press ESC To EXIT)",
+                             kBrightWhiteOnBlack));
 
   s.keys(kCheckWinners + "y" "04");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ",
-                      {1, 7}));
+  EXPECT_TRUE(s.shows(
+      12, 8, " Select 10 To 120 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
 
   s.keys(kCheckWinners + "y" "04" "<Enter>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(6, 2, "NUM.: 1   2   3   4", {11, 0}));
-  EXPECT_TRUE(s.shows(7, 8, "\xC4\xC4\xC5\xC4", {11, 0}));
-  EXPECT_TRUE(s.shows(7, 20, "\xC4\xC4\xB4 ", {11, 0}));
-  EXPECT_TRUE(s.shows(8, 2, "FIND:", {11, 0}));
-  EXPECT_TRUE(s.shows(8, 8, "_", {31, 0}));
-  EXPECT_TRUE(s.shows(13, 24, " Enter Your 4 Numbers For Search ", {15, 1}));
-  EXPECT_TRUE(s.shows(12, 1, std::string(18, ' '), {4, 0}));
-  EXPECT_TRUE(s.shows(12, 19, std::string(48, ' '), {15, 0}));
+  EXPECT_TRUE(s.shows(6, 2, "NUM.: 1   2   3   4", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(7, 8, "\xC4\xC4\xC5\xC4", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(7, 20, "\xC4\xC4\xB4 ", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(8, 2, "FIND:", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(8, 8, "_", kBlinkingBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(13, 24, " Enter Your 4 Numbers For Search ", kBrightWhiteOnBlue));
+  EXPECT_TRUE(s.shows(12, 1, std::string(18, ' '), kRedOnBlack));
+  EXPECT_TRUE(s.shows(12, 19, std::string(48, ' '), kBrightWhiteOnBlack));
 
   s.keys(kCheckWinners + "y" "04" "<Enter>" + kNineFortyFourteenThree);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(8, 8, "09  40  14  03"));
-  for (int column : {8, 12, 16, 20}) EXPECT_EQ(s.colours(8, column + 1), (Colours{15, 0}));
-  EXPECT_TRUE(s.shows(13, 24, std::string(48, ' '), {14, 0}));
-  EXPECT_TRUE(s.shows(12, 24, "Make Sure Printer is On and Ready.", {14, 0}));
-  EXPECT_TRUE(s.shows(14, 25, "Press ANY Key to Begin Printing.", {14, 0}));
+  for (int column : {8, 12, 16, 20}) EXPECT_EQ(s.colours(8, column + 1), kBrightWhiteOnBlack);
+  EXPECT_TRUE(s.shows(13, 24, std::string(48, ' '), kYellowOnBlack));
+  EXPECT_TRUE(s.shows(12, 24, "Make Sure Printer is On and Ready.", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(14, 25, "Press ANY Key to Begin Printing.", kYellowOnBlack));
 
   s.keys(kCheckWinners + "y" "04" "<Enter>" + kNineFortyFourteenThree + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
@@ -160,11 +161,11 @@ TEST(WheelCheckWinners, ASearchCountOutsideThreeToEighteenOrAWrongKeyIsRefused) 
     const char* keys;
     const char* message;
     Colours blanks;
-  } cases[] = {{"02", " OUT OF RANGE - TRY AGAIN! ", {11, 0}},
-               {"19", " OUT OF RANGE - TRY AGAIN! ", {11, 0}},
-               {"2<Enter>", " OUT OF RANGE - TRY AGAIN! ", {11, 0}},
-               {"a", " INVALID ENTRY - TRY AGAIN ", {15, 0}},
-               {"1a", " INVALID ENTRY - TRY AGAIN ", {15, 0}}};
+  } cases[] = {{"02", " OUT OF RANGE - TRY AGAIN! ", kLightCyanOnBlack},
+               {"19", " OUT OF RANGE - TRY AGAIN! ", kLightCyanOnBlack},
+               {"2<Enter>", " OUT OF RANGE - TRY AGAIN! ", kLightCyanOnBlack},
+               {"a", " INVALID ENTRY - TRY AGAIN ", kBrightWhiteOnBlack},
+               {"1a", " INVALID ENTRY - TRY AGAIN ", kBrightWhiteOnBlack}};
   for (const auto& c : cases) {
     Scenario s;
     set_up_wheel(s, hundred_twenty());
@@ -175,19 +176,19 @@ TEST(WheelCheckWinners, ASearchCountOutsideThreeToEighteenOrAWrongKeyIsRefused) 
     ASSERT_GE(pauses.size(), 2u);
     EXPECT_EQ(pauses[pauses.size() - 2], 5000) << c.keys;
     EXPECT_TRUE(
-        testing::shows(s.screen_at_pause(pauses.size() - 2), 14, 27, c.message, {1, 7}))
+        testing::shows(s.screen_at_pause(pauses.size() - 2), 14, 27, c.message, kBlueOnWhite))
         << c.keys;
     EXPECT_TRUE(s.shows(14, 27, std::string(37, ' '), c.blanks)) << c.keys;
-    EXPECT_TRUE(s.shows(12, 59, "_", {17, 7})) << c.keys;
+    EXPECT_TRUE(s.shows(12, 59, "_", kBlinkingBlueOnWhite)) << c.keys;
   }
   // "3" and Enter: 3, shown "03".
   Scenario s;
   set_up_wheel(s, hundred_twenty());
   s.keys(kCheckWinners + "n" "3<Enter>" "<Enter>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(13, 24, " Enter Your 3 Numbers For Search ", {15, 1}));
-  EXPECT_TRUE(s.shows(6, 16, "3 ", {11, 0}));
-  EXPECT_TRUE(s.shows(7, 16, "\xC4\xC4\xB4", {11, 0}));
+  EXPECT_TRUE(s.shows(13, 24, " Enter Your 3 Numbers For Search ", kBrightWhiteOnBlue));
+  EXPECT_TRUE(s.shows(6, 16, "3 ", kLightCyanOnBlack));
+  EXPECT_TRUE(s.shows(7, 16, "\xC4\xC4\xB4", kLightCyanOnBlack));
 }
 
 TEST(WheelCheckWinners, ASearchDepthOutsideTenToTIsAWrongEntry) {
@@ -202,10 +203,10 @@ TEST(WheelCheckWinners, ASearchDepthOutsideTenToTIsAWrongEntry) {
     const std::vector<long> pauses = s.pauses();
     EXPECT_EQ(pauses.back(), 6000) << depth;
     EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 14, 27,
-                               " WRONG ENTRY - TRY AGAIN! ", {4, 7}))
+                               " WRONG ENTRY - TRY AGAIN! ", kRedOnWhite))
         << depth;
-    EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), {4, 0})) << depth;
-    EXPECT_TRUE(s.shows(12, 8, " Select 10 To 120 Drawings", {1, 7})) << depth;
+    EXPECT_TRUE(s.shows(14, 1, std::string(80, ' '), kRedOnBlack)) << depth;
+    EXPECT_TRUE(s.shows(12, 8, " Select 10 To 120 Drawings", kBlueOnWhite)) << depth;
   }
   // 10 and a line that starts with no number (all).
   for (const auto& [depth, shown] : {std::pair{"10<Enter>", " 10"}, std::pair{"all<Enter>", "120"}}) {
@@ -230,11 +231,11 @@ TEST(WheelCheckWinners, XAfterThreeNumbersIsAnInvalidEntry) {
     EXPECT_EQ(s.beeps(), 1) << x;
     EXPECT_EQ(s.pauses().back(), 3500) << x;
     EXPECT_TRUE(testing::shows(s.screen_at_pause(s.pauses().size() - 1), 10, 27,
-                               "INVALID ENTRY - TRY AGAIN!", {14, 0}))
+                               "INVALID ENTRY - TRY AGAIN!", kYellowOnBlack))
         << x;
-    EXPECT_TRUE(s.shows(10, 27, std::string(28, ' '), {14, 0})) << x;
+    EXPECT_TRUE(s.shows(10, 27, std::string(28, ' '), kYellowOnBlack)) << x;
     EXPECT_TRUE(s.shows(8, 8, "09  40  14  ")) << x;
-    EXPECT_TRUE(s.shows(8, 20, "_", {31, 0})) << x;
+    EXPECT_TRUE(s.shows(8, 20, "_", kBlinkingBrightWhiteOnBlack)) << x;
   }
   // The other two messages, in yellow on black.
   Scenario s;
@@ -243,9 +244,9 @@ TEST(WheelCheckWinners, XAfterThreeNumbersIsAnInvalidEntry) {
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const std::vector<long> pauses = s.pauses();
   EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 2), 10, 25,
-                             "CHOICE EXCEEDS PICK FROM NUMBER", {14, 0}));
+                             "CHOICE EXCEEDS PICK FROM NUMBER", kYellowOnBlack));
   EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 10, 25,
-                             "DUPLICATED CHOICE -- TRY AGAIN!", {14, 0}));
+                             "DUPLICATED CHOICE -- TRY AGAIN!", kYellowOnBlack));
 }
 
 TEST(WheelCheckWinners, NoDrawingFound) {
@@ -296,9 +297,9 @@ TEST(WheelCheckWinners, ThePrinterTrap) {
   s.printer_fails_at_line(5).keys(kCheckWinners + search);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.printout_lines().size(), 4u);
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 0}));
-  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", {10, 0}));
-  EXPECT_TRUE(s.shows(20, 1, std::string(79, ' '), {0, 0}));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", kLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(20, 1, std::string(79, ' '), kBlackOnBlack));
   EXPECT_TRUE(s.shows_in_row(16, "printer not ready at line 5"));
 
   Scenario damaged;
@@ -309,7 +310,7 @@ TEST(WheelCheckWinners, ThePrinterTrap) {
   ASSERT_EQ(damaged.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   // The head and both report lines went out before the damaged record.
   EXPECT_EQ(damaged.printout_lines().size(), kHead.size() + 2 + 2);
-  EXPECT_TRUE(damaged.shows(12, 29, " Printer is Not Ready. ", {14, 0}));
+  EXPECT_TRUE(damaged.shows(12, 29, " Printer is Not Ready. ", kYellowOnBlack));
   EXPECT_TRUE(damaged.shows_in_row(16, "a/numbers.zyn, line 122"));
   damaged.keys(kCheckWinners + search + " ");
   ASSERT_EQ(damaged.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);

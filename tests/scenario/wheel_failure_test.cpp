@@ -37,16 +37,16 @@ TEST_P(WheelBetFailure, IsToldOnTheBetScreenAndAKeyLeadsBackToTheBetMenu) {
   s.keys(GetParam().keys);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER"));  // on the bet screen
-  EXPECT_TRUE(s.shows(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:", {14, 4}));
+  EXPECT_TRUE(s.shows(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:", kYellowOnRed));
   EXPECT_TRUE(s.shows_in_rows(12, 15, GetParam().reported, 8, 66));
-  EXPECT_EQ(s.colours(12, 8), (Colours{0, 7}));
-  EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", {15, 4}));
-  EXPECT_TRUE(s.shows(10, 5, "\xC9", {15, 4}));
+  EXPECT_EQ(s.colours(12, 8), kBlackOnWhite);
+  EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", kBrightWhiteOnRed));
+  EXPECT_TRUE(s.shows(10, 5, "\xC9", kBrightWhiteOnRed));
   EXPECT_EQ(s.beeps(), 1);
   s.keys(GetParam().keys + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
-  EXPECT_TRUE(s.shows(8, 17, " Select HOT NUMBERS Only     (WHEELING SYSTEMS) ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 17, " Select HOT NUMBERS Only     (WHEELING SYSTEMS) ", kBlackOnWhite));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,11 +46,11 @@ TEST(WheelListing, ThePrinterPromptComesFirstAndEscLeavesWithNothingPrinted) {
   set_up_wheel(s, plain_history());
   s.keep_pause_snapshots().keys(kHot + "bp");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 24, "Make Sure Printer is On and Ready.", {0, 7}));
-  EXPECT_TRUE(s.shows(14, 25, "Press ANY Key to Begin Printing.", {0, 7}));
+  EXPECT_TRUE(s.shows(12, 24, "Make Sure Printer is On and Ready.", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(14, 25, "Press ANY Key to Begin Printing.", kBlackOnWhite));
   const Screen& hint = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 6000);
-  EXPECT_TRUE(testing::shows(hint, 22, 32, "(Press ESC To EXIT)", {1, 7}));
+  EXPECT_TRUE(testing::shows(hint, 22, 32, "(Press ESC To EXIT)", kBlueOnWhite));
   EXPECT_TRUE(s.shows(22, 32, std::string(22, ' ')));
   s.keys(kHot + "bp<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
@@ -66,7 +66,7 @@ TEST(WheelListing, ThePrinterPromptComesFirstAndEscLeavesWithNothingPrinted) {
   const auto at = pauses.rend() - std::find(pauses.rbegin(), pauses.rend(), 6000);
   EXPECT_EQ(pauses[static_cast<std::size_t>(at)], 1500);
   EXPECT_TRUE(testing::shows(loading.screen_at_pause(static_cast<std::size_t>(at)), 12, 25,
-                             " Loading Printer Memory Now.... ", {15, 4}));
+                             " Loading Printer Memory Now.... ", kBrightWhiteOnRed));
   EXPECT_TRUE(testing::shows(loading.screen_at_pause(static_cast<std::size_t>(at)), 14, 24,
                              std::string(35, ' ')));
 }
@@ -79,9 +79,9 @@ TEST(WheelListing, APrinterNotReadyAbandonsTheBetAndTheTrapStaysArmed) {
   set_up_wheel(s, plain_history());
   s.with_file("checkbet.zyn", "kept\r\n").printer_fails_at_line(20).keys(kHot + "jp ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 20, "         ", {7, 7}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 4}));
-  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", {4, 7}));
+  EXPECT_TRUE(s.shows(12, 20, "         ", kWhiteOnWhite));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnRed));
+  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", kRedOnWhite));
   EXPECT_EQ(s.printout_lines().size(), 19u);
   // The key leads to the bet menu; a bet of a damaged wheel file then shows
   // the same screen, the reason under it.
@@ -91,7 +91,7 @@ TEST(WheelListing, APrinterNotReadyAbandonsTheBetAndTheTrapStaysArmed) {
          " " +
          kHot + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 4}));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnRed));
   EXPECT_TRUE(s.shows_in_row(16, "sys1.zyn, line 2: the file ends after 1 game; system B has 7"));
   EXPECT_EQ(s.file("checkbet.zyn"), "kept\r\n");
   s.keys(" ");
@@ -117,16 +117,16 @@ TEST(WheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
   // The question, with the answer echoed for its pause.
   const Screen& asked = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 1500);
-  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", {14, 4}));
-  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", {14, 4}));
-  EXPECT_TRUE(testing::shows(asked, 12, 11, "     ", {14, 4}));
-  EXPECT_TRUE(
-      testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?", {11, 4}));
-  EXPECT_TRUE(testing::shows(asked, 12, 64, "y", {11, 4}));
-  EXPECT_TRUE(s.shows(11, 16, "WARNING! - Previously Saved Bets Will Be REMOVED", {0, 7}));
-  EXPECT_TRUE(s.shows(13, 25, "Do You Want To Continue (Y/N)? ", {0, 7}));
-  EXPECT_TRUE(s.shows(13, 56, "_", {16, 7}));
-  EXPECT_TRUE(s.shows(20, 1, std::string(80, ' '), {7, 7}));  // the grid cleared
+  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", kYellowOnRed));
+  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", kYellowOnRed));
+  EXPECT_TRUE(testing::shows(asked, 12, 11, "     ", kYellowOnRed));
+  EXPECT_TRUE(testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?",
+                             kLightCyanOnRed));
+  EXPECT_TRUE(testing::shows(asked, 12, 64, "y", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(11, 16, "WARNING! - Previously Saved Bets Will Be REMOVED", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(13, 25, "Do You Want To Continue (Y/N)? ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(13, 56, "_", kBlinkingBlackOnWhite));
+  EXPECT_TRUE(s.shows(20, 1, std::string(80, ' '), kWhiteOnWhite));  // the grid cleared
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("checkbet.zyn"), "an older bet\r\n");
 
@@ -141,7 +141,8 @@ TEST(WheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
   EXPECT_EQ((std::vector<long>(pauses.end() - 3, pauses.end())),
             (std::vector<long>{1500, 1000, 1500}));
   const Screen& saving = s.screen_at_pause(pauses.size() - 1);
-  EXPECT_TRUE(testing::shows(saving, 11, 29, " Saving Bet Selections ", {26, 0}));
+  EXPECT_TRUE(
+      testing::shows(saving, 11, 29, " Saving Bet Selections ", kBlinkingLightGreenOnBlack));
   EXPECT_TRUE(testing::shows(saving, 13, 25, std::string(47, ' ')));
 }
 
@@ -172,9 +173,9 @@ TEST(WheelSave, ASavedBetThatCannotBeWrittenIsReportedAndKept) {
   std::filesystem::permissions(s.path("checkbet.zyn"), std::filesystem::perms::owner_read);
   s.keys(kHot + "bs yy");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:", {14, 4}));
+  EXPECT_TRUE(s.shows(11, 8, "PLACE YOUR BETS Cannot Use Its Data Files:", kYellowOnRed));
   EXPECT_TRUE(s.shows_in_row(12, "checkbet.zyn"));
-  EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", {15, 4}));
+  EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", kBrightWhiteOnRed));
   EXPECT_EQ(s.file("checkbet.zyn"), "kept\r\n");
   s.keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);

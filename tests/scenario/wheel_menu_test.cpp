@@ -10,9 +10,9 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kFrame{14, 4};
-constexpr Colours kItem{10, 0};
-constexpr Colours kBar{0, 7};
+constexpr Colours kFrame = kYellowOnRed;
+constexpr Colours kItem = kLightGreenOnBlack;
+constexpr Colours kBar = kBlackOnWhite;
 
 const std::vector<std::string> kItems = {
     " Select HOT NUMBERS Only     (WHEELING SYSTEMS) ",
@@ -42,7 +42,7 @@ TEST(WheelMenu, TheRestartPointIsPaintedAsTheFrameGivesIt) {
   Scenario s;
   set_up_wheel(s, plain_history());
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.screen().border(), 4);
+  EXPECT_EQ(s.screen().border(), colour::kRed);
   EXPECT_TRUE(s.shows(2, 10, "\xC9\xCD\xCD", kFrame));
   EXPECT_TRUE(s.shows(2, 70, "\xBB", kFrame));
   EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kFrame));
@@ -54,12 +54,12 @@ TEST(WheelMenu, TheRestartPointIsPaintedAsTheFrameGivesIt) {
   }
   EXPECT_TRUE(s.shows(18, 10, "\xC8\xCD", kFrame));
   EXPECT_TRUE(s.shows(18, 70, "\xBC", kFrame));
-  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", {4, 7}));
-  EXPECT_TRUE(s.shows(7, 67, "\x12", {14, 0}));
+  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", kRedOnWhite));
+  EXPECT_TRUE(s.shows(7, 67, "\x12", kYellowOnBlack));
   EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kFrame));
   // The black menu area: 57 cells from column 12, rows 7 to 17; the frame's
   // red on either side of it.
-  EXPECT_TRUE(s.shows(17, 12, std::string(57, ' '), {0, 0}));
+  EXPECT_TRUE(s.shows(17, 12, std::string(57, ' '), kBlackOnBlack));
   EXPECT_EQ(s.colours(7, 11), kFrame);
   EXPECT_EQ(s.colours(7, 69), kFrame);
   EXPECT_TRUE(s.shows(8, 15, "\xFE ", kItem));
@@ -113,10 +113,10 @@ TEST(WheelMenu, TheRankedMethodsAreRefusedBelowTenRecordedDrawings) {
     EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 21, 5,
                                " Sorry, Request Aborted.... Data Base MUST Contain 10 or More "
                                "Drawings. ",
-                               {0, 7}));
-    EXPECT_TRUE(s.shows(21, 5, std::string(73, ' '), {4, 4}));
+                               kBlackOnWhite));
+    EXPECT_TRUE(s.shows(21, 5, std::string(73, ' '), kRedOnRed));
     EXPECT_EQ(barred_item(s), 1) << method;
-    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", {4, 7}));
+    EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", kRedOnWhite));
   }
 }
 

@@ -16,7 +16,7 @@ using testing::Lines;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kPanel{4, 7};
+constexpr Colours kPanel = kRedOnWhite;
 
 // plain_history(): the twelve hottest are 49 down to 38, the twelve coldest
 // 1 to 12, never drawn (their ranked texts " 1" to " 9", "10", "11", "12").
@@ -57,15 +57,17 @@ TEST(WheelRollYourOwn, TheScreenAndTheTicketCountPrompt) {
   set_up_wheel(s, plain_history());
   s.keep_pause_snapshots().keys(kRollYourOwn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(shows_title_frame(s, "ROLL YOUR OWN LOTTERY TICKETS", {10, 0}, {14, 0}));
-  EXPECT_TRUE(s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 66, "_", {20, 7}));
-  EXPECT_TRUE(s.shows(12, 67, "  } ", {1, 7}));
+  EXPECT_TRUE(
+      shows_title_frame(s, "ROLL YOUR OWN LOTTERY TICKETS", kLightGreenOnBlack, kYellowOnBlack));
+  EXPECT_TRUE(
+      s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 66, "_", kBlinkingRedOnWhite));
+  EXPECT_TRUE(s.shows(12, 67, "  } ", kBlueOnWhite));
   EXPECT_EQ(s.pauses().back(), 6000);
   EXPECT_TRUE(testing::shows(s.screen_at_pause(s.pauses().size() - 1), 22, 32,
-                             "(Press ESC To EXIT)", {15, 0}));
-  EXPECT_TRUE(s.shows(22, 32, std::string(22, ' '), {15, 0}));
-  EXPECT_EQ(s.screen().border(), 0);
+                             "(Press ESC To EXIT)", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.shows(22, 32, std::string(22, ' '), kBrightWhiteOnBlack));
+  EXPECT_EQ(s.screen().border(), colour::kBlack);
 }
 
 // The entry text shows on the picks panel's first line; the next key after
@@ -81,16 +83,16 @@ TEST(WheelRollYourOwn, TicketCountsOfOneToThreeKeys) {
     set_up_wheel(s, plain_history());
     s.keep_pause_snapshots().keys(kRollYourOwn + c.keys);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.keys;
-    EXPECT_TRUE(s.shows(8, 25, "TOTAL TICKETS TO PLAY:       {", {1, 7})) << c.keys;
+    EXPECT_TRUE(s.shows(8, 25, "TOTAL TICKETS TO PLAY:       {", kBlueOnWhite)) << c.keys;
     EXPECT_TRUE(s.shows(8, 55, c.text, kPanel)) << c.keys;
-    EXPECT_TRUE(s.shows(8, 58, "}", {1, 7})) << c.keys;
-    EXPECT_TRUE(s.shows(10, 57, "_", {20, 7})) << c.keys;  // the HOT pick waits
+    EXPECT_TRUE(s.shows(8, 58, "}", kBlueOnWhite)) << c.keys;
+    EXPECT_TRUE(s.shows(10, 57, "_", kBlinkingRedOnWhite)) << c.keys;  // the HOT pick waits
     // The entry text for its pause, then the prompt's row blanked.
     const std::vector<long> pauses = s.pauses();
     ASSERT_EQ(pauses.back(), 6000) << c.keys;
     EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 12, 66, c.text, kPanel))
         << c.keys;
-    EXPECT_TRUE(s.shows(12, 9, std::string(12, ' '), {1, 0})) << c.keys;
+    EXPECT_TRUE(s.shows(12, 9, std::string(12, ' '), kBlueOnBlack)) << c.keys;
     EXPECT_EQ(s.beeps(), 0) << c.keys;
   }
   // Two keys of at most 10 wait for a third.
@@ -100,7 +102,7 @@ TEST(WheelRollYourOwn, TicketCountsOfOneToThreeKeys) {
     s.keys(kRollYourOwn + keys);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << keys;
     EXPECT_TRUE(s.shows(12, 66, keys, kPanel)) << keys;
-    EXPECT_TRUE(s.shows(12, 68, "_", {20, 7})) << keys;
+    EXPECT_TRUE(s.shows(12, 68, "_", kBlinkingRedOnWhite)) << keys;
   }
 }
 
@@ -122,16 +124,18 @@ TEST(WheelRollYourOwn, ACountOutsideOneToHundredOrAWrongKeyIsRefused) {
     EXPECT_EQ(pauses[pauses.size() - 2], 3500) << c.keys;
     const Screen& message = s.screen_at_pause(pauses.size() - 2);
     if (c.invalid) {
-      EXPECT_TRUE(testing::shows(message, 15, 26, " INVALID ENTRY - TRY AGAIN! ", {1, 7})) << c.keys;
-      EXPECT_TRUE(s.shows(15, 25, std::string(46, ' '), {1, 0})) << c.keys;
-    } else {
-      EXPECT_TRUE(testing::shows(message, 15, 25, " CHOICE OUTSIDE RANGE - TRY AGAIN! ", {4, 7}))
+      EXPECT_TRUE(testing::shows(message, 15, 26, " INVALID ENTRY - TRY AGAIN! ", kBlueOnWhite))
           << c.keys;
-      EXPECT_TRUE(s.shows(15, 24, std::string(39, ' '), {4, 0})) << c.keys;
+      EXPECT_TRUE(s.shows(15, 25, std::string(46, ' '), kBlueOnBlack)) << c.keys;
+    } else {
+      EXPECT_TRUE(
+          testing::shows(message, 15, 25, " CHOICE OUTSIDE RANGE - TRY AGAIN! ", kRedOnWhite))
+          << c.keys;
+      EXPECT_TRUE(s.shows(15, 24, std::string(39, ' '), kRedOnBlack)) << c.keys;
     }
     // Asked again from its first cell.
-    EXPECT_TRUE(s.shows(12, 66, "_", {20, 7})) << c.keys;
-    EXPECT_TRUE(s.shows(12, 67, "  }", {1, 7})) << c.keys;
+    EXPECT_TRUE(s.shows(12, 66, "_", kBlinkingRedOnWhite)) << c.keys;
+    EXPECT_TRUE(s.shows(12, 67, "  }", kBlueOnWhite)) << c.keys;
   }
 }
 
@@ -145,11 +149,11 @@ TEST(WheelRollYourOwn, ThePicksPanel) {
   EXPECT_TRUE(s.shows(9, 61, "\xB9", kPanel));
   EXPECT_TRUE(s.shows(15, 21, "\xCC\xCD", kPanel));
   EXPECT_TRUE(s.shows(18, 61, "\xBC", kPanel));
-  EXPECT_TRUE(s.shows(10, 25, "Enter HOT Picks    (0 TO 6):   {", {1, 7}));
-  EXPECT_TRUE(s.shows(12, 25, "Enter DUE Picks    (0 TO 6):   { }", {1, 7}));
-  EXPECT_TRUE(s.shows(14, 25, "Enter RANDOM Picks (0 TO 6):   { }", {1, 7}));
-  EXPECT_TRUE(s.shows(16, 22, " Your selections MUST TOTAL 6.  Choose", {0, 7}));
-  EXPECT_TRUE(s.shows(17, 22, " combinations of HOT, DUE & RANDOM #'s", {0, 7}));
+  EXPECT_TRUE(s.shows(10, 25, "Enter HOT Picks    (0 TO 6):   {", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 25, "Enter DUE Picks    (0 TO 6):   { }", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(14, 25, "Enter RANDOM Picks (0 TO 6):   { }", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(16, 22, " Your selections MUST TOTAL 6.  Choose", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(17, 22, " combinations of HOT, DUE & RANDOM #'s", kBlackOnWhite));
   EXPECT_TRUE(s.shows(11, 22, std::string(39, ' '), kPanel));
 }
 
@@ -158,13 +162,13 @@ TEST(WheelRollYourOwn, HotTwoAndDueTwoLeaveTwoRandomPicks) {
   set_up_wheel(s, plain_history());
   s.keys(kRollYourOwn + "2522");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 45, "0 TO 4", {1, 7}));
-  EXPECT_TRUE(s.shows(14, 45, "2 TO 2", {1, 7}));
+  EXPECT_TRUE(s.shows(12, 45, "0 TO 4", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(14, 45, "2 TO 2", kBlueOnWhite));
   EXPECT_TRUE(s.shows(10, 57, "2", kPanel));
   EXPECT_TRUE(s.shows(12, 57, "2", kPanel));
   EXPECT_TRUE(s.shows(14, 57, "2", kPanel));
-  EXPECT_TRUE(s.shows(20, 24, " Make Sure PRINTER is ON and READY ", {11, 4}));
-  EXPECT_TRUE(s.shows(21, 24, "   Press ANY Key To Continue....   ", {11, 4}));
+  EXPECT_TRUE(s.shows(20, 24, " Make Sure PRINTER is ON and READY ", kLightCyanOnRed));
+  EXPECT_TRUE(s.shows(21, 24, "   Press ANY Key To Continue....   ", kLightCyanOnRed));
   EXPECT_EQ(s.beeps(), 1);
 
   s.keys(kRollYourOwn + "2522 ");
@@ -198,7 +202,7 @@ TEST(WheelRollYourOwn, HotSixTakesEveryNumberFromTheHotPool) {
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 57, "0", kPanel));
   EXPECT_TRUE(s.shows(14, 57, "0", kPanel));
-  EXPECT_TRUE(s.shows(12, 45, "0 TO 6", {1, 7}));
+  EXPECT_TRUE(s.shows(12, 45, "0 TO 6", kBlueOnWhite));
   s.keys(kRollYourOwn + "7<Enter>6 ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const Lines printed = s.printout_lines();
@@ -224,10 +228,10 @@ TEST(WheelRollYourOwn, PicksAboveSixInAllAreRefused) {
     EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 21, 23,
                                " INPUT is OUT OF RANGE -- TRY AGAIN! ", kPanel))
         << keys;
-    EXPECT_TRUE(s.shows(21, 23, std::string(37, ' '), {0, 0})) << keys;
+    EXPECT_TRUE(s.shows(21, 23, std::string(37, ' '), kBlackOnBlack)) << keys;
     // The panel's lines again, the HOT pick first.
-    EXPECT_TRUE(s.shows(12, 25, "Enter DUE Picks    (0 TO 6):   { }", {1, 7})) << keys;
-    EXPECT_TRUE(s.shows(10, 57, "_", {20, 7})) << keys;
+    EXPECT_TRUE(s.shows(12, 25, "Enter DUE Picks    (0 TO 6):   { }", kBlueOnWhite)) << keys;
+    EXPECT_TRUE(s.shows(10, 57, "_", kBlinkingRedOnWhite)) << keys;
   }
 }
 
@@ -284,15 +288,15 @@ TEST(WheelRollYourOwn, APrinterNotReadyAndTheTrapThatStaysArmed) {
   s.printer_fails_at_line(12).keys(kRollYourOwn + "2533 ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.printout_lines().size(), 11u);
-  EXPECT_TRUE(s.shows(5, 1, std::string(79, ' '), {0, 0}));
-  EXPECT_TRUE(s.shows(21, 1, std::string(79, ' '), {0, 0}));
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 0}));
-  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", {10, 0}));
+  EXPECT_TRUE(s.shows(5, 1, std::string(79, ' '), kBlackOnBlack));
+  EXPECT_TRUE(s.shows(21, 1, std::string(79, ' '), kBlackOnBlack));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(14, 24, "    Press Any Key To Continue.....", kLightGreenOnBlack));
   EXPECT_TRUE(s.shows_in_row(16, "printer not ready at line 12"));
   s.with_file("sys1.zyn", "1,2,3,4,5,6\r\n");
   s.keys(kRollYourOwn + "2533  " + kHot + "b");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 0}));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnBlack));
   EXPECT_TRUE(s.shows_in_row(16, "sys1.zyn, line 2: the file ends after 1 game"));
   s.keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
@@ -307,7 +311,7 @@ TEST(WheelRollYourOwn, ADatabaseThatCannotBeRankedEndsOnThePrinterScreen) {
   s.without_file("a/numbers.zyn").keys(kRollYourOwn + "2533 ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.printout_lines().size(), kHeadLines);
-  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", {14, 0}));
+  EXPECT_TRUE(s.shows(12, 29, " Printer is Not Ready. ", kYellowOnBlack));
   EXPECT_TRUE(s.shows_in_row(16, "numbers.zyn"));
   s.keys(" ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);

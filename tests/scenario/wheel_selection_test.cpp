@@ -12,7 +12,7 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kBet{1, 7};
+constexpr Colours kBet = kBlueOnWhite;
 
 // The six two-cell texts of a ranked straight six, row 12 from column 33.
 std::vector<std::string> straight_six(const Scenario& s) {
@@ -52,9 +52,9 @@ TEST(WheelStraightSix, TheRankedMethodsShowTheirSixNumbers) {
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.name;
     EXPECT_EQ(straight_six(s), c.six) << c.name;
     EXPECT_TRUE(s.shows(12, 33, c.six[0], kBet)) << c.name;
-    EXPECT_TRUE(s.shows(10, 30, "   STRAIGHT SIX BET:   ", {15, 6})) << c.name;
-    EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", {14, 1})) << c.name;
-    EXPECT_TRUE(s.shows(5, 2, " FULL SYSTEM - STRAIGHT SIX - 1 GAME -", {14, 1})) << c.name;
+    EXPECT_TRUE(s.shows(10, 30, "   STRAIGHT SIX BET:   ", kBrightWhiteOnBrown)) << c.name;
+    EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", kYellowOnBlue)) << c.name;
+    EXPECT_TRUE(s.shows(5, 2, " FULL SYSTEM - STRAIGHT SIX - 1 GAME -", kYellowOnBlue)) << c.name;
   }
 }
 
@@ -63,10 +63,10 @@ TEST(WheelStraightSix, YourOwnIsNotAvailableAndAnyKeyLeadsToTheRestartPoint) {
   set_up_wheel(s, plain_history());
   s.keys(kYourOwn + "A");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(
-      s.shows(12, 8, " SORRY! This Option NOT AVAILABLE with STRAIGHT SIX Bet Choice. ", {15, 4}));
+  EXPECT_TRUE(s.shows(12, 8, " SORRY! This Option NOT AVAILABLE with STRAIGHT SIX Bet Choice. ",
+                      kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows(10, 30, std::string(23, ' '), kBet));
-  EXPECT_TRUE(s.shows(5, 51, "- YOUR NUMBERS -", {15, 1}));
+  EXPECT_TRUE(s.shows(5, 51, "- YOUR NUMBERS -", kBrightWhiteOnBlue));
   EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > "));
   s.keys(kYourOwn + "a<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
@@ -83,7 +83,7 @@ TEST(WheelStraightSix, RandomDrawsSixDifferentNumbersAfterSevenStirringPasses) {
       .keys(kRandom + "A");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 30, " 5  12  49  1  23  34 ", kBet));
-  EXPECT_TRUE(s.shows(5, 51, " RANDOM NUMBERS ", {7, 1}));
+  EXPECT_TRUE(s.shows(5, 51, " RANDOM NUMBERS ", kWhiteOnBlue));
   EXPECT_TRUE(s.shows(10, 30, "   STRAIGHT SIX BET:   "));
   // The system selection's pause, then one after each draw.
   EXPECT_EQ(s.pauses(), (std::vector<long>{1500, 1500, 1500, 1500, 1500, 1500, 1500}));
@@ -140,11 +140,11 @@ TEST(WheelWheelSelection, YourOwnTakesSevenNumbersWithItsThreeMessages) {
     Colours colours;
     int blanked_at;  // the first of the two blanks after the message
   } messages[] = {
-      {27, "INVALID ENTRY - TRY AGAIN!", {4, 7}, 13},
-      {27, "INVALID ENTRY - TRY AGAIN!", {4, 7}, 12},
-      {25, "CHOICE EXCEEDS PICK FROM NUMBER", {5, 7}, 17},
-      {25, "DUPLICATED CHOICE -- TRY AGAIN!", {1, 7}, 21},
-      {27, "INVALID ENTRY - TRY AGAIN!", {4, 7}, 21},
+      {27, "INVALID ENTRY - TRY AGAIN!", kRedOnWhite, 13},
+      {27, "INVALID ENTRY - TRY AGAIN!", kRedOnWhite, 12},
+      {25, "CHOICE EXCEEDS PICK FROM NUMBER", kMagentaOnWhite, 17},
+      {25, "DUPLICATED CHOICE -- TRY AGAIN!", kBlueOnWhite, 21},
+      {27, "INVALID ENTRY - TRY AGAIN!", kRedOnWhite, 21},
   };
   std::vector<std::size_t> message_pauses;
   for (std::size_t i = 0; i < s.pauses().size(); ++i) {
@@ -155,7 +155,8 @@ TEST(WheelWheelSelection, YourOwnTakesSevenNumbersWithItsThreeMessages) {
     const Screen& at = s.screen_at_pause(message_pauses[i]);
     EXPECT_TRUE(testing::shows(at, 10, messages[i].column, messages[i].text, messages[i].colours))
         << i;
-    EXPECT_TRUE(testing::shows(at, 13, 26, " Enter Your 7 Numbers Above. ", {15, 6})) << i;
+    EXPECT_TRUE(testing::shows(at, 13, 26, " Enter Your 7 Numbers Above. ", kBrightWhiteOnBrown))
+        << i;
   }
   EXPECT_EQ(s.beeps(), 5);
   // The message row is blank again.

@@ -10,16 +10,16 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-constexpr Colours kScreen{10, 6};
-constexpr Colours kLabel{11, 6};
-constexpr Colours kLetterBox{4, 7};
+constexpr Colours kScreen = kLightGreenOnBrown;
+constexpr Colours kLabel = kLightCyanOnBrown;
+constexpr Colours kLetterBox = kRedOnWhite;
 
 TEST(WheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
   Scenario s;
   set_up_wheel(s, plain_history());
   s.keys(kHot);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.screen().border(), 6);
+  EXPECT_EQ(s.screen().border(), colour::kBrown);
   EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kScreen));
   EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kScreen));
   EXPECT_TRUE(s.shows(2, 63, "\xBB", kScreen));
@@ -29,8 +29,8 @@ TEST(WheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
   EXPECT_TRUE(s.shows(4, 63, "\xBC", kScreen));
   EXPECT_TRUE(s.shows(3, 23, "PLACE YOUR BETS - SYSTEM SELECTION", kLabel));
   EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kScreen));
-  EXPECT_TRUE(s.shows(9, 9, "  FULL SYSTEMS:", {14, 6}));
-  EXPECT_TRUE(s.shows(6, 32, "ABBREVIATED SYSTEMS:", {14, 6}));
+  EXPECT_TRUE(s.shows(9, 9, "  FULL SYSTEMS:", kYellowOnBrown));
+  EXPECT_TRUE(s.shows(6, 32, "ABBREVIATED SYSTEMS:", kYellowOnBrown));
   const struct {
     char letter;
     int row;
@@ -52,9 +52,9 @@ TEST(WheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
     EXPECT_TRUE(s.shows(c.row, c.column, std::string{' ', c.letter, ' '}, kLetterBox)) << c.letter;
     EXPECT_TRUE(s.shows(c.row, c.column + 3, c.label, kLabel)) << c.letter;
   }
-  EXPECT_TRUE(s.shows(22, 30, "< Press ESC To EXIT >", {7, 6}));
-  EXPECT_TRUE(s.shows(20, 7, "ENTER CHOICE: ", {15, 6}));
-  EXPECT_TRUE(s.shows(20, 21, "_", {30, 6}));
+  EXPECT_TRUE(s.shows(22, 30, "< Press ESC To EXIT >", kWhiteOnBrown));
+  EXPECT_TRUE(s.shows(20, 7, "ENTER CHOICE: ", kBrightWhiteOnBrown));
+  EXPECT_TRUE(s.shows(20, 21, "_", kBlinkingYellowOnBrown));
 }
 
 TEST(WheelSystemSelection, ALetterInEitherCaseSelectsItsSystem) {
@@ -64,9 +64,10 @@ TEST(WheelSystemSelection, ALetterInEitherCaseSelectsItsSystem) {
     s.keep_pause_snapshots().keys(kHot + key);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << key;
     // The key echoed for the pause, then the bet screen of system G.
-    EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 20, 21, key, {14, 6})) << key;
+    EXPECT_TRUE(testing::shows(s.screen_at_pause(0), 20, 21, key, kYellowOnBrown)) << key;
     EXPECT_EQ(s.pauses().front(), 1500);
-    EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 9 NUMBERS 4/4 - 12 GAMES ", {14, 1})) << key;
+    EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 9 NUMBERS 4/4 - 12 GAMES ", kYellowOnBlue))
+        << key;
     EXPECT_EQ(your_row(s, 9).size(), 9u);
   }
 }
@@ -78,13 +79,13 @@ TEST(WheelSystemSelection, AnyOtherKeyIsAnInvalidChoiceAndTheQuestionComesAgain)
     s.keep_pause_snapshots().keys(kHot + key);
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << key;
     ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 4000})) << key;
-    EXPECT_TRUE(
-        testing::shows(s.screen_at_pause(1), 22, 25, "< INVALID CHOICE - TRY AGAIN >", {0, 6}))
+    EXPECT_TRUE(testing::shows(s.screen_at_pause(1), 22, 25, "< INVALID CHOICE - TRY AGAIN >",
+                               kBlackOnBrown))
         << key;
     EXPECT_EQ(s.beeps(), 1) << key;
     // Blanked again (33 cells), the prompt written anew over them.
     EXPECT_TRUE(s.shows(22, 25, "     < Press ESC To EXIT >    ")) << key;
-    EXPECT_TRUE(s.shows(20, 21, "_", {30, 6})) << key;
+    EXPECT_TRUE(s.shows(20, 21, "_", kBlinkingYellowOnBrown)) << key;
   }
 }
 
@@ -94,7 +95,7 @@ TEST(WheelSystemSelection, EscLeadsBackToTheBetMenu) {
   s.keys(kDue + "<Esc>");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU "));
-  EXPECT_TRUE(s.shows(8, 17, " Select HOT NUMBERS Only     (WHEELING SYSTEMS) ", {0, 7}));
+  EXPECT_TRUE(s.shows(8, 17, " Select HOT NUMBERS Only     (WHEELING SYSTEMS) ", kBlackOnWhite));
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ std::string readable(const Screen& screen, int row, int column = 1, int length =
   return text;
 }
 
-Colours colours_of(const Cell& cell) { return Colours{cell.fg + (cell.blink ? 16 : 0), cell.bg}; }
-
 std::string colour_text(Colours colours) {
   return std::to_string(colours.fg) + "," + std::to_string(colours.bg);
 }
@@ -88,6 +86,14 @@ std::string numbered(char mark, std::size_t index, const std::string& text) {
 }
 
 }  // namespace
+
+Colours colours_of(const Cell& cell) {
+  return Colours{cell.blink ? colour::blinking(cell.fg) : cell.fg, cell.bg};
+}
+
+Colours colours_at(const Screen& screen, int row, int column) {
+  return colours_of(screen.at(row, column));
+}
 
 std::string readable_cells(const Screen& screen, int row, int column, int length) {
   return readable(screen, row, column, length);

@@ -4,14 +4,15 @@
 // AssertionResult, used as EXPECT_TRUE(shows(...)) or ASSERT_TRUE(...).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "common/console/screen.h"
+#include "tests/support/colour_names.h"
 
 namespace quorvix::testing {
 
@@ -27,11 +28,16 @@ std::string screen_dump(const Screen& screen);
 // glyphs as their Unicode pictures, in UTF-8).
 std::string readable_cells(const Screen& screen, int row, int column, int length);
 
+// The colours of a cell, or of the cell at (row, column), as the programs set
+// them: a blinking foreground as 16-31.
+Colours colours_of(const Cell& cell);
+Colours colours_at(const Screen& screen, int row, int column);
+
 // Whether the screen shows `text` at (row, column).
 ::testing::AssertionResult shows(const Screen& screen, int row, int column,
                                  std::string_view text);
 // ... and every one of its cells in `colours` (a blinking foreground as 16-31):
-//   EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", {14, 0}));
+//   EXPECT_TRUE(shows(s.screen(), 3, 31, " M A I N  M E N U ", kYellowOnBlack));
 ::testing::AssertionResult shows(const Screen& screen, int row, int column, std::string_view text,
                                  Colours colours);
 

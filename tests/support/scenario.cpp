@@ -166,10 +166,7 @@ std::string Scenario::text_at(int row, int column, int length) const {
                                        static_cast<std::size_t>(length));
 }
 
-Colours Scenario::colours(int row, int column) const {
-  const Cell& c = cell(row, column);
-  return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
-}
+Colours Scenario::colours(int row, int column) const { return colours_at(screen(), row, column); }
 
 ::testing::AssertionResult Scenario::shows(int row, int column, std::string_view text) const {
   return testing::shows(screen(), row, column, text);

@@ -6,7 +6,7 @@
 //   s.with_file("b/numbers.zyn", header + lines)     // fixture files, inline
 //    .keys("49<Enter><Down><Esc>");                  // keys, in parse_key_script's notation
 //   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);  // until the keys are used up
-//   EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", {14, 0}));    // text and colours
+//   EXPECT_TRUE(s.shows(3, 31, " M A I N  M E N U ", kYellowOnBlack));  // text and colours
 //   EXPECT_TRUE(s.shows_rows(7, 9, {"  ONE", "", "  TWO"}));       // rows as text
 //   EXPECT_TRUE(s.printout_is({"line 1", "line 2", "\f"}));          // the printed lines
 //

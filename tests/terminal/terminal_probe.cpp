@@ -5,8 +5,8 @@
 // status row shows the notation of the last key; ESC writes "ESC", waits for
 // one more key and ends the probe. Exit codes as zynmenu's: 0, 1 on an error,
 // 130 after a stop signal.
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -14,13 +14,14 @@
 #include "common/console/console.h"
 #include "common/console/glyphs.h"
 #include "common/console/terminal_backend.h"
+#include "common/ui/colours.h"
 
 namespace quorvix {
 namespace {
 
-constexpr Colours kScreen{15, 1};
-constexpr Colours kMenuNormal{14, 0};
-constexpr Colours kMenuSelected{0, 7};
+constexpr Colours kScreen = kBrightWhiteOnBlue;
+constexpr Colours kMenuNormal = kYellowOnBlack;
+constexpr Colours kMenuSelected = kBlackOnWhite;
 constexpr int kStatusRow = 22;
 constexpr int kEscRow = 20;
 
@@ -120,7 +121,7 @@ void run_probe(Console& console) {
   console.put(3, 5, "TERMINAL PROBE");
   draw_glyph_samples(console);
   draw_foregrounds(console);
-  console.color(16 + 14, 1);
+  console.color(colour::blinking(colour::kYellow), colour::kBlue);
   console.put(12, 3, "BLINKING");
   ProbeMenu menu(console, 14, 30);
   menu.draw();

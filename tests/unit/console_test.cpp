@@ -55,27 +55,27 @@ TEST_F(ConsoleFixture, EndingALineOnRowTwentyFiveScrollsTheScreenUp) {
 }
 
 TEST_F(ConsoleFixture, TextCarriesTheCurrentColoursAndBlinkingForegrounds) {
-  console.color(26, 1);
+  console.color(kBlinkingLightGreenOnBlue);
   console.put(4, 4, "_");
-  EXPECT_TRUE(shows(screen(), 4, 4, "_", {26, 1}));
+  EXPECT_TRUE(shows(screen(), 4, 4, "_", kBlinkingLightGreenOnBlue));
   const Cell& cell = console.screen().at(4, 4);
-  EXPECT_EQ(cell.fg, 10);
+  EXPECT_EQ(cell.fg, colour::kLightGreen);
   EXPECT_TRUE(cell.blink);
 }
 
 TEST_F(ConsoleFixture, ClearFillsEveryCellWithBlanksInTheBackgroundAndHomesTheCursor) {
   console.put(10, 10, "text");
-  console.color(15, 1, 1);
+  console.color(colour::kBrightWhite, colour::kBlue, colour::kBlue);
   console.cls();
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) {
       ASSERT_EQ(console.screen().at(r, c).glyph, ' ');
-      ASSERT_EQ(console.screen().at(r, c).bg, 1);
+      ASSERT_EQ(console.screen().at(r, c).bg, colour::kBlue);
     }
   }
   EXPECT_EQ(console.screen().cursor_row(), 1);
   EXPECT_EQ(console.screen().cursor_column(), 1);
-  EXPECT_EQ(console.screen().border(), 1);
+  EXPECT_EQ(console.screen().border(), colour::kBlue);
 }
 
 TEST_F(ConsoleFixture, EveryByteIsAGlyphSoControlCharactersNeverActAsControls) {

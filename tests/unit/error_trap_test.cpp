@@ -1,6 +1,8 @@
 // The error trap: the program's own error screen with the error's text
 // masked and cut to fit, the step it goes back to, errors let out before
 // the trap is armed, and the screen of a trap armed in the failing step.
+#include "common/ui/error_trap.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +13,7 @@
 #include "common/console/scripted_backend.h"
 #include "common/files/file_error.h"
 #include "common/printer/printer.h"
-#include "common/ui/error_trap.h"
+#include "common/ui/colours.h"
 
 namespace quorvix {
 namespace {
@@ -60,18 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
 struct Trap : ::testing::Test {
   ScriptedBackend backend;
   Console console{backend};
-  ErrorScreen screen{.paint =
-                         [](Console& c) {
-                           c.color(11, 0);
-                           c.cls();
-                           c.put(12, 14, "Data File Not Found");
-                           c.color(14, 0);
-                         },
-                     .message = {.row = 16,
-                                 .column = 2,
-                                 .width = 78,
-                                 .colours = {11, 0},
-                                 .centred = true}};
+  ErrorScreen screen{
+      .paint =
+          [](Console& c) {
+            c.color(kLightCyanOnBlack);
+            c.cls();
+            c.put(12, 14, "Data File Not Found");
+            c.color(kYellowOnBlack);
+          },
+      .message = {
+          .row = 16, .column = 2, .width = 78, .colours = kLightCyanOnBlack, .centred = true}};
 };
 
 TEST_F(Trap, ShowsTheProgramsScreenWithTheErrorsTextAndGoesBackWhereTheKeySays) {
@@ -84,8 +84,8 @@ TEST_F(Trap, ShowsTheProgramsScreenWithTheErrorsTextAndGoesBackWhereTheKeySays) 
   const std::string text = "a/numbers.zyn, line 3: bad";
   const int column = 2 + (78 - static_cast<int>(text.size())) / 2;
   EXPECT_EQ(console.screen().row_text(16).substr(column - 1, text.size()), text);
-  EXPECT_EQ(console.screen().at(16, column).fg, 11);
-  EXPECT_EQ(console.colours(), (Colours{14, 0})) << "the colours the screen left";
+  EXPECT_EQ(console.screen().at(16, column).fg, colour::kLightCyan);
+  EXPECT_EQ(console.colours(), kYellowOnBlack) << "the colours the screen left";
 }
 
 TEST_F(Trap, ReturnsTheStepsOwnResultWhenNothingGoesWrong) {

@@ -6,6 +6,7 @@
 #include "common/console/keys.h"
 #include "common/console/scripted_backend.h"
 #include "common/ui/two_digit_field.h"
+#include "tests/support/checks.h"
 
 namespace quorvix {
 namespace {
@@ -101,19 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoDigitField, MarksAndEchoesInItsColoursOnItsBackground) {
   ScriptedBackend backend("4");
   Console console(backend);
-  console.color(14, 0);
+  console.color(kYellowOnBlack);
   const TwoDigitStyle style{.row = 11,
                             .column = 24,
-                            .background = 3,
-                            .keys = {.mark = 20, .echo = 4}};
+                            .background = colour::kCyan,
+                            .keys = {.mark = colour::blinking(colour::kRed), .echo = colour::kRed}};
   EXPECT_THROW(two_digit_field(console, style), ConsoleStop);
   const Cell& echo = console.screen().at(11, 24);
   EXPECT_EQ(echo.glyph, '4');
-  EXPECT_EQ((Colours{echo.fg, echo.bg}), (Colours{4, 3}));
+  EXPECT_EQ(testing::colours_of(echo), kRedOnCyan);
   const Cell& mark = console.screen().at(11, 25);
   EXPECT_EQ(mark.glyph, '_');
-  EXPECT_TRUE(mark.blink);
-  EXPECT_EQ((Colours{mark.fg, mark.bg}), (Colours{4, 3}));
+  EXPECT_EQ(testing::colours_of(mark), kBlinkingRedOnCyan);
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ using testing::shows;
 
 // The analysis menu's screen: a one-row bar over the printing message.
 constexpr PrinterNotReadyStyle kAnalysisNotReady{
-    .bar = {.colours = {1, 4}, .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
-    .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 7}},
-    .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = {4, 7}},
+    .bar = {.colours = kBlueOnRed, .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
+    .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = kRedOnWhite},
+    .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = kRedOnWhite},
 };
 
 // The bet program's screen: the whole middle of the screen blanked.
 constexpr PrinterNotReadyStyle kBetsNotReady{
-    .bar = {.colours = {0, 0}, .blanks = {.top = 5, .bottom = 21, .column = 1, .width = 79}},
-    .message = {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = {14, 0}},
+    .bar = {.colours = kBlackOnBlack, .blanks = {.top = 5, .bottom = 21, .column = 1, .width = 79}},
+    .message = {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = kYellowOnBlack},
     .prompt = {.row = 14, .column = 24, .text = "    Press Any Key To Continue.....",
-               .colours = {10, 0}},
+               .colours = kLightGreenOnBlack},
 };
 
 struct PrinterScreens : ::testing::Test {
@@ -45,11 +45,11 @@ TEST_F(PrinterScreens, NotReadyScreenBeepsPaintsTheBarAndTextsThenWaitsForAKey) 
   show_printer_not_ready(console, kAnalysisNotReady);
   EXPECT_TRUE(backend.script_used_up()) << "the key was read";
   EXPECT_EQ(backend.beeps(), 1);
-  EXPECT_TRUE(shows(screen(), 12, 20, std::string(9, ' '), {1, 4}));
-  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 7}));
-  EXPECT_TRUE(shows(screen(), 12, 52, std::string(8, ' '), {1, 4}));
-  EXPECT_TRUE(shows(screen(), 12, 60, " ", {7, 0}));
-  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", {4, 7}));
+  EXPECT_TRUE(shows(screen(), 12, 20, std::string(9, ' '), kBlueOnRed));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", kRedOnWhite));
+  EXPECT_TRUE(shows(screen(), 12, 52, std::string(8, ' '), kBlueOnRed));
+  EXPECT_TRUE(shows(screen(), 12, 60, " ", kWhiteOnBlack));
+  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", kRedOnWhite));
 }
 
 TEST_F(PrinterScreens, NotReadyBarMayCoverSeveralRows) {
@@ -57,77 +57,77 @@ TEST_F(PrinterScreens, NotReadyBarMayCoverSeveralRows) {
   console.put(21, 79, "y");
   backend.add_keys(" ");
   show_printer_not_ready(console, kBetsNotReady);
-  EXPECT_TRUE(shows(screen(), 5, 1, "    ", {0, 0}));
-  EXPECT_TRUE(shows(screen(), 21, 79, " ", {0, 0}));
-  EXPECT_TRUE(shows(screen(), 12, 29, " Printer is Not Ready. ", {14, 0}));
-  EXPECT_TRUE(shows(screen(), 14, 24, "    Press Any Key To Continue.....", {10, 0}));
+  EXPECT_TRUE(shows(screen(), 5, 1, "    ", kBlackOnBlack));
+  EXPECT_TRUE(shows(screen(), 21, 79, " ", kBlackOnBlack));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer is Not Ready. ", kYellowOnBlack));
+  EXPECT_TRUE(shows(screen(), 14, 24, "    Press Any Key To Continue.....", kLightGreenOnBlack));
 }
 
 TEST_F(PrinterScreens, NotReadyTextsTakeTheirOwnColoursAndBorders) {
   constexpr PrinterNotReadyStyle kListing{
-      .bar = {.colours = {4, 4}, .blanks = {.top = 12, .bottom = 12, .column = 24, .width = 35}},
-      .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 15},
-                  .border = 4},
+      .bar = {.colours = kRedOnRed, .blanks = {.top = 12, .bottom = 12, .column = 24, .width = 35}},
+      .message = {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = kRedOnBrightWhite,
+                  .border = colour::kRed},
       .prompt = {.row = 14, .column = 26, .text = " Press Any Key To Continue....",
-                 .colours = {4, 7}},
+                 .colours = kRedOnWhite},
   };
   backend.add_keys("x");
   show_printer_not_ready(console, kListing);
-  EXPECT_TRUE(shows(screen(), 12, 24, "     ", {4, 4}));
-  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", {4, 15}));
-  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", {4, 7}));
-  EXPECT_EQ(screen().border(), 4);
+  EXPECT_TRUE(shows(screen(), 12, 24, "     ", kRedOnRed));
+  EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", kRedOnBrightWhite));
+  EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", kRedOnWhite));
+  EXPECT_EQ(screen().border(), colour::kRed);
 }
 
 // The prompts of the printing programs, as each states them.
 constexpr PrinterPrompt kSpotTrend{
-    .hint = PromptHint{.colours = {15, 4}, .pause = 3500, .blanks = 20}};
+    .hint = PromptHint{.colours = kBrightWhiteOnRed, .pause = 3500, .blanks = 20}};
 constexpr PrinterPrompt kListing{
     .hint = PromptHint{.blanks = 22, .blanked_after_key = true},
     .ready_blanks = {.top = 11, .bottom = 11, .column = 24, .width = 35},
     .begin_blanks = {.top = 13, .bottom = 13, .column = 25, .width = 35},
     .loading = LoadingMessage{.text = {.row = 12, .column = 25,
                                        .text = " Loading Printer Memory Now.... ",
-                                       .colours = {1, 15}}}};
+                                       .colours = kBlueOnBrightWhite}}};
 constexpr PrinterPrompt kRepeatingSets{
     .loading = LoadingMessage{.text = {.row = 12, .column = 25,
                                        .text = " Loading Printer Memory now.... ",
-                                       .colours = {1, 15}, .border = 6}}};
+                                       .colours = kBlueOnBrightWhite, .border = colour::kBrown}}};
 constexpr PrinterPrompt kRollYourOwn{
     .beep_first = true,
     .ready = {.row = 20, .column = 24, .text = " Make Sure PRINTER is ON and READY ",
-              .colours = {11, 4}},
+              .colours = kLightCyanOnRed},
     .begin = {.row = 21, .column = 24, .text = "   Press ANY Key To Continue....   ",
-              .colours = {11, 4}},
+              .colours = kLightCyanOnRed},
     .hint = std::nullopt,
     .ready_blanks = {.top = 20, .bottom = 20, .column = 24, .width = 35},
     .begin_blanks = {.top = 21, .bottom = 21, .column = 24, .width = 35},
-    .blanks_colours = Colours{0, 0},
+    .blanks_colours = kBlackOnBlack,
     .loading = std::nullopt};
 constexpr PrinterPrompt kCheckForWinners{
     .ready = {.row = 12, .column = 24, .text = "Make Sure Printer is On and Ready.",
-              .colours = {14, 0}},
+              .colours = kYellowOnBlack},
     .begin = {.row = 14, .column = 25, .text = "Press ANY Key to Begin Printing.",
-              .colours = {14, 0}},
-    .hint = PromptHint{.colours = {15, 0}, .pause = 6000, .blanks = 22},
+              .colours = kYellowOnBlack},
+    .hint = PromptHint{.colours = kBrightWhiteOnBlack, .pause = 6000, .blanks = 22},
     .ready_blanks = {.top = 12, .bottom = 12, .column = 23, .width = 35},
     .begin_blanks = {.top = 14, .bottom = 14, .column = 24, .width = 35},
     .loading = std::nullopt};
 
 TEST_F(PrinterScreens, ThePromptShowsItsTextsAndHintThenWaitsForAKey) {
   EXPECT_THROW((void)ask_printer_ready(console, PrinterPrompt{}), ConsoleStop);
-  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
-  EXPECT_TRUE(shows(screen(), 13, 25, "Press Any Key to Begin Printing.", {15, 4}));
-  EXPECT_TRUE(shows(screen(), 22, 32, "(Press ESC To EXIT)", {7, 4}));
+  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
+  EXPECT_TRUE(shows(screen(), 13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
+  EXPECT_TRUE(shows(screen(), 22, 32, "(Press ESC To EXIT)", kWhiteOnRed));
 }
 
 TEST_F(PrinterScreens, AKeyBlanksThePromptAndShowsTheLoadingMessageForItsPause) {
   backend.keep_pause_snapshots(true);
   backend.add_keys("x");
   EXPECT_TRUE(ask_printer_ready(console, PrinterPrompt{}));
-  EXPECT_TRUE(shows(screen(), 11, 24, std::string(34, ' '), {7, 4}));
-  EXPECT_TRUE(shows(screen(), 13, 25, std::string(34, ' '), {7, 4}));
-  EXPECT_TRUE(shows(screen(), 12, 25, " Loading Printer Memory now.... ", {1, 15}));
+  EXPECT_TRUE(shows(screen(), 11, 24, std::string(34, ' '), kWhiteOnRed));
+  EXPECT_TRUE(shows(screen(), 13, 25, std::string(34, ' '), kWhiteOnRed));
+  EXPECT_TRUE(shows(screen(), 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
   ASSERT_EQ(backend.pauses_recorded(), 1u);
   EXPECT_TRUE(shows(backend.screen_at_pause(0), 12, 25, " Loading Printer Memory now.... "));
   EXPECT_EQ(backend.pause_steps(), 3500);
@@ -136,7 +136,7 @@ TEST_F(PrinterScreens, AKeyBlanksThePromptAndShowsTheLoadingMessageForItsPause) 
 TEST_F(PrinterScreens, EscLeavesThePromptWithNothingBlankedAndNoLoading) {
   backend.add_keys("<Esc>");
   EXPECT_FALSE(ask_printer_ready(console, kSpotTrend));
-  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", {15, 4}));
+  EXPECT_TRUE(shows(screen(), 11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
   EXPECT_TRUE(shows(screen(), 12, 25, std::string(32, ' ')));
   EXPECT_EQ(backend.pause_steps(), 3500);  // the hint's pause only
 }
@@ -190,15 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, PromptVariants,
     ::testing::Values(
         PromptCase{"SpotTrend", kSpotTrend, {3500}, 0, false, false,
-                   {.row = 11, .column = 24, .text = " ", .colours = {15, 4}}, std::nullopt},
+                   {.row = 11, .column = 24, .text = " ", .colours = kBrightWhiteOnRed}, std::nullopt},
         PromptCase{"Listing", kListing, {3500}, 0, true, false,
-                   {.row = 11, .column = 58, .text = " ", .colours = {7, 4}}, std::nullopt},
+                   {.row = 11, .column = 58, .text = " ", .colours = kWhiteOnRed}, std::nullopt},
         PromptCase{"RepeatingSets", kRepeatingSets, {3500}, 0, true, true,
-                   {.row = 13, .column = 25, .text = " ", .colours = {7, 4}}, 6},
+                   {.row = 13, .column = 25, .text = " ", .colours = kWhiteOnRed}, 6},
         PromptCase{"RollYourOwn", kRollYourOwn, {}, 1, false, false,
-                   {.row = 20, .column = 24, .text = " ", .colours = {0, 0}}, std::nullopt},
+                   {.row = 20, .column = 24, .text = " ", .colours = kBlackOnBlack}, std::nullopt},
         PromptCase{"CheckForWinners", kCheckForWinners, {}, 0, false, false,
-                   {.row = 12, .column = 23, .text = " ", .colours = {15, 0}}, std::nullopt}),
+                   {.row = 12, .column = 23, .text = " ", .colours = kBrightWhiteOnBlack}, std::nullopt}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace

@@ -13,24 +13,24 @@ using testing::shows;
 TEST(TitleFrame, BoxNoticeAndProductTitleWhereTheScreenSays) {
   ScriptedBackend backend;
   Console console(backend);
-  console.color(10, 0);
-  draw_title_frame(console, {.right = 64, .notice = " notice ", .title_colours = Colours{14, 0}});
-  EXPECT_TRUE(shows(console.screen(), 2, 17, "\xC9\xCD\xCD\xCD\xCD", {10, 0}));
-  EXPECT_TRUE(shows(console.screen(), 2, 22, " notice ", {10, 0}));
+  console.color(kLightGreenOnBlack);
+  draw_title_frame(console, {.right = 64, .notice = " notice ", .title_colours = kYellowOnBlack});
+  EXPECT_TRUE(shows(console.screen(), 2, 17, "\xC9\xCD\xCD\xCD\xCD", kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 2, 22, " notice ", kLightGreenOnBlack));
   EXPECT_TRUE(shows(console.screen(), 2, 64, "\xBB"));
   EXPECT_TRUE(shows(console.screen(), 3, 17, "\xBA"));
   EXPECT_TRUE(shows(console.screen(), 3, 64, "\xBA"));
-  EXPECT_TRUE(shows(console.screen(), 4, 64, "\xBC", {10, 0}));
-  EXPECT_TRUE(shows(console.screen(), 23, 19, "Quorvix (tm)", {14, 0}));
+  EXPECT_TRUE(shows(console.screen(), 4, 64, "\xBC", kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 23, 19, "Quorvix (tm)", kYellowOnBlack));
 }
 
 TEST(TitleFrame, TheExitHintStandsForItsPauseAndIsBlanked) {
   ScriptedBackend backend;
   backend.keep_pause_snapshots(true);
   Console console(backend);
-  console.color(15, 1);
+  console.color(kBrightWhiteOnBlue);
   show_exit_hint(console);
-  EXPECT_TRUE(shows(backend.screen_at_pause(0), 22, 32, "(Press ESC To EXIT)", {15, 1}));
+  EXPECT_TRUE(shows(backend.screen_at_pause(0), 22, 32, "(Press ESC To EXIT)", kBrightWhiteOnBlue));
   EXPECT_EQ(backend.pause_steps(), 6000);
   EXPECT_TRUE(shows(console.screen(), 22, 32, std::string(19, ' ')));
   show_exit_hint(console, {.text = "Press ESC To Exit", .blanks = 20});

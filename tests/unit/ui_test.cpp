@@ -20,8 +20,7 @@ struct Toolkit : ::testing::Test {
   Console console{backend};
 
   Colours colours_at(int row, int column) const {
-    const Cell& c = console.screen().at(row, column);
-    return Colours{c.fg + (c.blink ? 16 : 0), c.bg};
+    return testing::colours_at(console.screen(), row, column);
   }
   std::string text_at(int row, int column, int length) const {
     return console.screen().row_text(row).substr(column - 1, length);
@@ -34,17 +33,16 @@ struct Toolkit : ::testing::Test {
 };
 
 TEST_F(Toolkit, BoxHasCornersEdgesAndADividerInTheCurrentColours) {
-  console.color(10, 0);
+  console.color(kLightGreenOnBlack);
   draw_box(console, 2, 20, 18, 60);
   draw_box_divider(console, 4, 20, 60);
   const std::string edge(39, '\xCD');
-  const Colours green{10, 0};
-  EXPECT_TRUE(shows(console.screen(), 2, 20, "\xC9" + edge + "\xBB", green));
-  EXPECT_TRUE(shows(console.screen(), 4, 20, "\xCC" + edge + "\xB9", green));
-  EXPECT_TRUE(shows(console.screen(), 18, 20, "\xC8" + edge + "\xBC", green));
+  EXPECT_TRUE(shows(console.screen(), 2, 20, "\xC9" + edge + "\xBB", kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 4, 20, "\xCC" + edge + "\xB9", kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 18, 20, "\xC8" + edge + "\xBC", kLightGreenOnBlack));
   EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA" + std::string(39, ' ') + "\xBA"));
-  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA", green));
-  EXPECT_TRUE(shows(console.screen(), 10, 60, "\xBA", green));
+  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA", kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 10, 60, "\xBA", kLightGreenOnBlack));
 }
 
 // The main menu's layout: five items from row 7, two rows apart.
@@ -54,8 +52,8 @@ MenuLayout main_menu_layout() {
   layout.first_row = 7;
   layout.spacing = 2;
   layout.marker = glyph::kInverseBullet;
-  layout.normal = Colours{14, 0};
-  layout.exit = Colours{12, 0};
+  layout.normal = kYellowOnBlack;
+  layout.exit = kLightRedOnBlack;
   return layout;
 }
 
@@ -65,29 +63,29 @@ int selected_items(const Console& console, const MenuLayout& layout, int count) 
   int selected = 0;
   for (int i = 0; i < count; ++i) {
     const Cell& c = console.screen().at(layout.first_row + i * layout.spacing, layout.column + 2);
-    if (c.fg == 0 && c.bg == 7) ++selected;
+    if (testing::colours_of(c) == kBlackOnWhite) ++selected;
   }
   return selected;
 }
 
 TEST_F(Toolkit, MenuListsItemsBehindTheMarkerAndPaintsTheInitialItemSelected) {
-  console.color(14, 0);
+  console.color(kYellowOnBlack);
   HighlightMenu menu(console, main_menu_layout(), kItems, 2);
   menu.show();
   EXPECT_EQ(text_at(7, 25, 7), "\x08  ONE ");
   EXPECT_EQ(text_at(15, 25, 8), "\x08  FIVE ");
-  EXPECT_EQ(colours_at(7, 27), (Colours{14, 0}));
-  EXPECT_EQ(colours_at(9, 27), (Colours{0, 7}));
-  EXPECT_EQ(colours_at(9, 25), (Colours{14, 0}));  // the marker keeps the listing colours
+  EXPECT_EQ(colours_at(7, 27), kYellowOnBlack);
+  EXPECT_EQ(colours_at(9, 27), kBlackOnWhite);
+  EXPECT_EQ(colours_at(9, 25), kYellowOnBlack);  // the marker keeps the listing colours
   EXPECT_FALSE(console.screen().cursor_visible());
 }
 
 TEST_F(Toolkit, MenuListingColoursWhenGivenReplaceTheCurrentOnes) {
-  console.color(7, 0);
+  console.color(kWhiteOnBlack);
   MenuLayout layout = main_menu_layout();
-  layout.listing = Colours{15, 0};
+  layout.listing = kBrightWhiteOnBlack;
   HighlightMenu(console, layout, kItems).show();
-  EXPECT_EQ(colours_at(9, 25), (Colours{15, 0}));
+  EXPECT_EQ(colours_at(9, 25), kBrightWhiteOnBlack);
 }
 
 struct MenuMoveCase {
@@ -102,7 +100,7 @@ TEST_P(MenuMoves, UpAndDownWrapAroundAndEnterChooses) {
   backend.add_keys(GetParam().keys);
   HighlightMenu menu(console, main_menu_layout(), kItems, GetParam().initial);
   EXPECT_EQ(menu.run(), GetParam().chosen);
-  EXPECT_EQ(console.colours(), (Colours{12, 0}));
+  EXPECT_EQ(console.colours(), kLightRedOnBlack);
   EXPECT_EQ(backend.buzzes(), 0);
 }
 
@@ -123,9 +121,9 @@ TEST_F(Toolkit, ExactlyOneItemShowsTheSelectedColoursAfterEveryMove) {
     until_script_ends([&] { menu.choose(); });
     ASSERT_EQ(selected_items(console, layout, 5), 1) << move;
     const int row = layout.first_row + (menu.current() - 1) * layout.spacing;
-    EXPECT_EQ(colours_at(row, 27), (Colours{0, 7}));
+    EXPECT_EQ(colours_at(row, 27), kBlackOnWhite);
   }
-  EXPECT_EQ(colours_at(7, 27), (Colours{14, 0}));  // the item left is repainted in the normal colours
+  EXPECT_EQ(colours_at(7, 27), kYellowOnBlack);  // the item left is repainted in the normal colours
 }
 
 TEST_F(Toolkit, EveryOtherKeyBuzzesAndChangesNothing) {
@@ -140,24 +138,30 @@ TEST_F(Toolkit, EveryOtherKeyBuzzesAndChangesNothing) {
 }
 
 TEST_F(Toolkit, SingleKeyFieldShowsABlinkingMarkThenEchoesTheKey) {
-  console.color(14, 0);
+  console.color(kYellowOnBlack);
   EXPECT_THROW(single_key_field(console, 13, 70), ConsoleStop);
   EXPECT_EQ(console.screen().at(13, 70).glyph, '_');
-  EXPECT_EQ(colours_at(13, 70), (Colours{26, 0}));
+  EXPECT_EQ(colours_at(13, 70), kBlinkingLightGreenOnBlack);
 
   backend.add_keys("q");
   EXPECT_EQ(single_key_field(console, 13, 70), "q");
   EXPECT_EQ(console.screen().at(13, 70).glyph, 'q');
-  EXPECT_EQ(colours_at(13, 70), (Colours{10, 0}));
-  EXPECT_EQ(console.colours(), (Colours{10, 0}));
+  EXPECT_EQ(colours_at(13, 70), kLightGreenOnBlack);
+  EXPECT_EQ(console.colours(), kLightGreenOnBlack);
 }
 
 TEST_F(Toolkit, SingleKeyFieldReturnsEscWithoutEchoAndEchoesKeysWithoutGlyphsAsBlanks) {
   backend.add_keys("<Esc><Enter><Down>");
-  EXPECT_EQ(single_key_field(console, 5, 5, SingleKeyStyle{.mark = 17, .echo = 15}), "\x1b");
+  EXPECT_EQ(single_key_field(console, 5, 5,
+                             SingleKeyStyle{.mark = colour::blinking(colour::kBlue),
+                                            .echo = colour::kBrightWhite}),
+            "\x1b");
   EXPECT_EQ(console.screen().at(5, 5).glyph, '_');
-  EXPECT_EQ(colours_at(5, 5), (Colours{17, 0}));
-  EXPECT_EQ(single_key_field(console, 5, 5, SingleKeyStyle{.mark = 17, .echo = 15}), "\r");
+  EXPECT_EQ(colours_at(5, 5), kBlinkingBlueOnBlack);
+  EXPECT_EQ(single_key_field(console, 5, 5,
+                             SingleKeyStyle{.mark = colour::blinking(colour::kBlue),
+                                            .echo = colour::kBrightWhite}),
+            "\r");
   EXPECT_EQ(console.screen().at(5, 5).glyph, ' ');
   EXPECT_EQ(single_key_field(console, 5, 5), kDownKey);
   EXPECT_EQ(console.screen().at(5, 5).glyph, ' ');
@@ -205,36 +209,37 @@ TEST_F(Toolkit, LineInputShowsTheCursorWhileTypingAndStopsAtTheRightEdge) {
 
 TEST_F(Toolkit, TimedMessageBeepsShowsTheTextForItsPauseThenBlanksIt) {
   backend.keep_pause_snapshots(true);
-  show_timed_message(console, TimedMessage{21, 28, "INVALID CHOICE - TRY AGAIN", {12, 0}, 3500, 33});
+  show_timed_message(
+      console, TimedMessage{21, 28, "INVALID CHOICE - TRY AGAIN", kLightRedOnBlack, 3500, 33});
   ASSERT_EQ(backend.events().size(), 2u);
   EXPECT_EQ(backend.events()[0].kind, ConsoleEvent::Kind::Beep);
   EXPECT_EQ(backend.events()[1], (ConsoleEvent{ConsoleEvent::Kind::Pause, 3500, {}}));
   EXPECT_EQ(backend.screen_at_pause(0).row_text(21).substr(27, 26), "INVALID CHOICE - TRY AGAIN");
-  EXPECT_EQ(backend.screen_at_pause(0).at(21, 28).fg, 12);
+  EXPECT_EQ(backend.screen_at_pause(0).at(21, 28).fg, colour::kLightRed);
   EXPECT_EQ(text_at(21, 28, 33), std::string(33, ' '));
 }
 
 TEST_F(Toolkit, ATimedMessageMayBeBlankedFromAnotherColumnInOtherColours) {
-  console.color(7, 0);
+  console.color(kWhiteOnBlack);
   console.cls();
   show_timed_message(console, {.row = 15,
                                .column = 26,
                                .text = " INVALID ENTRY - TRY AGAIN! ",
-                               .colours = {1, 7},
+                               .colours = kBlueOnWhite,
                                .blank_width = 46,
                                .blank_column = 25,
-                               .blank_colours = Colours{1, 0}});
+                               .blank_colours = kBlueOnBlack});
   EXPECT_EQ(text_at(15, 25, 46), std::string(46, ' '));
-  EXPECT_EQ(colours_at(15, 25), (Colours{1, 0}));
-  EXPECT_EQ(colours_at(15, 70), (Colours{1, 0}));
-  EXPECT_EQ(colours_at(15, 71), (Colours{7, 0}));
-  EXPECT_EQ(console.colours(), (Colours{1, 0}));
+  EXPECT_EQ(colours_at(15, 25), kBlueOnBlack);
+  EXPECT_EQ(colours_at(15, 70), kBlueOnBlack);
+  EXPECT_EQ(colours_at(15, 71), kWhiteOnBlack);
+  EXPECT_EQ(console.colours(), kBlueOnBlack);
 }
 
 TEST_F(Toolkit, OkIsBrightWhiteWithABeepAndItsPause) {
   show_ok(console, 15, 39, 1000);
   EXPECT_EQ(text_at(15, 39, 3), "OK!");
-  EXPECT_EQ(colours_at(15, 39), (Colours{15, 0}));
+  EXPECT_EQ(colours_at(15, 39), kBrightWhiteOnBlack);
   EXPECT_EQ(backend.beeps(), 1);
   EXPECT_EQ(backend.pause_steps(), 1000);
 }

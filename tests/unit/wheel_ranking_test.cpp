@@ -120,9 +120,8 @@ TEST_F(RankingOfRun, IsBuiltOncePerRun) {
   EXPECT_EQ(first.number(49), 6);
   EXPECT_EQ(row12().substr(18, 44), " Please wait.... Compiling Lottery Numbers. ");
   const Cell& notice = console_.screen().at(12, 19);
-  EXPECT_EQ((Colours{notice.fg, notice.bg}), (Colours{15, 6}));
-  EXPECT_TRUE(notice.blink);
-  EXPECT_EQ(console_.colours(), (Colours{1, 7}));
+  EXPECT_EQ(testing::colours_of(notice), kBlinkingBrightWhiteOnBrown);
+  EXPECT_EQ(console_.colours(), kBlueOnWhite);
 
   folder_.without_file("a/numbers.zyn");
   console_.cls();
