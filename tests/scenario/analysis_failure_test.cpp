@@ -71,7 +71,10 @@ TEST_P(AnalysisChartFailure, IsShownOnTheChartScreenAndAKeyLeadsToTheMenu) {
   GetParam().break_it(s);
   s.keys(GetParam().keys);
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(2, 17, "\xC9", kYellowOnRed));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = " (c) 2026 Kestrava, Inc. ",
+                                                      .notice_column = 23,
+                                                      .colours = kYellowOnRed,
+                                                      .product_column = 18}));
   EXPECT_TRUE(s.shows(9, 7, "This Chart Cannot Be Made From Its Data Files:", kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows(16, 7, "Nothing has been printed.", kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows(18, 7, "Press Any Key To Return To The MENU....", kBrightWhiteOnRed));

@@ -14,32 +14,10 @@ using testing::RunEnd;
 using testing::Scenario;
 using testing::shows;
 
-// The frame and the menu as a first start draws them, item 1 selected.
-const testing::Lines kFrameRows = {
-    "                   \xC9\xCD (c) 2026 Kestrava, Inc. "
-    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
-    "\xCD\xCD\xBB",
-    "                   \xBA                                       \xBA",
-    "                   \xBA      SEARCHING HIGH AND LOW.....      \xBA",
-    "                   \xBA                                       \xBA",
-    "                   \xCC" + std::string(39, '\xCD') + "\xB9",
-    "                   \xBA                                    \x12  \xBA",
-    "                   \xBA      \xFE  SCREEN TREND CHART            \xBA",
-    "                   \xBA      \xFE  SPOT TREND CHART              \xBA",
-    "                   \xBA      \xFE  NUMBER STATISTICS             \xBA",
-    "                   \xBA      \xFE  SKIP & HIT CHART              \xBA",
-    "                   \xBA      \xFE  HIT SEQUENCE CHART            \xBA",
-    "                   \xBA      \xFE  NUMBER OCCURRENCE CHART       \xBA",
-    "                   \xBA      \xFE  REPEATING NUMBER SETS         \xBA",
-    "                   \xBA      \xFE  LIST DATA BASE DRAWINGS       \xBA",
-    "                   \xBA      \xFE  RETURN TO MAIN MENU           \xBA",
-    "                   \xBA                                       \xBA",
-    "                   \xC8" + std::string(39, '\xCD') + "\xBC",
-};
-
-// Every cell of the menu as it waits for a key, item 1 selected.
+// The frame and the menu with item 1 selected: the box with its title bar in
+// red on cyan, the black panel, the items (in the listing colours but the
+// first) and the arrow hint.
 ::testing::AssertionResult shows_menu(const Screen& screen) {
-  if (auto rows = testing::shows_rows(screen, 2, 18, kFrameRows); !rows) return rows;
   constexpr Colours kListed = kLightCyanOnBlack;
   const std::vector<std::pair<int, std::string_view>> items = {
       {9, " SPOT TREND CHART "},         {10, " NUMBER STATISTICS "},
@@ -50,17 +28,20 @@ const testing::Lines kFrameRows = {
     if (auto item = shows(screen, row, 27, "\xFE " + std::string(text), kListed); !item)
       return item;
   }
-  for (auto check : {shows(screen, 8, 27, "\xFE ", kListed),
+  const testing::Box frame{.top = 2,
+                           .left = 20,
+                           .bottom = 18,
+                           .right = 60,
+                           .notice = " (c) 2026 Kestrava, Inc. ",
+                           .notice_column = 22,
+                           .dividers = {6}};
+  for (auto check : {testing::shows_box(screen, frame, kRedOnCyan),
+                     shows(screen, 8, 27, "\xFE ", kListed),
                      shows(screen, 8, 29, " SCREEN TREND CHART ", kBlackOnWhite),
-                     shows(screen, 2, 20, "\xC9\xCD", kRedOnCyan),
-                     shows(screen, 2, 22, " (c) 2026 Kestrava, Inc. ", kRedOnCyan),
                      shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite),
                      shows(screen, 7, 22, std::string(35, ' '), kBlackOnBlack),
                      shows(screen, 7, 57, "\x12", kYellowOnBlack),
-                     shows(screen, 17, 22, std::string(37, ' '), kBlackOnBlack),
-                     shows(screen, 18, 60, "\xBC", kRedOnCyan),
-                     shows(screen, 23, 18, "Quorvix (tm)", kBlueOnCyan),
-                     shows(screen, 22, 1, std::string(80, ' '), kRedOnCyan)}) {
+                     shows(screen, 17, 22, std::string(37, ' '), kBlackOnBlack)}) {
     if (!check) return check;
   }
   return ::testing::AssertionSuccess();
@@ -70,8 +51,7 @@ TEST(AnalysisMenu, DrawsTheFrameAndTheMenuWithItemOneSelected) {
   Scenario s;
   set_up_analysis(s, kOneBonus, weekly_drawings(120));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(shows_menu(s.screen()));
-  EXPECT_FALSE(s.screen().cursor_visible());
+  EXPECT_TRUE(s.screen_is_golden("screens/analysis_menu.txt"));
 }
 
 // Up from item 1 wraps to item 9; a key that is not an arrow buzzes.
@@ -134,7 +114,7 @@ TEST(AnalysisMenu, HandsOverToTheSortRightAfterTheMenuIsPainted) {
   });
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::SuiteEnded);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, ProgramName::Zynsort}));
-  EXPECT_TRUE(shows_menu(at_sort));
+  EXPECT_TRUE(testing::matches_golden_screen("screens/analysis_menu.txt", at_sort));
   for (const ConsoleEvent& event : s.events()) EXPECT_NE(event.kind, ConsoleEvent::Kind::KeyRead);
 }
 
@@ -150,8 +130,7 @@ TEST(AnalysisMenu, ComesBackFromTheSortOverTheFrameItLeft) {
                                                  ProgramName::Zynnew2}));
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kNoSortPending);
   EXPECT_EQ(s.file("a/numbers.zyn"), database_text(kOneBonus, weekly_drawings(120)));
-  EXPECT_TRUE(testing::shows_rows(s.screen(), 2, 18, kFrameRows));
-  EXPECT_TRUE(s.shows(8, 29, " SCREEN TREND CHART ", kBlackOnWhite));
+  EXPECT_TRUE(shows_menu(s.screen()));
   // A frame drawn again would have painted these cells red on cyan.
   EXPECT_TRUE(s.shows(21, 15, std::string(54, ' '), kLightCyanOnCyan));
   EXPECT_TRUE(s.shows(22, 15, std::string(54, ' '), kLightCyanOnCyan));
@@ -180,9 +159,10 @@ TEST_P(AnalysisHandOver, HandsControlToTheProgramOfTheItem) {
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew2, c.program}));
   if (c.title_column > 0) {
     EXPECT_TRUE(s.shows(3, c.title_column, c.title, kLightCyanOnRed));
-    EXPECT_TRUE(
-        s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD\xCD (c) 2026 Kestrava, Inc. \xCD", kYellowOnRed));
-    EXPECT_TRUE(s.shows(4, 63, "\xBC", kYellowOnRed));
+    EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = " (c) 2026 Kestrava, Inc. ",
+                                                        .notice_column = 23,
+                                                        .colours = kYellowOnRed,
+                                                        .product_column = 18}));
     EXPECT_TRUE(s.shows(23, 17, " Quorvix (tm) ", kYellowOnRed));
     EXPECT_TRUE(s.shows(12, 1, std::string(80, ' '), kYellowOnRed));
   }

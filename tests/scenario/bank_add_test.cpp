@@ -28,11 +28,11 @@ TEST(BankAdd, TitleScreenWithHintForAPauseAndTheDateField) {
   EXPECT_TRUE(s.shows(3, 27, "ADD WINNING LOTTERY NUMBERS"));
   EXPECT_EQ(s.colours(3, 27), kBrightWhiteOnBlue);
   EXPECT_EQ(s.text_at(5, 9, 22), "ENTER DATE AND NUMBERS");
-  EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.colours(23, 19), kYellowOnBlue);
-  EXPECT_EQ(s.glyph(2, 17), 201);
-  EXPECT_EQ(s.glyph(4, 63), 188);
-  EXPECT_EQ(s.glyph(3, 63), 186);
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kBankNotice,
+                                                      .colours = kYellowOnBlue,
+                                                      .title = "ADD WINNING LOTTERY NUMBERS",
+                                                      .title_column = 27,
+                                                      .title_colours = kBrightWhiteOnBlue}));
   EXPECT_EQ(s.screen().border(), colour::kBlue);
   ASSERT_EQ(s.events().at(0).kind, ConsoleEvent::Kind::KeyRead);
   EXPECT_EQ(s.events().at(1), (ConsoleEvent{ConsoleEvent::Kind::Pause, 6000, {}}));
@@ -54,16 +54,11 @@ TEST(BankAdd, AppendsTheDrawingAndListsItInTheFrame) {
   EXPECT_EQ(s.text_at(5, 45, 26), "WINNING NUMBER RECORD:   3");
   EXPECT_EQ(s.colours(5, 45), kLightCyanOnBlue);
   EXPECT_EQ(s.colours(5, 70), kYellowOnBlue);
-  EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 03/03/89 05 12 23 34 40 41 07    \xBA");
+  EXPECT_TRUE(testing::shows_box(s.screen(), kRecordBox, kLightGreenOnBlue));
+  EXPECT_TRUE(s.shows(7, 42, " 03/03/89 05 12 23 34 40 41 07    "));
   EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
   EXPECT_EQ(s.colours(7, 52), kBrightWhiteOnBlack);
   EXPECT_EQ(s.colours(7, 70), kLightGreenOnBlack);
-  EXPECT_EQ(s.colours(7, 41), kLightGreenOnBlue);
-  EXPECT_EQ(s.glyph(6, 41), 201);
-  EXPECT_EQ(s.glyph(6, 76), 187);
-  EXPECT_EQ(s.glyph(8, 41), 200);
-  EXPECT_EQ(s.glyph(8, 60), 205);
-  EXPECT_EQ(s.glyph(8, 76), 188);
   EXPECT_EQ(s.text_at(21, 16, 50), "Do You Want To ADD Another WINNING Number (Y/N)? _");
 }
 
@@ -132,10 +127,11 @@ TEST(BankAdd, SecondDrawingGrowsTheFrameByARow) {
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(R"("A","N","0",1,49)",
                                                 {R"("030389",5,12,23,34,40,41,0,0)",
                                                  R"("040489",1,2,3,4,5,6,0,0)"}));
-  EXPECT_TRUE(s.shows(7, 41, "\xBA 03/03/89 05 12 23 34 40 41       \xBA"));
-  EXPECT_EQ(s.text_at(8, 41, 36), "\xBA 04/04/89 01 02 03 04 05 06       \xBA");
-  EXPECT_EQ(s.glyph(9, 41), 200);
-  EXPECT_EQ(s.glyph(9, 76), 188);
+  // The list box grows by a row for each drawing added.
+  EXPECT_TRUE(testing::shows_box(s.screen(), {.top = 6, .left = 41, .bottom = 9, .right = 76},
+                                 kLightGreenOnBlue));
+  EXPECT_TRUE(s.shows(7, 42, " 03/03/89 05 12 23 34 40 41       "));
+  EXPECT_TRUE(s.shows(8, 42, " 04/04/89 01 02 03 04 05 06       "));
   EXPECT_EQ(s.text_at(5, 67, 4), "   2");
   // The labels stay; the fields were emptied for the second drawing.
   EXPECT_EQ(s.text_at(9, 1, 34), "  Lottery Winning Number 1 :  {01}");
@@ -158,8 +154,8 @@ TEST(BankAdd, TheFourteenthDrawingOfAVisitIsListedOnRowSevenAgain) {
   EXPECT_EQ(s.text_at(8, 43, 8), "01/02/90");
   EXPECT_EQ(s.text_at(19, 43, 8), "01/13/90");
   // The frame stays as drawn after the thirteenth drawing.
-  EXPECT_EQ(s.glyph(20, 41), 200);
-  EXPECT_EQ(s.glyph(8, 41), 186);
+  EXPECT_TRUE(testing::shows_box(s.screen(), {.top = 6, .left = 41, .bottom = 20, .right = 76},
+                                 kLightGreenOnBlue));
   EXPECT_EQ(s.text_at(5, 67, 4), "  14");
 }
 

@@ -18,8 +18,8 @@ TEST(BankDelete, ScreenAndTheDrawingShownInTheRecordBox) {
   EXPECT_TRUE(s.shows(3, 29, "DELETE LOTTERY NUMBERS"));
   EXPECT_EQ(s.colours(3, 29), kYellowOnRed);
   EXPECT_EQ(s.text_at(5, 48, 22), "FILE RECORD TO DELETE:");
-  EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07 00 \xBA");
-  EXPECT_EQ(s.colours(6, 41), kLightGreenOnLightBlue);
+  EXPECT_TRUE(testing::shows_box(s.screen(), kRecordBox, kLightGreenOnLightBlue));
+  EXPECT_TRUE(s.shows(7, 42, " 01/05/89 05 12 23 34 40 41 07 00 "));
   EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
   EXPECT_EQ(s.colours(7, 73), kLightGreenOnBlack);
   EXPECT_EQ(s.text_at(12, 16, 50), "Do You Want To DELETE This LOTTERY RECORD (Y/N)? _");

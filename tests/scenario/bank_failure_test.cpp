@@ -135,8 +135,15 @@ TEST(BankFailure, ALongMessageIsWrappedAtBlanksWithinTheBand) {
   for (int row = 11; row <= 12; ++row) {
     EXPECT_TRUE(s.shows(row, 74, "  "));
     EXPECT_EQ(s.colours(row, 74), kBlackOnWhite);
-    EXPECT_EQ(s.glyph(row, 76), 186);
   }
+  EXPECT_TRUE(testing::shows_box(s.screen(),
+                                 {.top = 7,
+                                  .left = 5,
+                                  .bottom = 18,
+                                  .right = 76,
+                                  .notice = kBankNotice,
+                                  .notice_column = 22},
+                                 kYellowOnBrown));
 }
 
 }  // namespace

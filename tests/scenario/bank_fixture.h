@@ -16,6 +16,13 @@
 
 namespace quorvix::testing::bank {
 
+// The notice over the top edge of the bank's boxes.
+inline constexpr std::string_view kBankNotice = " Quorvix (tm) Lottery Tracking ";
+
+// The record box of the update and delete screens, and the list box of the
+// drawings added, holding one drawing.
+inline const Box kRecordBox{.top = 6, .left = 41, .bottom = 8, .right = 76};
+
 // Game setups as setup.zyn holds them.
 inline constexpr std::string_view kNoBonus = R"("A","N","0",7,49)";
 inline constexpr std::string_view kOneBonus = R"("A","Y","1",7,49)";

@@ -23,15 +23,11 @@ TEST(BankStart, WritesTheStartAndSortFlagsAndShowsTheBankScreen) {
   EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
   EXPECT_EQ(s.colours(4, 28), kBrightWhiteOnBrown);
   EXPECT_EQ(s.text_at(21, 18, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.glyph(2, 20), 201);
-  EXPECT_EQ(s.glyph(2, 60), 187);
-  EXPECT_EQ(s.glyph(6, 20), 204);
-  EXPECT_EQ(s.glyph(6, 60), 185);
-  EXPECT_EQ(s.glyph(6, 40), 205);
-  EXPECT_EQ(s.glyph(11, 20), 186);
-  EXPECT_EQ(s.glyph(16, 20), 200);
-  EXPECT_EQ(s.glyph(16, 60), 188);
-  EXPECT_EQ(s.colours(16, 60), kYellowOnBrown);
+  EXPECT_TRUE(testing::shows_box(
+      s.screen(),
+      {.top = 2, .left = 20, .bottom = 16, .right = 60, .notice = kBankNotice, .notice_column = 22,
+       .dividers = {6}},
+      kYellowOnBrown));
   EXPECT_EQ(s.colours(1, 1), kYellowOnBrown);
   EXPECT_EQ(s.screen().border(), colour::kBrown);
 }
@@ -144,7 +140,7 @@ TEST(BankBankScreen, MenuPanelWithArrowHintAndTheBarOnTheFirstItem) {
                          " DELETE Lottery Numbers ", " RETURN TO MAIN MENU "};
   for (int i = 0; i < 4; ++i) {
     const int row = 8 + 2 * i;
-    EXPECT_EQ(s.glyph(row, 24), 254);
+    EXPECT_EQ(s.glyph(row, 24), static_cast<unsigned char>(glyph::kSquare));
     EXPECT_EQ(s.text_at(row, 26, static_cast<int>(std::string_view(items[i]).size())), items[i]);
     EXPECT_EQ(s.colours(row, 26), i == 0 ? kBlackOnWhite : kBrightWhiteOnBlack);
   }

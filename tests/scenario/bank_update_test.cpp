@@ -24,8 +24,8 @@ TEST(BankUpdate, ShowsTheDrawingOfTheDateInTheRecordBoxAndAsksAboutItsDate) {
   EXPECT_EQ(s.colours(23, 19), kRedOnCyan);
   EXPECT_EQ(s.text_at(5, 46, 25), "UPDATE/CHANGE FILE RECORD");
   EXPECT_EQ(s.colours(5, 46), kRedOnCyan);
-  EXPECT_EQ(s.text_at(7, 41, 36), "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA");
-  EXPECT_EQ(s.colours(6, 41), kLightGreenOnBlue);
+  EXPECT_TRUE(testing::shows_box(s.screen(), kRecordBox, kLightGreenOnBlue));
+  EXPECT_TRUE(s.shows(7, 42, " 01/05/89 05 12 23 34 40 41 07    "));
   EXPECT_EQ(s.colours(7, 43), kLightRedOnBlack);
   EXPECT_EQ(s.colours(7, 67), kBrightWhiteOnBlack);
   EXPECT_EQ(s.colours(7, 70), kLightGreenOnBlack);
@@ -218,7 +218,8 @@ TEST(BankUpdate, NoAtCorrectShowsTheDrawingAsReadAndAsksAboutItsDateAgain) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kUpdate).keys("010589").keys("y030389y").keys("01020304050607").keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(7, 41, "\xBA 01/05/89 05 12 23 34 40 41 07    \xBA"));
+  EXPECT_TRUE(testing::shows_box(s.screen(), kRecordBox, kLightGreenOnBlue));
+  EXPECT_TRUE(s.shows(7, 42, " 01/05/89 05 12 23 34 40 41 07    "));
   EXPECT_EQ(s.text_at(9, 44, 32), "UPDATE/CHANGE THIS DATE (Y/N)? _");
   EXPECT_EQ(s.text_at(7, 28, 10), "{  /  /  }");
   EXPECT_EQ(s.text_at(10, 28, 10), "{  /  /  }");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/frame/chart_run.h"
+#include "common/console/glyphs.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/chart_file_failures.h"
 #include "tests/scenario/charts_fixture.h"
@@ -209,7 +210,8 @@ TEST(ChartRun, TheTrendChartTakesItsDriveFromSetupZyn) {
   s.keys("n");
   ASSERT_EQ(s.run(ProgramName::Zynnew3), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(5, 27, " Press Any Key To Continue "));
-  EXPECT_EQ(s.glyph(19, 11), 0xB2) << "number 1's bar: 2 hits in 12 drawings";
+  EXPECT_EQ(s.glyph(19, 11), static_cast<unsigned char>(glyph::kShadeDark))
+      << "number 1's bar: 2 hits in 12 drawings";
 }
 
 TEST(ChartRun, ExactlyTheRecordedDrawingsAreRead) {

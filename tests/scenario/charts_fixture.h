@@ -21,6 +21,9 @@
 
 namespace quorvix::testing::charts {
 
+// The notice over the top edge of the chart programs' title frames.
+inline constexpr std::string_view kChartNotice = " Quorvix (tm) Lottery Tracking Chart ";
+
 // The analysis menu is another program: a stand-in ends the suite when a chart
 // hands control to it, and draws nothing, so the chart's last screen stays.
 class AnalysisMenuStandIn final : public Program {

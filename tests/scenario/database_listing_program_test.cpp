@@ -62,31 +62,9 @@ struct Listing : ChartTest<ProgramName::Zynstat2> {
   }
 };
 
-TEST_F(Listing, MenuScreenCellByCell) {
+TEST_F(Listing, MenuScreen) {
   show(game("1"), spread_drawings(12, 49, "1"), "");
-  EXPECT_EQ(s.screen().border(), colour::kWhite);
-  EXPECT_EQ(s.colours(1, 1), kBlackOnWhite);
-  EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
-  EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(glyph::kBoxBottomRight));
-  EXPECT_EQ(s.colours(2, 17), kBlackOnWhite);
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kBlackOnWhite));
-  EXPECT_TRUE(s.shows(3, 27, "LIST THE DATA BASE NUMBERS", kBlueOnWhite));
-  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kBlackOnWhite));
-  using namespace glyph;
-  const std::vector<std::tuple<int, int, char>> box{
-      {9, 19, kBoxTopLeft},      {9, 20, kBoxHorizontal},  {9, 60, kBoxHorizontal},
-      {9, 61, kBoxTopRight},     {10, 61, kBoxVertical},   {16, 61, kBoxVertical},
-      {17, 61, kBoxBottomRight}, {17, 20, kBoxHorizontal}, {17, 19, kBoxBottomLeft},
-      {16, 19, kBoxVertical},    {10, 19, kBoxVertical},   {10, 59, kUpDownArrow}};
-  for (const auto& [row, column, glyph] : box) {
-    EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
-    EXPECT_EQ(s.colours(row, column), kYellowOnBlue) << row << "," << column;
-  }
-  EXPECT_TRUE(s.shows(12, 20, std::string(41, ' '), kYellowOnBlue)) << "the blue panel";
-  EXPECT_TRUE(s.shows(11, 21, "\xFE ", kYellowOnBlue));
-  EXPECT_TRUE(shows_menu());
-  EXPECT_TRUE(s.shows(13, 21, "\xFE  PRINT Lottery Data Base ", kYellowOnBlue));
-  EXPECT_TRUE(s.shows(15, 21, "\xFE  RETURN To SEARCHING HIGH & LOW Menu ", kYellowOnBlue));
+  EXPECT_TRUE(s.screen_is_golden("screens/database_listing_menu.txt"));
 }
 
 TEST_F(Listing, TheBarWrapsAndOtherKeysBuzz) {
@@ -225,11 +203,11 @@ TEST_F(Listing, ThePrinterPromptStandsOnTheRedScreen) {
   show(game("1"), spread_drawings(12, 49, "1"), kPrint);
   EXPECT_EQ(s.screen().border(), colour::kRed);
   EXPECT_EQ(s.colours(1, 1), kYellowOnRed);
-  EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
-  EXPECT_EQ(s.colours(2, 17), kYellowOnRed);
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnRed));
-  EXPECT_TRUE(s.shows(3, 29, "PRINT LOTTERY DATA BASE", kLightCyanOnRed));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kYellowOnRed));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kChartNotice,
+                                                      .colours = kYellowOnRed,
+                                                      .title = "PRINT LOTTERY DATA BASE",
+                                                      .title_column = 29,
+                                                      .title_colours = kLightCyanOnRed}));
   EXPECT_TRUE(s.shows(11, 24, "Make Sure PRINTER is ON and READY.", kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows(13, 25, "Press Any Key to Begin Printing.", kBrightWhiteOnRed));
   EXPECT_TRUE(s.shows(22, 32, "(Press ESC To EXIT)", kWhiteOnRed));

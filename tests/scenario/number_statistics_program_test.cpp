@@ -49,19 +49,13 @@ using Statistics = ChartTest<ProgramName::Zynstat1>;
 TEST_F(Statistics, ScreenOfARealHistoryCellByCell) {
   show(game("1"), fixture_drawings("ca_lotto649.csv"));
   EXPECT_EQ(s.screen().border(), colour::kBlack);
-  using namespace glyph;
-  EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(kBoxTopLeft));
-  EXPECT_EQ(s.glyph(2, 18), static_cast<unsigned char>(kBoxHorizontal));
-  EXPECT_EQ(s.glyph(2, 63), static_cast<unsigned char>(kBoxTopRight));
-  EXPECT_EQ(s.glyph(3, 17), static_cast<unsigned char>(kBoxVertical));
-  EXPECT_EQ(s.glyph(3, 63), static_cast<unsigned char>(kBoxVertical));
-  EXPECT_EQ(s.glyph(4, 17), static_cast<unsigned char>(kBoxBottomLeft));
-  EXPECT_EQ(s.glyph(4, 62), static_cast<unsigned char>(kBoxHorizontal));
-  EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(kBoxBottomRight));
-  EXPECT_EQ(s.colours(4, 63), kYellowOnBlack);
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnBlack));
-  EXPECT_TRUE(s.shows(3, 23, "LOTTERY NUMBERS - STATISTICS CHART", kLightGreenOnBlack));
-  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kLightGreenOnBlack));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kChartNotice,
+                                                      .colours = kYellowOnBlack,
+                                                      .title = "LOTTERY NUMBERS - STATISTICS CHART",
+                                                      .title_column = 23,
+                                                      .title_colours = kLightGreenOnBlack,
+                                                      .product_column = 18,
+                                                      .product_colours = kLightGreenOnBlack}));
   EXPECT_TRUE(s.shows(5, 3, "Total Recorded Drawings:", kBrightWhiteOnBlack));
   EXPECT_TRUE(s.shows(5, 27, " 4210 ", kRedOnWhite));
   // 7 x 4210 numbers over 49, no bonus number missing.

@@ -50,12 +50,12 @@ TEST_F(TrendChart, FrameAxesAndDigitsCellByCell) {
   show(game("1"), spread_drawings(20, 49, "1"));
   EXPECT_EQ(s.screen().border(), colour::kBlue);
   EXPECT_EQ(s.colours(1, 1), kYellowOnBlue);
-  EXPECT_EQ(s.glyph(2, 17), static_cast<unsigned char>(glyph::kBoxTopLeft));
-  EXPECT_EQ(s.glyph(4, 63), static_cast<unsigned char>(glyph::kBoxBottomRight));
-  EXPECT_EQ(s.colours(2, 17), kYellowOnBlue);
-  EXPECT_TRUE(s.shows(2, 22, " Quorvix (tm) Lottery Tracking Chart ", kYellowOnBlue));
-  EXPECT_TRUE(s.shows(3, 25, "LOTTERY TRACKER - SCREEN CHART", kLightCyanOnBlue));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kLightCyanOnBlue));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kChartNotice,
+                                                      .colours = kYellowOnBlue,
+                                                      .title = "LOTTERY TRACKER - SCREEN CHART",
+                                                      .title_column = 25,
+                                                      .title_colours = kLightCyanOnBlue,
+                                                      .product_colours = kLightCyanOnBlue}));
   for (int row = 5; row <= 19; ++row) {
     EXPECT_EQ(s.glyph(row, 10), static_cast<unsigned char>(glyph::kLightVertical)) << row;
     EXPECT_EQ(s.colours(row, 10), kYellowOnBlue) << row;

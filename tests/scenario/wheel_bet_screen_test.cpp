@@ -50,10 +50,12 @@ TEST(WheelBetScreen, TheHeadNamesTheSystemTheMethodAndTheGame) {
     s.keys(c.method + "L");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.label;
     EXPECT_EQ(s.screen().border(), colour::kWhite);
-    EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kBlueOnWhite));
-    EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kBlueOnWhite));
-    EXPECT_TRUE(s.shows(3, 25, "PLACE YOUR BETS - BET COMPILER", kRedOnWhite));
-    EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kRedOnWhite));
+    EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kNotice,
+                                                        .colours = kBlueOnWhite,
+                                                        .title = "PLACE YOUR BETS - BET COMPILER",
+                                                        .title_column = 25,
+                                                        .title_colours = kRedOnWhite,
+                                                        .product_colours = kRedOnWhite}));
     // The description (its dash under the label's first character), the
     // label, and the game after the blue bar's blanks.
     EXPECT_TRUE(s.shows(5, 2, " ABBREVIATED SYSTEM - 14 NUMBERS 4/4 - 108 GAMES ", kYellowOnBlue));
@@ -89,8 +91,8 @@ TEST(WheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
   // Pauses: the selection's echo, the hint, the echo of x, its message, the hint again.
   ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 6000, 1500, 3500, 6000}));
   const Screen& asked = s.screen_at_pause(1);
-  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", kYellowOnBlue));
-  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", kYellowOnBlue));
+  EXPECT_TRUE(testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70},
+                                 kYellowOnBlue));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", kYellowOnBlue));
   EXPECT_TRUE(testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?",
                              kBrightWhiteOnBlue));

@@ -68,9 +68,8 @@ TEST(WheelCheckBets, TheSavedBetIsReadOntoTheBetScreen) {
   EXPECT_EQ(your_row(s, 8),
             (std::vector<std::string>{"03", "09", "14", "22", "27", "31", "40", "44"}));
   EXPECT_TRUE(s.shows(8, 8, "03", kBlueOnWhite));
-  EXPECT_TRUE(s.shows(11, 20, "\xBA", kYellowOnCyan));
-  EXPECT_TRUE(s.shows(9, 20, "\xC9\xCD", kYellowOnCyan));
-  EXPECT_TRUE(s.shows(13, 60, "\xBC", kYellowOnCyan));
+  EXPECT_TRUE(testing::shows_box(s.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 60},
+                                 kYellowOnCyan));
   EXPECT_TRUE(s.shows(10, 25, "ENTER WINNING LOTTERY NUMBERS:", kBlackOnCyan));
   EXPECT_TRUE(s.shows(11, 23, "{", kBlueOnCyan));
   EXPECT_TRUE(s.shows(11, 24, "_", kBlinkingRedOnCyan));

@@ -41,7 +41,8 @@ TEST_P(WheelBetFailure, IsToldOnTheBetScreenAndAKeyLeadsBackToTheBetMenu) {
   EXPECT_TRUE(s.shows_in_rows(12, 15, GetParam().reported, 8, 66));
   EXPECT_EQ(s.colours(12, 8), kBlackOnWhite);
   EXPECT_TRUE(s.shows(16, 8, "Press ANY Key To Return To The BET MENU....", kBrightWhiteOnRed));
-  EXPECT_TRUE(s.shows(10, 5, "\xC9", kBrightWhiteOnRed));
+  EXPECT_TRUE(testing::shows_box(s.screen(), {.top = 10, .left = 5, .bottom = 17, .right = 76},
+                                 kBrightWhiteOnRed));
   EXPECT_EQ(s.beeps(), 1);
   s.keys(GetParam().keys + " ");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);

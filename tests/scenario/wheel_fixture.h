@@ -96,18 +96,8 @@ inline std::vector<Drawing> plain_history() {
   return history_with_hits(hits);
 }
 
-// The title frame of ROLL YOUR OWN and CHECK FOR WINNERS: the box from
-// (2, 17) to (4, 64) with the notice in the `frame` colours, the screen's
-// title at (3, 26) and the product title in the `titles` colours.
-inline ::testing::AssertionResult shows_title_frame(const Scenario& s, std::string_view title,
-                                                    Colours frame, Colours titles) {
-  for (const auto& check : {s.shows(2, 17, "\xC9\xCD", frame), s.shows(4, 64, "\xBC", frame),
-                            s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", frame),
-                            s.shows(3, 26, title, titles), s.shows(23, 19, "Quorvix (tm)", titles)}) {
-    if (!check) return check;
-  }
-  return ::testing::AssertionSuccess();
-}
+// The notice over the top edge of the program's title frames.
+inline constexpr std::string_view kNotice = " (c) 2026 Kestrava, Inc. ";
 
 // The numbers on the "YOUR:" row (row 8), two cells each from column 8.
 inline std::vector<std::string> your_row(const Scenario& s, int size) {

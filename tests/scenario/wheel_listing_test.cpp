@@ -117,8 +117,8 @@ TEST(WheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
   // The question, with the answer echoed for its pause.
   const Screen& asked = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 1500);
-  EXPECT_TRUE(testing::shows(asked, 11, 10, "\xC9\xCD", kYellowOnRed));
-  EXPECT_TRUE(testing::shows(asked, 13, 70, "\xBC", kYellowOnRed));
+  EXPECT_TRUE(testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70},
+                                 kYellowOnRed));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "     ", kYellowOnRed));
   EXPECT_TRUE(testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?",
                              kLightCyanOnRed));

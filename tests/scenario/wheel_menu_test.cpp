@@ -43,17 +43,15 @@ TEST(WheelMenu, TheRestartPointIsPaintedAsTheFrameGivesIt) {
   set_up_wheel(s, plain_history());
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), colour::kRed);
-  EXPECT_TRUE(s.shows(2, 10, "\xC9\xCD\xCD", kFrame));
-  EXPECT_TRUE(s.shows(2, 70, "\xBB", kFrame));
-  EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kFrame));
-  EXPECT_TRUE(s.shows(6, 10, "\xCC\xCD", kFrame));
-  EXPECT_TRUE(s.shows(6, 70, "\xB9", kFrame));
-  for (int row : {3, 5, 7, 17}) {
-    EXPECT_TRUE(s.shows(row, 10, "\xBA", kFrame)) << row;
-    EXPECT_TRUE(s.shows(row, 70, "\xBA", kFrame)) << row;
-  }
-  EXPECT_TRUE(s.shows(18, 10, "\xC8\xCD", kFrame));
-  EXPECT_TRUE(s.shows(18, 70, "\xBC", kFrame));
+  EXPECT_TRUE(testing::shows_box(s.screen(),
+                                 {.top = 2,
+                                  .left = 10,
+                                  .bottom = 18,
+                                  .right = 70,
+                                  .notice = kNotice,
+                                  .notice_column = 22,
+                                  .dividers = {6}},
+                                 kFrame));
   EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", kRedOnWhite));
   EXPECT_TRUE(s.shows(7, 67, "\x12", kYellowOnBlack));
   EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kFrame));

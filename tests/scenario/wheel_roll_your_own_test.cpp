@@ -57,8 +57,13 @@ TEST(WheelRollYourOwn, TheScreenAndTheTicketCountPrompt) {
   set_up_wheel(s, plain_history());
   s.keep_pause_snapshots().keys(kRollYourOwn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(
-      shows_title_frame(s, "ROLL YOUR OWN LOTTERY TICKETS", kLightGreenOnBlack, kYellowOnBlack));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.right = 64,
+                                                      .notice = kNotice,
+                                                      .colours = kLightGreenOnBlack,
+                                                      .title = "ROLL YOUR OWN LOTTERY TICKETS",
+                                                      .title_column = 26,
+                                                      .title_colours = kYellowOnBlack,
+                                                      .product_colours = kYellowOnBlack}));
   EXPECT_TRUE(
       s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 66, "_", kBlinkingRedOnWhite));
@@ -144,11 +149,8 @@ TEST(WheelRollYourOwn, ThePicksPanel) {
   set_up_wheel(s, plain_history());
   s.keys(kRollYourOwn + "25");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows(7, 21, "\xC9\xCD\xCD", kPanel));
-  EXPECT_TRUE(s.shows(9, 21, "\xCC\xCD", kPanel));
-  EXPECT_TRUE(s.shows(9, 61, "\xB9", kPanel));
-  EXPECT_TRUE(s.shows(15, 21, "\xCC\xCD", kPanel));
-  EXPECT_TRUE(s.shows(18, 61, "\xBC", kPanel));
+  EXPECT_TRUE(testing::shows_box(
+      s.screen(), {.top = 7, .left = 21, .bottom = 18, .right = 61, .dividers = {9, 15}}, kPanel));
   EXPECT_TRUE(s.shows(10, 25, "Enter HOT Picks    (0 TO 6):   {", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 25, "Enter DUE Picks    (0 TO 6):   { }", kBlueOnWhite));
   EXPECT_TRUE(s.shows(14, 25, "Enter RANDOM Picks (0 TO 6):   { }", kBlueOnWhite));

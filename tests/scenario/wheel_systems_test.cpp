@@ -20,15 +20,11 @@ TEST(WheelSystemSelection, ShowsTheTwentySystemsWhereTheScreenPutsThem) {
   s.keys(kHot);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.screen().border(), colour::kBrown);
-  EXPECT_TRUE(s.shows(2, 17, "\xC9\xCD\xCD\xCD\xCD", kScreen));
-  EXPECT_TRUE(s.shows(2, 22, " (c) 2026 Kestrava, Inc. ", kScreen));
-  EXPECT_TRUE(s.shows(2, 63, "\xBB", kScreen));
-  EXPECT_TRUE(s.shows(3, 17, "\xBA", kScreen));
-  EXPECT_TRUE(s.shows(3, 63, "\xBA", kScreen));
-  EXPECT_TRUE(s.shows(4, 17, "\xC8", kScreen));
-  EXPECT_TRUE(s.shows(4, 63, "\xBC", kScreen));
-  EXPECT_TRUE(s.shows(3, 23, "PLACE YOUR BETS - SYSTEM SELECTION", kLabel));
-  EXPECT_TRUE(s.shows(23, 19, "Quorvix (tm)", kScreen));
+  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kNotice,
+                                                      .colours = kScreen,
+                                                      .title = "PLACE YOUR BETS - SYSTEM SELECTION",
+                                                      .title_column = 23,
+                                                      .title_colours = kLabel}));
   EXPECT_TRUE(s.shows(9, 9, "  FULL SYSTEMS:", kYellowOnBrown));
   EXPECT_TRUE(s.shows(6, 32, "ABBREVIATED SYSTEMS:", kYellowOnBrown));
   const struct {

@@ -24,6 +24,16 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// CP437 bytes as readable text.
+std::string readable_text(std::string_view bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto glyph = static_cast<unsigned char>(c);
+    append_utf8(text, glyph == 0 ? U' ' : cp437_to_unicode(glyph));
+  }
+  return text;
+}
+
 // A row's glyphs as readable text, or part of it.
 std::string readable(const Screen& screen, int row, int column = 1, int length = kColumns) {
   std::string text;
@@ -122,7 +132,7 @@ std::string screen_dump(const Screen& screen) {
     return failure_with_screen(screen, "row " + std::to_string(row) + " column " +
                                            std::to_string(column) + " shows \"" +
                                            readable(screen, row, column, static_cast<int>(length)) +
-                                           "\", not \"" + std::string(text) + "\"");
+                                           "\", not \"" + readable_text(text) + "\"");
   }
   return ::testing::AssertionSuccess();
 }
@@ -136,7 +146,7 @@ std::string screen_dump(const Screen& screen) {
     const Colours found = colours_of(screen.at(row, c));
     if (!(found == colours)) {
       return failure_with_screen(screen, "(" + std::to_string(row) + ", " + std::to_string(c) +
-                                             ") of \"" + std::string(text) + "\" is in (" +
+                                             ") of \"" + readable_text(text) + "\" is in (" +
                                              colour_text(found) + "), not (" +
                                              colour_text(colours) + ")");
     }
@@ -147,7 +157,7 @@ std::string screen_dump(const Screen& screen) {
 ::testing::AssertionResult shows_in_row(const Screen& screen, int row, std::string_view text) {
   if (screen.row_text(row).find(text) != std::string::npos) return ::testing::AssertionSuccess();
   return failure_with_screen(screen, "row " + std::to_string(row) + " does not show \"" +
-                                         std::string(text) + "\"");
+                                         readable_text(text) + "\"");
 }
 
 ::testing::AssertionResult shows_in_rows(const Screen& screen, int first, int last,
@@ -165,7 +175,7 @@ std::string screen_dump(const Screen& screen) {
   if (joined.find(text) != std::string::npos) return ::testing::AssertionSuccess();
   return failure_with_screen(screen, "rows " + std::to_string(first) + " to " +
                                          std::to_string(last) + " do not show \"" +
-                                         std::string(text) + "\"");
+                                         readable_text(text) + "\"");
 }
 
 ::testing::AssertionResult shows_rows(const Screen& screen, int first, int last,

@@ -37,6 +37,7 @@
 #include "common/printer/recording_print_device.h"
 #include "common/suite/runner.h"
 #include "tests/support/checks.h"
+#include "tests/support/frames.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_random.h"
 

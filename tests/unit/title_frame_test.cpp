@@ -4,6 +4,7 @@
 #include "common/console/scripted_backend.h"
 #include "common/ui/title_frame.h"
 #include "tests/support/checks.h"
+#include "tests/support/frames.h"
 
 namespace quorvix {
 namespace {
@@ -15,13 +16,10 @@ TEST(TitleFrame, BoxNoticeAndProductTitleWhereTheScreenSays) {
   Console console(backend);
   console.color(kLightGreenOnBlack);
   draw_title_frame(console, {.right = 64, .notice = " notice ", .title_colours = kYellowOnBlack});
-  EXPECT_TRUE(shows(console.screen(), 2, 17, "\xC9\xCD\xCD\xCD\xCD", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 2, 22, " notice ", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 2, 64, "\xBB"));
-  EXPECT_TRUE(shows(console.screen(), 3, 17, "\xBA"));
-  EXPECT_TRUE(shows(console.screen(), 3, 64, "\xBA"));
-  EXPECT_TRUE(shows(console.screen(), 4, 64, "\xBC", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 23, 19, "Quorvix (tm)", kYellowOnBlack));
+  EXPECT_TRUE(testing::shows_title_frame(console.screen(), {.right = 64,
+                                                            .notice = " notice ",
+                                                            .colours = kLightGreenOnBlack,
+                                                            .product_colours = kYellowOnBlack}));
 }
 
 TEST(TitleFrame, TheExitHintStandsForItsPauseAndIsBlanked) {

@@ -36,13 +36,10 @@ TEST_F(Toolkit, BoxHasCornersEdgesAndADividerInTheCurrentColours) {
   console.color(kLightGreenOnBlack);
   draw_box(console, 2, 20, 18, 60);
   draw_box_divider(console, 4, 20, 60);
-  const std::string edge(39, '\xCD');
-  EXPECT_TRUE(shows(console.screen(), 2, 20, "\xC9" + edge + "\xBB", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 4, 20, "\xCC" + edge + "\xB9", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 18, 20, "\xC8" + edge + "\xBC", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA" + std::string(39, ' ') + "\xBA"));
-  EXPECT_TRUE(shows(console.screen(), 10, 20, "\xBA", kLightGreenOnBlack));
-  EXPECT_TRUE(shows(console.screen(), 10, 60, "\xBA", kLightGreenOnBlack));
+  EXPECT_TRUE(testing::shows_box(
+      console.screen(), {.top = 2, .left = 20, .bottom = 18, .right = 60, .dividers = {4}},
+      kLightGreenOnBlack));
+  EXPECT_TRUE(shows(console.screen(), 10, 21, std::string(39, ' ')));
 }
 
 // The main menu's layout: five items from row 7, two rows apart.
