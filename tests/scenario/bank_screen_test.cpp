@@ -20,16 +20,8 @@ TEST(BankStart, WritesTheStartAndSortFlagsAndShowsTheBankScreen) {
   EXPECT_EQ(s.file("sort.zyn"), "1\r\n");
   EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5, kFeb2}));
 
-  EXPECT_TRUE(s.shows(4, 28, "THE WINNING NUMBERS BANK"));
-  EXPECT_EQ(s.colours(4, 28), kBrightWhiteOnBrown);
-  EXPECT_EQ(s.text_at(21, 18, 12), "Quorvix (tm)");
-  EXPECT_TRUE(testing::shows_box(
-      s.screen(),
-      {.top = 2, .left = 20, .bottom = 16, .right = 60, .notice = kBankNotice, .notice_column = 22,
-       .dividers = {6}},
-      kYellowOnBrown));
-  EXPECT_EQ(s.colours(1, 1), kYellowOnBrown);
-  EXPECT_EQ(s.screen().border(), colour::kBrown);
+  // The frame, the summary band of the file's last drawing and the menu.
+  EXPECT_TRUE(s.screen_is_golden("screens/bank_screen.txt"));
 }
 
 TEST(BankStart, TakesTheDriveFromTheSetupNotFromTheDriveFile) {

@@ -46,6 +46,15 @@ Scenario& with_three_games(Scenario& s) {
 }
 
 
+// A return to the menu (start flag 1) on a game set up: no splash, no drive
+// question, the main menu with item 1 selected, every cell in its colours.
+TEST(MenuStart, AReturnToTheMenuShowsTheMainMenu) {
+  Scenario s;
+  with_three_games(s).with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"A\"\r\n");
+  EXPECT_EQ(s.run(ProgramName::Zynmenu).end, RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.screen_is_golden("screens/main_menu.txt"));
+}
+
 TEST(MenuDriveQuestion, FollowsTheSplashWhenNoDriveIsKnown) {
   Scenario s;
   s.keys("x");

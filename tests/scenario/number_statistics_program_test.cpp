@@ -46,37 +46,11 @@ Entry entry_of(const Scenario& s, int x) {
 // The statistics of a game over the drawings, shown up to the final key.
 using Statistics = ChartTest<ProgramName::Zynstat1>;
 
-TEST_F(Statistics, ScreenOfARealHistoryCellByCell) {
+// The whole Canadian history: every number's hits, last-ten count and status
+// in its block, and the head with the average of 7 x 4210 numbers over 49.
+TEST_F(Statistics, ScreenOfARealHistory) {
   show(game("1"), fixture_drawings("ca_lotto649.csv"));
-  EXPECT_EQ(s.screen().border(), colour::kBlack);
-  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.notice = kChartNotice,
-                                                      .colours = kYellowOnBlack,
-                                                      .title = "LOTTERY NUMBERS - STATISTICS CHART",
-                                                      .title_column = 23,
-                                                      .title_colours = kLightGreenOnBlack,
-                                                      .product_column = 18,
-                                                      .product_colours = kLightGreenOnBlack}));
-  EXPECT_TRUE(s.shows(5, 3, "Total Recorded Drawings:", kBrightWhiteOnBlack));
-  EXPECT_TRUE(s.shows(5, 27, " 4210 ", kRedOnWhite));
-  // 7 x 4210 numbers over 49, no bonus number missing.
-  EXPECT_TRUE(s.shows(5, 34, "AVG. HITS:", kBrightWhiteOnBlack));
-  EXPECT_TRUE(s.shows(5, 44, "601.43", kRedOnBrightWhite));
-  // The number's field starts on the label's last blank.
-  EXPECT_TRUE(s.shows(5, 53, "Lottery Played:", kBrightWhiteOnBlack));
-  EXPECT_TRUE(s.shows(5, 68, " 6 / 49 ", kRedOnWhite));
-  EXPECT_TRUE(s.shows(7, 1, "  # HITS L10 SCORE  ", kBlueOnWhite));
-  for (int column : {20, 40, 60}) {
-    EXPECT_TRUE(s.shows(7, column, " #  HITS L10 SCORE  ", kBlueOnWhite)) << column;
-  }
-  EXPECT_TRUE(s.shows_rows(8, 8, {"  1 559   0   DUE  15  559   0   DUE   29  579   3   DUE   43  633   2   HOT"}));
-  EXPECT_TRUE(s.shows_rows(21, 21, {" 14 548   1   DUE  28  564   1   DUE   42  606   2   AVG"}));
-  EXPECT_TRUE(s.shows(8, 1, "  1", kBrightWhiteOnBlack));
-  EXPECT_TRUE(s.shows(8, 5, "559", kYellowOnBlack));
-  EXPECT_TRUE(s.shows(8, 10, " 0", kYellowOnBlack));
-  EXPECT_TRUE(s.shows(8, 15, "DUE", kLightCyanOnBlack));
-  EXPECT_TRUE(s.shows(8, 74, "HOT", kLightRedOnBlack));
-  EXPECT_TRUE(s.shows(9, 54, "AVG", kWhiteOnBlack));
-  EXPECT_TRUE(s.shows(22, 26, "< Press Any Key To Continue >", kBrightWhiteOnBlack));
+  EXPECT_TRUE(s.screen_is_golden("screens/number_statistics_canada.txt"));
 }
 
 TEST_F(Statistics, ALongHistoryHasHotAndDueNumbers) {

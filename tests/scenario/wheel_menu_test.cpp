@@ -42,31 +42,7 @@ TEST(WheelMenu, TheRestartPointIsPaintedAsTheFrameGivesIt) {
   Scenario s;
   set_up_wheel(s, plain_history());
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_EQ(s.screen().border(), colour::kRed);
-  EXPECT_TRUE(testing::shows_box(s.screen(),
-                                 {.top = 2,
-                                  .left = 10,
-                                  .bottom = 18,
-                                  .right = 70,
-                                  .notice = kNotice,
-                                  .notice_column = 22,
-                                  .dividers = {6}},
-                                 kFrame));
-  EXPECT_TRUE(s.shows(4, 27, " PLACE YOUR BETS MAIN MENU ", kRedOnWhite));
-  EXPECT_TRUE(s.shows(7, 67, "\x12", kYellowOnBlack));
-  EXPECT_TRUE(s.shows(23, 18, "Quorvix (tm)", kFrame));
-  // The black menu area: 57 cells from column 12, rows 7 to 17; the frame's
-  // red on either side of it.
-  EXPECT_TRUE(s.shows(17, 12, std::string(57, ' '), kBlackOnBlack));
-  EXPECT_EQ(s.colours(7, 11), kFrame);
-  EXPECT_EQ(s.colours(7, 69), kFrame);
-  EXPECT_TRUE(s.shows(8, 15, "\xFE ", kItem));
-  EXPECT_TRUE(s.shows(8, 17, kItems[0], kBar));
-  for (int item = 2; item <= 9; ++item) {
-    EXPECT_TRUE(s.shows(7 + item, 15, "\xFE " + kItems[item - 1], kItem)) << item;
-  }
-  EXPECT_TRUE(s.shows(1, 1, std::string(80, ' '), kFrame));
-  EXPECT_TRUE(s.shows(25, 1, std::string(80, ' '), kFrame));
+  EXPECT_TRUE(s.screen_is_golden("screens/bet_menu.txt"));
 }
 
 TEST(WheelMenu, UpAndDownWrapAndEveryOtherKeyBuzzes) {
