@@ -84,23 +84,11 @@ TEST_F(Listing, ReturnHandsBackWithTheSortFlagCleared) {
 
 // --- On the screen -------------------------------------------------------------
 
+// The first page of 45 drawings of a game with one bonus number: the header
+// on row 1, twenty drawings in their colours, the page prompt.
 TEST_F(Listing, TheScreenListingShowsTwentyDrawingsAPage) {
   show(game("1"), spread_drawings(45, 49, "1"), kView);
-  EXPECT_EQ(s.screen().border(), colour::kBlack);
-  EXPECT_TRUE(s.shows(1, 1, "      COUNT             DATE                   NUMBERS DRAWN       ",
-                      kYellowOnBlack));
-  EXPECT_TRUE(s.shows(1, 68, "   BONUS", kCyanOnBlack));
-  EXPECT_TRUE(s.shows_rows(
-      2, 3,
-      {"         1            01/01/90           1    2    3    4    5    6    7",
-       "         2            01/02/90           8    9   10   11   12   13   14"}));
-  EXPECT_TRUE(s.shows(2, 1, "         1", kBrightWhiteOnBlack));
-  EXPECT_TRUE(s.shows(2, 11, "            01/01/90", kLightGreenOnBlack));
-  EXPECT_TRUE(s.shows(2, 31, "           1    2    3    4    5    6", kLightCyanOnBlack));
-  EXPECT_TRUE(s.shows(2, 68, "    7", kLightMagentaOnBlack));
-  EXPECT_EQ(s.text_at(21, 8, 3), " 20");
-  EXPECT_TRUE(s.shows(22, 17, "< Press ANY key to CONTINUE or ESC to EXIT >", kYellowOnBlack));
-  EXPECT_TRUE(s.shows(23, 17, "Quorvix (tm)", kWhiteOnBlack));
+  EXPECT_TRUE(s.screen_is_golden("screens/database_listing_first_page.txt"));
 }
 
 TEST_F(Listing, AKeyShowsTheNextTwentyUnderTheSameHeader) {

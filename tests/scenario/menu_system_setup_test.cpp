@@ -75,54 +75,10 @@ struct SystemSetup : ::testing::Test {
   }
 };
 
+// The frame, the five choices in their coloured pieces and the choice field.
 TEST_F(SystemSetup, FrameAndChoiceList) {
   ASSERT_EQ(run(""), RunEnd::ScriptUsedUp);
-  using namespace glyph;
-  for (const auto& [row, column, glyph] :
-       std::vector<std::tuple<int, int, char>>{{2, 17, kBoxTopLeft},
-                                               {2, 18, kBoxHorizontal},
-                                               {2, 62, kBoxHorizontal},
-                                               {2, 63, kBoxTopRight},
-                                               {3, 17, kBoxVertical},
-                                               {3, 63, kBoxVertical},
-                                               {4, 17, kBoxBottomLeft},
-                                               {4, 40, kBoxHorizontal},
-                                               {4, 63, kBoxBottomRight}}) {
-    EXPECT_EQ(s.glyph(row, column), static_cast<unsigned char>(glyph)) << row << "," << column;
-    EXPECT_EQ(s.colours(row, column), kBrightWhiteOnBlack);
-  }
-  EXPECT_EQ(s.text_at(2, 22, 25), " (c) 2026 Kestrava, Inc. ");
-  EXPECT_EQ(s.colours(2, 22), kBrightWhiteOnBlack) << "in the colours of the box";
-  EXPECT_EQ(s.text_at(3, 34, 12), "SYSTEM SETUP");
-  EXPECT_EQ(s.colours(3, 34), kYellowOnBlack);
-  EXPECT_EQ(s.text_at(23, 19, 12), "Quorvix (tm)");
-  EXPECT_EQ(s.colours(23, 19), kWhiteOnBlack);
-  struct Line {
-    int row;
-    std::string text;
-    std::vector<std::pair<int, int>> colour_starts;  // (column, fg) where a piece begins
-  };
-  const std::vector<Line> lines{
-      {7, " A   CREATE NEW Lottery Number Data Base", {{22, 10}, {29, 11}}},
-      {9, " B   CHANGE To DIFFERENT Lottery Data Base", {{22, 10}, {29, 11}, {32, 10}, {41, 11}}},
-      {11, " C   ADD/DELETE BONUS Number In Lottery Data Base", {{22, 10}, {33, 11}}},
-      {13, " D   HOW TO BACKUP Existing Lottery Data Base", {{22, 10}, {36, 11}}},
-      {15, " E   RETURN To MAIN MENU", {{22, 10}, {29, 11}}},
-  };
-  for (const Line& line : lines) {
-    EXPECT_EQ(s.row_trimmed(line.row), std::string(16, ' ') + line.text);
-    EXPECT_EQ(s.colours(line.row, 17), kBlackOnWhite);
-    EXPECT_EQ(s.colours(line.row, 19), kBlackOnWhite);
-    EXPECT_EQ(s.colours(line.row, 20), kBrightWhiteOnBlack);
-    for (const auto& [column, fg] : line.colour_starts) {
-      EXPECT_EQ(s.colours(line.row, column), (Colours{fg, colour::kBlack}))
-          << line.row << "," << column;
-    }
-  }
-  EXPECT_TRUE(on_choice_list());
-  EXPECT_EQ(s.colours(19, 27), kYellowOnBlack);
-  EXPECT_EQ(s.glyph(19, 54), '_');
-  EXPECT_EQ(s.colours(19, 54), kBlinkingLightGreenOnBlack);
+  EXPECT_TRUE(s.screen_is_golden("screens/system_setup.txt"));
 }
 
 TEST_F(SystemSetup, EscAtTheChoiceGoesBackToTheMenuWritingNothing) {

@@ -142,18 +142,12 @@ TEST_F(TrendChart, LabelsOfFourDigitsEndInColumnTen) {
   EXPECT_EQ(bar_rows(s, 1), 14);
 }
 
+// The whole Canadian history, 658 hits at most: scale top 660, step 44, every
+// bar between 12 and 14 rows; the average line asked for, 601.43 hits too
+// wide for its picture.
 TEST_F(TrendChart, ARealHistoryFitsOnTheChart) {
-  const std::vector<Drawing> canada = fixture_drawings("ca_lotto649.csv");
-  show(game("1"), canada, "n");
-  // 658 hits at most: scale top 660, step 44.
-  EXPECT_TRUE(s.shows(5, 7, " 660", kYellowOnBlue));
-  EXPECT_TRUE(s.shows(19, 8, "44", kYellowOnBlue));
-  const HitCounts hits = count_hits(canada);
-  for (int x = 1; x <= 49; ++x) {
-    EXPECT_EQ(bar_rows(s, x), hits.of(x) / 44) << x;
-    EXPECT_GE(bar_rows(s, x), 12) << x;
-  }
-  EXPECT_EQ(s.glyph(5, 11), ' ');
+  show(game("1"), fixture_drawings("ca_lotto649.csv"), "y");
+  EXPECT_TRUE(s.screen_is_golden("screens/screen_trend_canada_with_average.txt"));
 }
 
 TEST_F(TrendChart, YesDrawsTheAverageLineOnItsRoundedRow) {
