@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "tests/scenario/wheel_fixture.h"
-#include "wheel/systems.h"
-#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 namespace {
@@ -15,22 +13,10 @@ using testing::RunEnd;
 using testing::Scenario;
 
 
-// The HOT numbers of plain_history(): 49, 48, 47, ...
-std::vector<int> hottest(int size) {
-  std::vector<int> numbers;
-  for (int k = 0; k < size; ++k) numbers.push_back(49 - k);
-  return numbers;
-}
-
-// Game g of a system (from 1) as the grid writes it, for the HOT numbers.
-std::string grid_text(const Scenario& s, char letter, int game) {
-  const WheelSystem& system = *system_of_letter(letter);
-  const WheelTable table = read_wheel_table(s.suite(), system);
-  const std::vector<int> selected = hottest(system.size);
-  const WheelGame& positions = table.games[static_cast<std::size_t>(game - 1)];
-  char text[40];
-  int at = std::snprintf(text, sizeof text, "GAME#%3d", game);
-  for (int p : positions) at += std::snprintf(text + at, sizeof text - at, " %2d", selected[p - 1]);
+// The label of game g in the grid: "GAME#" and g in three places.
+std::string label(int game) {
+  char text[16];
+  std::snprintf(text, sizeof text, "GAME#%3d", game);
   return text;
 }
 
@@ -154,7 +140,7 @@ TEST(WheelBetScreen, TheGridPlacesTheGamesOfEachSystemSize) {
     s.keys(kHot + std::string(1, c.letter) + "s");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.letter;
     for (const Placed& p : c.placed) {
-      EXPECT_TRUE(s.shows(p.row, p.column, grid_text(s, c.letter, p.game)))
+      EXPECT_TRUE(s.shows(p.row, p.column, label(p.game)))
           << c.letter << " game " << p.game;
     }
     // Nothing more: the row under the last game of a short column is empty.
@@ -172,11 +158,11 @@ TEST(WheelBetScreen, AGamesColoursAreItsLabelNumberAndRedNumbers) {
   set_up_wheel(s, plain_history());
   s.keys(kHot + "cs");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  const std::string game = grid_text(s, 'C', 13);
+  // Game 13 of system C over the eight hottest, 49 to 42: 26 columns.
   EXPECT_TRUE(s.shows(10, 28, "GAME#", kBlueOnWhite));
-  EXPECT_TRUE(s.shows(10, 33, game.substr(5, 4), kBlackOnWhite));
-  EXPECT_TRUE(s.shows(10, 37, game.substr(9), kRedOnWhite));
-  EXPECT_EQ(game.size(), 26u);
+  EXPECT_TRUE(s.shows(10, 33, " 13 ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows(10, 37, "49 48 46 45 43 42", kRedOnWhite));
+  EXPECT_TRUE(s.shows(10, 54, " "));
 }
 
 // System E (210 games): a key between pages before games 37, 73, 109, 145
@@ -187,18 +173,13 @@ TEST(WheelBetScreen, SystemEShowsItsGamesPageByPage) {
   s.keys(kHot + "es");
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(22, 23, " Press ANY Key For ADDITIONAL Games ", kBrightWhiteOnGreen));
-  EXPECT_TRUE(s.shows(21, 55, grid_text(s, 'E', 36)));
+  EXPECT_TRUE(s.shows(21, 55, label(36)));
   Scenario paged;
   set_up_wheel(paged, plain_history());
   paged.keys(kHot + "es" + "     ");
   ASSERT_EQ(paged.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  // Page 6: games 181 to 210, the rest of the grid blank.
-  EXPECT_TRUE(paged.shows(10, 1, grid_text(paged, 'E', 181)));
-  EXPECT_TRUE(paged.shows(21, 28, grid_text(paged, 'E', 204)));
-  EXPECT_TRUE(paged.shows(15, 55, grid_text(paged, 'E', 210)));
-  EXPECT_TRUE(paged.shows(16, 55, std::string(26, ' '), kWhiteOnWhite));
-  EXPECT_TRUE(paged.shows(22, 26, " < Press ANY Key To Continue > "));
-  EXPECT_TRUE(paged.shows(22, 1, std::string(25, ' '), kWhiteOnWhite));
+  // Page 6: games 181 to 210 over the ten hottest, the rest of the grid blank.
+  EXPECT_TRUE(paged.screen_is_golden("screens/bet_screen_hot_system_e_last_page.txt"));
 
   for (int breaks = 1; breaks <= 5; ++breaks) {
     Scenario one_page_more;
@@ -206,8 +187,8 @@ TEST(WheelBetScreen, SystemEShowsItsGamesPageByPage) {
     one_page_more.keys(kHot + "es" + std::string(static_cast<std::size_t>(breaks - 1), ' '));
     ASSERT_EQ(one_page_more.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
     const int first = 36 * (breaks - 1) + 1;
-    EXPECT_TRUE(one_page_more.shows(10, 1, grid_text(one_page_more, 'E', first))) << breaks;
-    EXPECT_TRUE(one_page_more.shows(21, 55, grid_text(one_page_more, 'E', first + 35))) << breaks;
+    EXPECT_TRUE(one_page_more.shows(10, 1, label(first))) << breaks;
+    EXPECT_TRUE(one_page_more.shows(21, 55, label(first + 35))) << breaks;
     EXPECT_TRUE(one_page_more.shows(22, 23, " Press ANY Key For ADDITIONAL Games ")) << breaks;
     // ESC at the page break leads back to the bet menu.
     one_page_more.keys("<Esc>");

@@ -5,8 +5,6 @@
 #include <ostream>
 
 #include "tests/scenario/wheel_fixture.h"
-#include "wheel/systems.h"
-#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 namespace {
@@ -97,23 +95,13 @@ TEST(WheelCheckBets, EveryGameIsPaintedByTheNumbersDrawn) {
   EXPECT_TRUE(s.shows(5, 41, "- 40 -", kLightRedOnBlue));
   EXPECT_TRUE(s.shows(9, 22, "-----> WINNING BET SELECTIONS: <-----", kLightRedOnBlack));
   EXPECT_TRUE(s.shows(22, 26, " < Press ANY Key To Continue > ", kYellowOnBlue));
-  const WheelTable table = read_wheel_table(s.suite(), *system_of_letter('C'));
+  EXPECT_TRUE(s.screen_is_golden("screens/check_bets_system_c.txt"));
+  // Counted on the screen: the numbers of each game painted as drawn.
   int by_hits[7] = {};
   for (int c = 1; c <= 28; ++c) {
     const Place at = place_of(c);
-    EXPECT_TRUE(s.shows(at.row, at.column, "GAME#", kYellowOnBlack)) << c;
-    char number[4];
-    std::snprintf(number, sizeof number, "%3d", c);
-    EXPECT_TRUE(s.shows(at.row, at.column + 5, std::string(number) + " ", kWhiteOnBlack)) << c;
     int hits = 0;
-    for (int i = 0; i < 6; ++i) {
-      const int n = kSystemC[static_cast<std::size_t>(table.games[c - 1][i] - 1)];
-      const Colours colours = n == 40 ? kBonus : n == 44 ? kOther : kDrawn;
-      hits += colours == kDrawn ? 1 : 0;
-      char text[4];
-      std::snprintf(text, sizeof text, i < 5 ? "%2d " : "%2d", n);
-      EXPECT_TRUE(s.shows(at.row, at.column + 9 + 3 * i, text, colours)) << c << " " << n;
-    }
+    for (int i = 0; i < 6; ++i) hits += s.colours(at.row, at.column + 9 + 3 * i) == kDrawn;
     ++by_hits[hits];
   }
   EXPECT_EQ(by_hits[6], 1);
