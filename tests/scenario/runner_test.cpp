@@ -2,16 +2,19 @@
 // surviving, a missing program reported by name; the registry of the build, the
 // random source each program makes, and the harness's own checks.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/files/config.h"
+#include "common/ui/box.h"
+#include "common/ui/title_frame.h"
 #include "tests/support/scenario.h"
 
 namespace quorvix {
@@ -231,13 +234,93 @@ TEST(Harness, PrintoutsCompareLineByLineAndMarkTheFirstDifference) {
       << shorter.message();
 }
 
-TEST(Harness, GoldenPrintoutsAreReadAsThePrinterWritesThem) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("quorvix-golden-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(file, std::ios::binary) << "  Quorvix (tm)\r\n\r\nlast\r\n\f\r\n";
-  EXPECT_EQ(testing::golden_lines(file), (testing::Lines{"  Quorvix (tm)", "", "last", "\f"}));
-  std::filesystem::remove(file);
-  EXPECT_THROW(testing::golden_lines(file), std::runtime_error);
+// A golden file named by an absolute path stands where it is named: here in
+// the temporary folder, not among the suite's golden files.
+TEST(Harness, AGoldenFileIsTheExpectationAndIsRewrittenOnlyOnRequest) {
+  const std::string name = (std::filesystem::temp_directory_path() /
+                            ("quorvix-golden-" + std::to_string(::getpid()) + ".txt"))
+                               .string();
+  const testing::Lines printed{"  Quorvix (tm)", "", "last", "\f"};
+  ASSERT_FALSE(testing::updating_golden_files());
+  const auto missing = testing::matches_golden_printout(name, printed);
+  EXPECT_FALSE(missing);
+  EXPECT_NE(std::string(missing.message()).find("QUORVIX_UPDATE_GOLDEN=1"), std::string::npos)
+      << missing.message();
+
+  ::setenv("QUORVIX_UPDATE_GOLDEN", "1", 1);
+  EXPECT_TRUE(testing::matches_golden_printout(name, printed));
+  ::unsetenv("QUORVIX_UPDATE_GOLDEN");
+  std::ifstream in(name, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "  Quorvix (tm)\n\nlast\n\f\n");
+
+  EXPECT_TRUE(testing::matches_golden_printout(name, printed));
+  const auto differs =
+      testing::matches_golden_printout(name, {"  Quorvix (tm)", "", "first", "\f"});
+  EXPECT_FALSE(differs);
+  EXPECT_NE(std::string(differs.message()).find("-     3  \"last\"\n"), std::string::npos)
+      << differs.message();
+  EXPECT_NE(std::string(differs.message()).find("+     3  \"first\"\n"), std::string::npos)
+      << differs.message();
+  std::filesystem::remove(name);
+}
+
+TEST(Harness, AGoldenScreenHoldsTheRowsTheirColoursTheBorderAndTheCursor) {
+  Scenario s;
+  paint(s, [](Console& console) {
+    console.color(kYellowOnBlack);
+    console.put(3, 31, "MENU");
+  });
+  const std::string dump = testing::screen_dump(s.screen());
+  EXPECT_NE(dump.find("  3 |                              MENU "), std::string::npos) << dump;
+  EXPECT_NE(dump.find("[1-30 7,0] [31-34 14,0] [35-80 7,0]"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("border 0, cursor at (3, 35)"), std::string::npos) << dump;
+  Scenario blue;
+  paint(blue, [](Console& console) {
+    console.color(kYellowOnBlue);
+    console.put(3, 31, "MENU");
+  });
+  const auto differs = testing::same_screen(s.screen(), blue.screen());
+  EXPECT_FALSE(differs);
+  EXPECT_NE(std::string(differs.message()).find("[31-34 14,1]"), std::string::npos)
+      << differs.message();
+}
+
+TEST(Harness, BoxesAndTitleFramesAreCheckedWhole) {
+  Scenario s;
+  paint(s, [](Console& console) {
+    console.color(kYellowOnRed);
+    draw_title_frame(console, {.notice = " notice "});
+    draw_box(console, 9, 20, 13, 60);
+    draw_box_divider(console, 11, 20, 60);
+  });
+  EXPECT_TRUE(
+      testing::shows_title_frame(s.screen(), {.notice = " notice ", .colours = kYellowOnRed}));
+  EXPECT_TRUE(testing::shows_box(
+      s.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 60, .dividers = {11}},
+      kYellowOnRed));
+  EXPECT_FALSE(testing::shows_box(s.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 60},
+                                  kYellowOnRed))
+      << "the divider is not a side";
+  EXPECT_FALSE(testing::shows_box(
+      s.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 61, .dividers = {11}},
+      kYellowOnRed));
+  EXPECT_FALSE(testing::shows_box(
+      s.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 60, .dividers = {11}},
+      kYellowOnBlue));
+  EXPECT_FALSE(
+      testing::shows_title_frame(s.screen(), {.notice = " other ", .colours = kYellowOnRed}));
+  Scenario broken;
+  paint(broken, [](Console& console) {
+    console.color(kYellowOnRed);
+    draw_box(console, 9, 20, 13, 60);
+    console.put(13, 60, "+");
+  });
+  const auto corner = testing::shows_box(
+      broken.screen(), {.top = 9, .left = 20, .bottom = 13, .right = 60}, kYellowOnRed);
+  EXPECT_FALSE(corner);
+  EXPECT_NE(std::string(corner.message()).find("row 13 column 20 shows \"╚═"), std::string::npos)
+      << corner.message();
 }
 
 TEST(Harness, ARunOutcomePrintsItsEndItsErrorAndTheScreen) {

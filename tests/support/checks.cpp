@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "common/console/cp437.h"
 
@@ -233,25 +231,6 @@ std::string screen_dump(const Screen& screen) {
   ::testing::AssertionResult same = same_lines(rows_of(screen_dump(expected)), rows_of(screen_dump(shown)));
   if (same) return same;
   return ::testing::AssertionFailure() << "the screens differ: " << same.message();
-}
-
-Lines golden_lines(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the golden printout " + file.string());
-  std::ostringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
-  Lines lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace quorvix::testing

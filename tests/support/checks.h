@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +66,5 @@ Colours colours_at(const Screen& screen, int row, int column);
 // counts and the first line that differs, marked, with the lines around it
 // (a form feed shows as <FF>, every line in quotes so trailing blanks show).
 ::testing::AssertionResult same_lines(const Lines& expected, const Lines& printed);
-
-// The lines of a golden printout file: CR LF (or LF) line ends, a form feed
-// on a line of its own, as the printer writes it. Throws when it cannot be read.
-Lines golden_lines(const std::filesystem::path& file);
 
 }  // namespace quorvix::testing

@@ -31,7 +31,8 @@
 
 namespace quorvix::testing {
 
-// The file of golden `name` ("printouts/spot_trend.txt") in tests/golden/.
+// The file of golden `name` ("printouts/spot_trend.txt") in tests/golden/; an
+// absolute path is taken as it stands (the harness's own tests).
 std::filesystem::path golden_path(std::string_view name);
 
 // Whether QUORVIX_UPDATE_GOLDEN=1 asks the checks to rewrite their files.

@@ -13,11 +13,13 @@
 // run() tells how the run ended; it is [[nodiscard]]: compare it with the end
 // the test expects (a failing comparison prints the end, the error and the
 // screen). The checks return gtest AssertionResults and print, on failure, the
-// whole screen with its colours (shows, shows_rows) or the printout's first
-// difference with the lines around it (printout_is, same_lines), so no test
-// dumps anything by hand. The same checks work on any Screen (a pause
-// snapshot) and any lines (checks.h); golden_lines() reads a golden printout
-// file. random_numbers() gives the programs' random source a fixed sequence.
+// whole screen with its colours (shows, shows_rows, shows_in_rows, and the
+// boxes of frames.h) or the printout's first difference with the lines around
+// it (printout_is, same_lines), so no test dumps anything by hand. The same
+// checks work on any Screen (a pause snapshot) and any lines (checks.h).
+// printout_is_golden() and screen_is_golden() compare with a golden file of
+// tests/golden/ (golden.h). random_numbers() gives the programs' random source
+// a fixed sequence.
 #pragma once
 
 #include <filesystem>
