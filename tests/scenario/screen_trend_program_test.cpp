@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/console/glyphs.h"
-#include "common/game/hits.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/charts_fixture.h"
 #include "tests/support/csv_fixture.h"

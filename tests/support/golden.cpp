@@ -90,11 +90,4 @@ bool updating_golden_files() {
   return result;
 }
 
-::testing::AssertionResult matches_golden_screens(std::string_view name,
-                                                  const NamedScreens& screens) {
-  std::string text;
-  for (const auto& [heading, screen] : screens) text += "== " + heading + "\n" + screen_dump(screen);
-  return matches_golden_text(name, text);
-}
-
 }  // namespace quorvix::testing

@@ -19,10 +19,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,11 +43,5 @@ bool updating_golden_files();
 
 // Whether `screen`, text and colours, is golden screen `name`.
 ::testing::AssertionResult matches_golden_screen(std::string_view name, const Screen& screen);
-
-// A sequence of screens under their headings (say, the screen at each pause
-// of a timed message), kept in one golden file.
-using NamedScreens = std::vector<std::pair<std::string, Screen>>;
-::testing::AssertionResult matches_golden_screens(std::string_view name,
-                                                  const NamedScreens& screens);
 
 }  // namespace quorvix::testing
