@@ -105,9 +105,15 @@ TEST_F(SystemSetup, TheChangeFlowAsksTheGameQuestionsUnderTheBanner) {
   EXPECT_EQ(s.colours(8, 61), kRedOnWhite);
   EXPECT_EQ(s.row_trimmed(13),
             "         How Many Numbers Do You CHOOSE FROM in Your LOTTERY Game? {_ }");
-  for (const auto& [column, fg] : std::vector<std::pair<int, int>>{
-           {10, 14}, {34, 10}, {46, 14}, {54, 10}, {62, 14}, {68, 14}, {71, 14}}) {
-    EXPECT_EQ(s.colours(13, column), (Colours{fg, colour::kBlack})) << column;
+  for (const auto& [column, colours] :
+       std::vector<std::pair<int, Colours>>{{10, kYellowOnBlack},
+                                            {34, kLightGreenOnBlack},
+                                            {46, kYellowOnBlack},
+                                            {54, kLightGreenOnBlack},
+                                            {62, kYellowOnBlack},
+                                            {68, kYellowOnBlack},
+                                            {71, kYellowOnBlack}}) {
+    EXPECT_EQ(s.colours(13, column), colours) << column;
   }
   EXPECT_EQ(s.colours(13, 69), kBlinkingLightGreenOnBlack);
   EXPECT_EQ(s.row_trimmed(7), "") << "the choice list was blanked";

@@ -34,13 +34,15 @@ void wheel(Scenario& s) { testing::wheel::set_up_wheel(s, testing::wheel::plain_
 
 // The not-ready screens' texts, in their colours.
 constexpr ScreenText kChartNotReady{
-    .row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 7}};
+    .row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = kRedOnWhite};
 constexpr ScreenText kChartKeyLine{
-    .row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = {4, 7}};
+    .row = 14, .column = 26, .text = " Press Any Key To Continue....", .colours = kRedOnWhite};
 constexpr ScreenText kBlackNotReady{
-    .row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = {14, 0}};
-constexpr ScreenText kBlackKeyLine{
-    .row = 14, .column = 24, .text = "    Press Any Key To Continue.....", .colours = {10, 0}};
+    .row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = kYellowOnBlack};
+constexpr ScreenText kBlackKeyLine{.row = 14,
+                                   .column = 24,
+                                   .text = "    Press Any Key To Continue.....",
+                                   .colours = kLightGreenOnBlack};
 
 struct Printout {
   const char* name;
@@ -62,14 +64,23 @@ const std::vector<Printout> kPrintouts{
     {"HitSequence", ProgramName::Zynnew2, analysis, testing::analysis::choose_item(5) + " ",
      kChartNotReady, kChartKeyLine},
     {"Occurrence", ProgramName::Zynnew5, charts, "y ", kChartNotReady, kChartKeyLine},
-    {"RepeatingSets", ProgramName::Zynstat3, charts, "y<Enter>  ",
-     {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = {4, 15}},
+    {"RepeatingSets",
+     ProgramName::Zynstat3,
+     charts,
+     "y<Enter>  ",
+     {.row = 12, .column = 29, .text = " Printer Is Not Ready. ", .colours = kRedOnBrightWhite},
      kChartKeyLine},
     {"DatabaseListing", ProgramName::Zynstat2, charts, "<Down><Enter> ", kChartNotReady,
      kChartKeyLine},
-    {"WheelBet", ProgramName::Zynwheel, wheel, testing::wheel::kHot + "jp ",
-     {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = {14, 4}},
-     {.row = 14, .column = 24, .text = "    Press Any Key To Continue.....", .colours = {4, 7}},
+    {"WheelBet",
+     ProgramName::Zynwheel,
+     wheel,
+     testing::wheel::kHot + "jp ",
+     {.row = 12, .column = 29, .text = " Printer is Not Ready. ", .colours = kYellowOnRed},
+     {.row = 14,
+      .column = 24,
+      .text = "    Press Any Key To Continue.....",
+      .colours = kRedOnWhite},
      true},
     {"RollYourOwn", ProgramName::Zynwheel, wheel, testing::wheel::kRollYourOwn + "2533 ",
      kBlackNotReady, kBlackKeyLine, true},

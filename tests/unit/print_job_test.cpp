@@ -29,17 +29,20 @@ using testing::shows;
 constexpr PrintLook kLook{
     .job = "test chart",
     .prompt = {.hint = std::nullopt, .loading = std::nullopt},
-    .printing = {.row = 8, .column = 10, .text = " Printing.... ", .colours = {20, 15}},
-    .not_ready = {.bar = {.colours = {1, 4},
+    .printing = {.row = 8,
+                 .column = 10,
+                 .text = " Printing.... ",
+                 .colours = kBlinkingRedOnBrightWhite},
+    .not_ready = {.bar = {.colours = kBlueOnRed,
                           .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},
                   .message = {.row = 12,
                               .column = 29,
                               .text = " Printer Is Not Ready. ",
-                              .colours = {4, 7}},
+                              .colours = kRedOnWhite},
                   .prompt = {.row = 14,
                              .column = 26,
                              .text = " Press Any Key To Continue....",
-                             .colours = {4, 7}}},
+                             .colours = kRedOnWhite}},
 };
 
 constexpr int kLinesOfPrintout = 5;
@@ -76,11 +79,11 @@ struct PrintJobTest : ::testing::Test {
 
   // The look's printer-not-ready screen: its message and its key's line.
   ::testing::AssertionResult shows_not_ready() const {
-    if (auto message = shows(console.screen(), 12, 29, " Printer Is Not Ready. ", {4, 7});
+    if (auto message = shows(console.screen(), 12, 29, " Printer Is Not Ready. ", kRedOnWhite);
         !message) {
       return message;
     }
-    return shows(console.screen(), 14, 26, " Press Any Key To Continue....", {4, 7});
+    return shows(console.screen(), 14, 26, " Press Any Key To Continue....", kRedOnWhite);
   }
 };
 
@@ -149,7 +152,7 @@ TEST_P(PrintJobTraps, AJobThatEndsIsPrintedWithoutTheNotReadyScreen) {
   EXPECT_TRUE(same_lines({"1", "2", "3", "4", "5"}, printer.all_lines()));
   EXPECT_FALSE(shows_not_ready());
   EXPECT_EQ(backend.beeps(), 0);
-  EXPECT_TRUE(shows(console.screen(), 8, 10, " Printing.... ", {20, 15}));
+  EXPECT_TRUE(shows(console.screen(), 8, 10, " Printing.... ", kBlinkingRedOnBrightWhite));
 }
 
 TEST_P(PrintJobTraps, EscAtThePromptBeginsNoJobAndArmsNoTrap) {
@@ -219,7 +222,8 @@ TEST_P(PrintingMessage, IsWrittenWhereTheLookSays) {
   printer.fail_at_line(c.printer_fails_at_line);
   backend.add_keys(" x");
   EXPECT_TRUE(run_print_job(console, printer, look, numbered_lines()));
-  EXPECT_EQ(static_cast<bool>(shows(console.screen(), 8, 10, " Printing.... ", {20, 15})),
+  EXPECT_EQ(static_cast<bool>(
+                shows(console.screen(), 8, 10, " Printing.... ", kBlinkingRedOnBrightWhite)),
             c.message_shown);
   EXPECT_TRUE(same_lines(c.kept, printer.all_lines()));
   EXPECT_TRUE(shows_not_ready());
