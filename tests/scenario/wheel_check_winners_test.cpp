@@ -107,13 +107,9 @@ TEST(WheelCheckWinners, TheScreensOnTheWay) {
   set_up_wheel(s, hundred_twenty());
   s.keep_pause_snapshots().keys(kCheckWinners);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.right = 64,
-                                                      .notice = kNotice,
-                                                      .colours = kLightCyanOnBlack,
-                                                      .title = "CHECK FOR WINNERS IN DATA BASE",
-                                                      .title_column = 26,
-                                                      .title_colours = kBrightWhiteOnBlack,
-                                                      .product_colours = kBrightWhiteOnBlack}));
+  EXPECT_TRUE(testing::shows_title_frame(
+      s.screen(), printing_screen_frame("CHECK FOR WINNERS IN DATA BASE", kLightCyanOnBlack,
+                                        kBrightWhiteOnBlack)));
   EXPECT_TRUE(s.shows(12, 21, " Include BONUS NUMBER in Search (Y/N)? ", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 60, "_", kBlinkingRedOnWhite));
   EXPECT_TRUE(s.shows(12, 61, " ", kBlueOnWhite));

@@ -99,6 +99,20 @@ inline std::vector<Drawing> plain_history() {
 // The notice over the top edge of the program's title frames.
 inline constexpr std::string_view kNotice = " (c) 2026 Kestrava, Inc. ";
 
+// The title frame of ROLL YOUR OWN and CHECK FOR WINNERS: the box to column
+// 64 in the `frame` colours, the screen's title at (3, 26) and the product
+// title in the `titles` colours.
+inline TitleFrameLook printing_screen_frame(std::string_view title, Colours frame,
+                                            Colours titles) {
+  return {.right = 64,
+          .notice = kNotice,
+          .colours = frame,
+          .title = title,
+          .title_column = 26,
+          .title_colours = titles,
+          .product_colours = titles};
+}
+
 // The numbers on the "YOUR:" row (row 8), two cells each from column 8.
 inline std::vector<std::string> your_row(const Scenario& s, int size) {
   std::vector<std::string> texts;

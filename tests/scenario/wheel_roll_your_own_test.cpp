@@ -57,13 +57,9 @@ TEST(WheelRollYourOwn, TheScreenAndTheTicketCountPrompt) {
   set_up_wheel(s, plain_history());
   s.keep_pause_snapshots().keys(kRollYourOwn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(testing::shows_title_frame(s.screen(), {.right = 64,
-                                                      .notice = kNotice,
-                                                      .colours = kLightGreenOnBlack,
-                                                      .title = "ROLL YOUR OWN LOTTERY TICKETS",
-                                                      .title_column = 26,
-                                                      .title_colours = kYellowOnBlack,
-                                                      .product_colours = kYellowOnBlack}));
+  EXPECT_TRUE(testing::shows_title_frame(
+      s.screen(), printing_screen_frame("ROLL YOUR OWN LOTTERY TICKETS", kLightGreenOnBlack,
+                                        kYellowOnBlack)));
   EXPECT_TRUE(
       s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 66, "_", kBlinkingRedOnWhite));
