@@ -38,7 +38,8 @@ TEST(AnalysisCharts, TheRangeQuestionShowsARecordCountAboveItsPicture) {
 // blocks of 25 drawings under their column header.
 TEST(AnalysisCharts, SpotTrendOfTheLatestHundredDrawings) {
   const Lines lines = printout(choose_item(2) + "100<Enter> ");
-  EXPECT_TRUE(testing::matches_golden_printout("printouts/spot_trend_canada_latest_100.txt", lines));
+  EXPECT_TRUE(
+      testing::matches_golden_printout("printouts/spot_trend_canada_latest_100.txt", lines));
 }
 
 TEST(AnalysisCharts, SpotTrendOfTheLatestTenDrawings) {

@@ -35,13 +35,13 @@ using testing::shows;
                            .notice = " (c) 2026 Kestrava, Inc. ",
                            .notice_column = 22,
                            .dividers = {6}};
-  for (auto check : {testing::shows_box(screen, frame, kRedOnCyan),
-                     shows(screen, 8, 27, "\xFE ", kListed),
-                     shows(screen, 8, 29, " SCREEN TREND CHART ", kBlackOnWhite),
-                     shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite),
-                     shows(screen, 7, 22, std::string(35, ' '), kBlackOnBlack),
-                     shows(screen, 7, 57, "\x12", kYellowOnBlack),
-                     shows(screen, 17, 22, std::string(37, ' '), kBlackOnBlack)}) {
+  for (auto check :
+       {testing::shows_box(screen, frame, kRedOnCyan), shows(screen, 8, 27, "\xFE ", kListed),
+        shows(screen, 8, 29, " SCREEN TREND CHART ", kBlackOnWhite),
+        shows(screen, 4, 26, " SEARCHING HIGH AND LOW..... ", kBlueOnWhite),
+        shows(screen, 7, 22, std::string(35, ' '), kBlackOnBlack),
+        shows(screen, 7, 57, "\x12", kYellowOnBlack),
+        shows(screen, 17, 22, std::string(37, ' '), kBlackOnBlack)}) {
     if (!check) return check;
   }
   return ::testing::AssertionSuccess();

@@ -280,11 +280,10 @@ TEST_P(BankAddAbandonedReplace, LeavesTheOldDrawingInPlace) {
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5, kFeb2}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, BankAddAbandonedReplace,
-    ::testing::Values(AbandonCase{"XAtCorrect", "x"},
-                      AbandonCase{"NoAtCorrectThenEsc", "n<Esc>"}),
-    [](const auto& test_info) { return std::string(test_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, BankAddAbandonedReplace,
+                         ::testing::Values(AbandonCase{"XAtCorrect", "x"},
+                                           AbandonCase{"NoAtCorrectThenEsc", "n<Esc>"}),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankAddExistingDate, AbandoningThenAnotherDateAppendsOnlyTheOtherDrawing) {
   Scenario s;

@@ -31,7 +31,8 @@ TEST(BankDelete, TheDatePromptWithItsHint) {
   set_up_bank(s, kOneBonus, {kJan5});
   s.keys(kDelete);
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
-  EXPECT_TRUE(s.shows_rows(7, 7, {"  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED"}));
+  EXPECT_TRUE(s.shows_rows(
+      7, 7, {"  Drawing Date (MM/DD/YY): {_ /  /  }      <------  Enter DATE To Be DELETED"}));
   EXPECT_EQ(s.colours(7, 3), kBrightWhiteOnRed);
   EXPECT_EQ(s.colours(7, 29), kBlinkingLightCyanOnRed);
   EXPECT_EQ(s.colours(7, 44), kLightCyanOnRed);

@@ -69,15 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                       s.with_file("setup.zyn", R"("B","Y","1",7,49)" "\r\n").without_file("b");
                     },
                     "drive B is not ready"},
-        FailureCase{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); },
-                    "setup.zyn"},
+        FailureCase{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); }, "setup.zyn"},
         FailureCase{"MissingDriveFile", [](Scenario& s) { s.without_file("drive.zyn"); },
                     "drive.zyn"},
-        FailureCase{"SortFlagCannotBeWritten",
-                    [](Scenario& s) {
-                      s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x");
-                    },
-                    "sort.zyn"},
+        FailureCase{
+            "SortFlagCannotBeWritten",
+            [](Scenario& s) { s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x"); },
+            "sort.zyn"},
         FailureCase{"LeftoverTemporaryFileCannotBeRemoved",
                     [](Scenario& s) { s.with_file("a/tempfile.zyn/in-the-way", "x"); },
                     "tempfile.zyn"},
@@ -136,14 +134,10 @@ TEST(BankFailure, ALongMessageIsWrappedAtBlanksWithinTheBand) {
     EXPECT_TRUE(s.shows(row, 74, "  "));
     EXPECT_EQ(s.colours(row, 74), kBlackOnWhite);
   }
-  EXPECT_TRUE(testing::shows_box(s.screen(),
-                                 {.top = 7,
-                                  .left = 5,
-                                  .bottom = 18,
-                                  .right = 76,
-                                  .notice = kBankNotice,
-                                  .notice_column = 22},
-                                 kYellowOnBrown));
+  EXPECT_TRUE(testing::shows_box(
+      s.screen(),
+      {.top = 7, .left = 5, .bottom = 18, .right = 76, .notice = kBankNotice, .notice_column = 22},
+      kYellowOnBrown));
 }
 
 }  // namespace

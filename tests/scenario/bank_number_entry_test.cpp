@@ -38,34 +38,76 @@ TEST_P(BankNumbers, AreCheckedPositionByPositionAndStoredInTheOrderTyped) {
   EXPECT_EQ(s.row_trimmed(17), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, BankNumbers,
-    ::testing::Values(
-        NumberCase{"OneBonus", kOneBonus, "494<Enter>1<Enter>1223347<Enter>",
-                   R"("010589",49,4,1,12,23,34,7,0)", {}},
-        NumberCase{"MainZeroRefused", kOneBonus, "0<Enter>" "00" "492<Enter>3344454612",
-                   R"("010589",49,2,33,44,45,46,12,0)", {kInvalid, kInvalid}},
-        NumberCase{"AboveHighestRefused", kOneBonus, "50" "0102030405068<Enter>",
-                   R"("010589",1,2,3,4,5,6,8,0)", {kLimit}},
-        NumberCase{"DuplicateMainRefused", kOneBonus, "05" "5<Enter>" "12" "05" "2334404107",
-                   R"("010589",5,12,23,34,40,41,7,0)", {kMatch, kMatch}},
-        NumberCase{"LetterEscAndLetterSecondRefused", kOneBonus,
-                   "x<Esc>1x" "0102030405060<Enter>", R"("010589",1,2,3,4,5,6,0,0)",
-                   {kInvalid, kInvalid, kInvalid}},
-        NumberCase{"BonusZeroAccepted", kOneBonus, "01020304050600",
-                   R"("010589",1,2,3,4,5,6,0,0)", {}},
-        NumberCase{"BonusEqualToAMainNumberRefused", kOneBonus, "010203040506" "06" "50" "07",
-                   R"("010589",1,2,3,4,5,6,7,0)", {kMatch, kLimit}},
-        NumberCase{"SecondBonusEqualToTheFirstAccepted", kTwoBonus, "0102030405060707",
-                   R"("010589",1,2,3,4,5,6,7,7)", {}},
-        NumberCase{"SecondBonusEqualToAMainNumberRefused", kTwoBonus,
-                   "01020304050607" "1<Enter>" "0<Enter>", R"("010589",1,2,3,4,5,6,7,0)",
-                   {kMatch}},
-        NumberCase{"NoBonusNumbersSkipsSevenAndEight", kNoBonus, "010203040506",
-                   R"("010589",1,2,3,4,5,6,0,0)", {}},
-        NumberCase{"BonusFlagNoSkipsThemWhateverTheCode", R"("A","n","2",7,49)",
-                   "010203040506", R"("010589",1,2,3,4,5,6,0,0)", {}}),
-    [](const auto& test_info) { return std::string(test_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, BankNumbers,
+                         ::testing::Values(NumberCase{"OneBonus",
+                                                      kOneBonus,
+                                                      "494<Enter>1<Enter>1223347<Enter>",
+                                                      R"("010589",49,4,1,12,23,34,7,0)",
+                                                      {}},
+                                           NumberCase{"MainZeroRefused",
+                                                      kOneBonus,
+                                                      "0<Enter>"
+                                                      "00"
+                                                      "492<Enter>3344454612",
+                                                      R"("010589",49,2,33,44,45,46,12,0)",
+                                                      {kInvalid, kInvalid}},
+                                           NumberCase{"AboveHighestRefused",
+                                                      kOneBonus,
+                                                      "50"
+                                                      "0102030405068<Enter>",
+                                                      R"("010589",1,2,3,4,5,6,8,0)",
+                                                      {kLimit}},
+                                           NumberCase{"DuplicateMainRefused",
+                                                      kOneBonus,
+                                                      "05"
+                                                      "5<Enter>"
+                                                      "12"
+                                                      "05"
+                                                      "2334404107",
+                                                      R"("010589",5,12,23,34,40,41,7,0)",
+                                                      {kMatch, kMatch}},
+                                           NumberCase{"LetterEscAndLetterSecondRefused",
+                                                      kOneBonus,
+                                                      "x<Esc>1x"
+                                                      "0102030405060<Enter>",
+                                                      R"("010589",1,2,3,4,5,6,0,0)",
+                                                      {kInvalid, kInvalid, kInvalid}},
+                                           NumberCase{"BonusZeroAccepted",
+                                                      kOneBonus,
+                                                      "01020304050600",
+                                                      R"("010589",1,2,3,4,5,6,0,0)",
+                                                      {}},
+                                           NumberCase{"BonusEqualToAMainNumberRefused",
+                                                      kOneBonus,
+                                                      "010203040506"
+                                                      "06"
+                                                      "50"
+                                                      "07",
+                                                      R"("010589",1,2,3,4,5,6,7,0)",
+                                                      {kMatch, kLimit}},
+                                           NumberCase{"SecondBonusEqualToTheFirstAccepted",
+                                                      kTwoBonus,
+                                                      "0102030405060707",
+                                                      R"("010589",1,2,3,4,5,6,7,7)",
+                                                      {}},
+                                           NumberCase{"SecondBonusEqualToAMainNumberRefused",
+                                                      kTwoBonus,
+                                                      "01020304050607"
+                                                      "1<Enter>"
+                                                      "0<Enter>",
+                                                      R"("010589",1,2,3,4,5,6,7,0)",
+                                                      {kMatch}},
+                                           NumberCase{"NoBonusNumbersSkipsSevenAndEight",
+                                                      kNoBonus,
+                                                      "010203040506",
+                                                      R"("010589",1,2,3,4,5,6,0,0)",
+                                                      {}},
+                                           NumberCase{"BonusFlagNoSkipsThemWhateverTheCode",
+                                                      R"("A","n","2",7,49)",
+                                                      "010203040506",
+                                                      R"("010589",1,2,3,4,5,6,0,0)",
+                                                      {}}),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(BankNumberEntry, LabelsFieldsAndRedisplayWithALeadingZero) {
   Scenario s;

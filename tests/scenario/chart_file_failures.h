@@ -6,11 +6,11 @@
 // files only its charts read.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "charts/frame/chart_run.h"
 #include "tests/scenario/charts_fixture.h"
@@ -45,8 +45,9 @@ inline const std::vector<ChartFileFailure> kChartFileFailures{
      "drive B is not ready", true},
     {"MalformedRecord",
      [](Scenario& s, std::string_view) {
-       s.with_file("a/numbers.zyn", crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
-                                               R"("013290",1,2,3,4,5,6,7,0)"}));
+       s.with_file("a/numbers.zyn",
+                   crlf_lines({R"("A","Y","1",12,49)", R"("010190",1,2,3,4,5,6,7,0)",
+                               R"("013290",1,2,3,4,5,6,7,0)"}));
      },
      "a/numbers.zyn, line 3", true},
     {"RecordCutShort",

@@ -4,13 +4,14 @@
 // exactly the recorded drawings read, and every file a chart cannot use
 // reported on its own screen with a key back to the analysis menu, with
 // nothing written but the sort flag.
+#include "charts/frame/chart_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "charts/frame/chart_run.h"
 #include "common/console/glyphs.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/chart_file_failures.h"
@@ -89,8 +90,7 @@ std::vector<ChartFileFailure> failures() {
   return failures;
 }
 
-class ChartFailure
-    : public ::testing::TestWithParam<std::tuple<ChartProgram, ChartFileFailure>> {};
+class ChartFailure : public ::testing::TestWithParam<std::tuple<ChartProgram, ChartFileFailure>> {};
 
 TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   const auto& [chart, failure] = GetParam();
@@ -123,13 +123,13 @@ TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   EXPECT_TRUE(s.printout_lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ChartFailure,
-    ::testing::Combine(::testing::Values(kStatistics, kTrend, kListing),
-                       ::testing::ValuesIn(failures())),
-    [](const auto& test_info) {
-      return std::string(std::get<0>(test_info.param).name) + std::get<1>(test_info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, ChartFailure,
+                         ::testing::Combine(::testing::Values(kStatistics, kTrend, kListing),
+                                            ::testing::ValuesIn(failures())),
+                         [](const auto& test_info) {
+                           return std::string(std::get<0>(test_info.param).name) +
+                                  std::get<1>(test_info.param).name;
+                         });
 
 // The message of a file that cannot be used, shown before the printer prompt:
 // a damaged database never reaches the printer.

@@ -136,7 +136,8 @@ TEST(MenuPaintOrder, TheSplashIsPaintedInItsOrder) {
   Scenario s;
   ScreenRecorder recorder("x");
   run_until_script_ends(s, recorder);
-  EXPECT_TRUE(testing::matches_golden_text("screens/splash_paint_order.txt", recorder.paint_stream()));
+  EXPECT_TRUE(
+      testing::matches_golden_text("screens/splash_paint_order.txt", recorder.paint_stream()));
 }
 
 TEST(MenuPaintOrder, AReturnToTheMenuShowsLoadingBeforeTheMenuWithoutSplash) {

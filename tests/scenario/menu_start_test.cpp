@@ -45,7 +45,6 @@ Scenario& with_three_games(Scenario& s) {
   return s.shows(3, 31, " M A I N  M E N U ");
 }
 
-
 // A return to the menu (start flag 1) on a game set up: no splash, no drive
 // question, the main menu with item 1 selected, every cell in its colours.
 TEST(MenuStart, AReturnToTheMenuShowsTheMainMenu) {

@@ -57,9 +57,7 @@ struct SystemSetup : ::testing::Test {
     return s.run(ProgramName::Zynmenu).end;
   }
   bool on_choice_list() const { return s.text_at(19, 27, 27) == "Enter SYSTEM SETUP Choice: "; }
-  ::testing::AssertionResult on_main_menu() const {
-    return s.shows(3, 31, " M A I N  M E N U ");
-  }
+  ::testing::AssertionResult on_main_menu() const { return s.shows(3, 31, " M A I N  M E N U "); }
   // A timed message: shown in its colours during its pause, then blanked.
   void expect_timed_message(int row, int column, std::string_view text, Colours colours,
                             int blank_width) const {

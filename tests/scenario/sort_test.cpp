@@ -194,37 +194,43 @@ TEST_P(SortFailure, ShowsTheReasonAndLeadsThroughTheAnalysisMenuToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortFailure,
-    ::testing::Values(
-        SortFailureCase{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); }, "setup.zyn"},
-        SortFailureCase{"DamagedSetup",
-                    [](Scenario& s) {
-                      s.with_file("setup.zyn", R"("A","Y","7",2,49)"
-                                               "\r\n");
-                    },
-                    "setup.zyn, line 1"},
-        SortFailureCase{"MissingDatabase", [](Scenario& s) { s.without_file("a/numbers.zyn"); },
-                    "numbers.zyn"},
-        SortFailureCase{"DriveNotReady",
+    ::
+        testing::
+            Values(
+                SortFailureCase{"MissingSetup", [](Scenario& s) { s.without_file("setup.zyn"); },
+                                "setup.zyn"},
+                SortFailureCase{"DamagedSetup",
+                                [](Scenario& s) {
+                                  s.with_file("setup.zyn", R"("A","Y","7",2,49)"
+                                                           "\r\n");
+                                },
+                                "setup.zyn, line 1"},
+                SortFailureCase{"MissingDatabase",
+                                [](Scenario& s) { s.without_file("a/numbers.zyn"); },
+                                "numbers.zyn"},
+                SortFailureCase{
+                    "DriveNotReady",
                     [](Scenario& s) {
                       s.with_file("setup.zyn", R"("B","Y","1",2,49)"
                                                "\r\n")
                           .without_file("b");
                     },
                     "drive B is not ready"},
-        // A 0 that is not main number 1 is damage, not a blanked drawing.
-        SortFailureCase{"DamagedDrawing",
+                // A 0 that is not main number 1 is damage, not a blanked drawing.
+                SortFailureCase{
+                    "DamagedDrawing",
                     [](Scenario& s) {
                       s.with_file(
                           "a/numbers.zyn",
                           lines_text(kStale, {on("020289"), on("010589", "5,0,23,34,40,41,7,0")}));
                     },
                     "a/numbers.zyn, line 3: the number 0 is outside 1 to 49"},
-        SortFailureCase{"ReadOnlyDatabase",
-                    [](Scenario& s) {
-                      std::filesystem::permissions(s.path("a/numbers.zyn"),
-                                                   std::filesystem::perms::owner_read);
-                    },
-                    "read-only"}),
+                SortFailureCase{"ReadOnlyDatabase",
+                                [](Scenario& s) {
+                                  std::filesystem::permissions(s.path("a/numbers.zyn"),
+                                                               std::filesystem::perms::owner_read);
+                                },
+                                "read-only"}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 }  // namespace

@@ -12,7 +12,6 @@ using namespace testing::wheel;
 using testing::RunEnd;
 using testing::Scenario;
 
-
 // The label of game g in the grid: "GAME#" and g in three places.
 std::string label(int game) {
   char text[16];
@@ -77,8 +76,8 @@ TEST(WheelBetScreen, TheQuestionTakesSOrPInEitherCaseAndAsksAgainOtherwise) {
   // Pauses: the selection's echo, the hint, the echo of x, its message, the hint again.
   ASSERT_EQ(s.pauses(), (std::vector<long>{1500, 6000, 1500, 3500, 6000}));
   const Screen& asked = s.screen_at_pause(1);
-  EXPECT_TRUE(testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70},
-                                 kYellowOnBlue));
+  EXPECT_TRUE(
+      testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70}, kYellowOnBlue));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "    ", kYellowOnBlue));
   EXPECT_TRUE(testing::shows(asked, 12, 15, "Send Game Selections to SCREEN or PRINTER (S/P)?",
                              kBrightWhiteOnBlue));
@@ -140,8 +139,7 @@ TEST(WheelBetScreen, TheGridPlacesTheGamesOfEachSystemSize) {
     s.keys(kHot + std::string(1, c.letter) + "s");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << c.letter;
     for (const Placed& p : c.placed) {
-      EXPECT_TRUE(s.shows(p.row, p.column, label(p.game)))
-          << c.letter << " game " << p.game;
+      EXPECT_TRUE(s.shows(p.row, p.column, label(p.game))) << c.letter << " game " << p.game;
     }
     // Nothing more: the row under the last game of a short column is empty.
     const Placed& last = c.placed.back();

@@ -102,8 +102,7 @@ inline constexpr std::string_view kNotice = " (c) 2026 Kestrava, Inc. ";
 // The title frame of ROLL YOUR OWN and CHECK FOR WINNERS: the box to column
 // 64 in the `frame` colours, the screen's title at (3, 26) and the product
 // title in the `titles` colours.
-inline TitleFrameLook printing_screen_frame(std::string_view title, Colours frame,
-                                            Colours titles) {
+inline TitleFrameLook printing_screen_frame(std::string_view title, Colours frame, Colours titles) {
   return {.right = 64,
           .notice = kNotice,
           .colours = frame,

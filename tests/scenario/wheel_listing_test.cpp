@@ -17,9 +17,8 @@ using testing::Scenario;
 // A HOT bet over plain_history() printed: system J (42 games) one game a line
 // at column 29, system K (72 games) three a line.
 TEST(WheelListing, SystemJPrintsOneGameALineAndSystemKThree) {
-  for (const auto& [letter, golden] :
-       {std::pair{'J', "printouts/bet_listing_hot_system_j.txt"},
-        std::pair{'K', "printouts/bet_listing_hot_system_k.txt"}}) {
+  for (const auto& [letter, golden] : {std::pair{'J', "printouts/bet_listing_hot_system_j.txt"},
+                                       std::pair{'K', "printouts/bet_listing_hot_system_k.txt"}}) {
     Scenario s;
     set_up_wheel(s, plain_history());
     s.keys(kHot + std::string(1, letter) + "p ");
@@ -117,8 +116,8 @@ TEST(WheelSave, YesTwiceReplacesTheSavedBetAfterTheWarning) {
   // The question, with the answer echoed for its pause.
   const Screen& asked = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 1500);
-  EXPECT_TRUE(testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70},
-                                 kYellowOnRed));
+  EXPECT_TRUE(
+      testing::shows_box(asked, {.top = 11, .left = 10, .bottom = 13, .right = 70}, kYellowOnRed));
   EXPECT_TRUE(testing::shows(asked, 12, 11, "     ", kYellowOnRed));
   EXPECT_TRUE(testing::shows(asked, 12, 16, "Save Game Selections for CHECK YOUR BETS (Y/N)?",
                              kLightCyanOnRed));

@@ -158,8 +158,8 @@ TEST(WheelRealData, ASearchForWinnersOfTheLastDrawingsNumbers) {
     Scenario s;
     set_up_history(s, search.history);
     const std::string answer = std::string(search.history.bonus) == "0" ? ""
-                               : search.bonus                          ? "y"
-                                                                       : "n";
+                               : search.bonus                           ? "y"
+                                                                        : "n";
     s.keys(kCheckWinners + answer + two_digits(static_cast<int>(numbers.size())) + "<Enter>" +
            keys + " ");
     ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << search.golden;

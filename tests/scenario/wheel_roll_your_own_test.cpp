@@ -58,8 +58,8 @@ TEST(WheelRollYourOwn, TheScreenAndTheTicketCountPrompt) {
   s.keep_pause_snapshots().keys(kRollYourOwn);
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(testing::shows_title_frame(
-      s.screen(), printing_screen_frame("ROLL YOUR OWN LOTTERY TICKETS", kLightGreenOnBlack,
-                                        kYellowOnBlack)));
+      s.screen(),
+      printing_screen_frame("ROLL YOUR OWN LOTTERY TICKETS", kLightGreenOnBlack, kYellowOnBlack)));
   EXPECT_TRUE(
       s.shows(12, 9, " Enter Number of Tickets You Wish to Create (1 to 100): {", kBlueOnWhite));
   EXPECT_TRUE(s.shows(12, 66, "_", kBlinkingRedOnWhite));

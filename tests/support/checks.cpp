@@ -154,8 +154,8 @@ std::string screen_dump(const Screen& screen) {
 
 ::testing::AssertionResult shows_in_row(const Screen& screen, int row, std::string_view text) {
   if (screen.row_text(row).find(text) != std::string::npos) return ::testing::AssertionSuccess();
-  return failure_with_screen(screen, "row " + std::to_string(row) + " does not show \"" +
-                                         readable_text(text) + "\"");
+  return failure_with_screen(
+      screen, "row " + std::to_string(row) + " does not show \"" + readable_text(text) + "\"");
 }
 
 ::testing::AssertionResult shows_in_rows(const Screen& screen, int first, int last,
@@ -228,7 +228,8 @@ std::string screen_dump(const Screen& screen) {
     for (std::string row; std::getline(in, row);) rows.push_back(row);
     return rows;
   };
-  ::testing::AssertionResult same = same_lines(rows_of(screen_dump(expected)), rows_of(screen_dump(shown)));
+  ::testing::AssertionResult same =
+      same_lines(rows_of(screen_dump(expected)), rows_of(screen_dump(shown)));
   if (same) return same;
   return ::testing::AssertionFailure() << "the screens differ: " << same.message();
 }

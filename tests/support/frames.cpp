@@ -17,8 +17,8 @@ std::string box_row(char first, char edge, char last, int left, int right) {
 }  // namespace
 
 ::testing::AssertionResult shows_box(const Screen& screen, const Box& box, Colours colours) {
-  std::string top = box_row(glyph::kBoxTopLeft, glyph::kBoxHorizontal, glyph::kBoxTopRight,
-                            box.left, box.right);
+  std::string top =
+      box_row(glyph::kBoxTopLeft, glyph::kBoxHorizontal, glyph::kBoxTopRight, box.left, box.right);
   if (!box.notice.empty()) {
     top.replace(static_cast<std::size_t>(box.notice_column - box.left), box.notice.size(),
                 box.notice);
@@ -27,8 +27,8 @@ std::string box_row(char first, char edge, char last, int left, int right) {
   for (int row = box.top + 1; row < box.bottom; ++row) {
     if (std::ranges::find(box.dividers, row) != box.dividers.end()) {
       if (auto shown = shows(screen, row, box.left,
-                             box_row(glyph::kBoxLeftTee, glyph::kBoxHorizontal,
-                                     glyph::kBoxRightTee, box.left, box.right),
+                             box_row(glyph::kBoxLeftTee, glyph::kBoxHorizontal, glyph::kBoxRightTee,
+                                     box.left, box.right),
                              colours);
           !shown) {
         return shown;

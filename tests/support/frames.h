@@ -12,11 +12,11 @@
 //                                              .title_colours = kLightCyanOnBrown}));
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/console/screen.h"
 

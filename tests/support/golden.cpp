@@ -76,8 +76,8 @@ bool updating_golden_files() {
     return ::testing::AssertionFailure()
            << path << " holds the same lines but other line ends (" << how_to_update() << ")";
   }
-  return ::testing::AssertionFailure() << "the golden file " << path << " differs; "
-                                       << differs.message() << how_to_update();
+  return ::testing::AssertionFailure()
+         << "the golden file " << path << " differs; " << differs.message() << how_to_update();
 }
 
 ::testing::AssertionResult matches_golden_printout(std::string_view name, const Lines& printed) {

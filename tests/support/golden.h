@@ -18,10 +18,10 @@
 // (git diff tests/golden) before committing it: the file is the expectation.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "common/console/screen.h"
 #include "tests/support/checks.h"

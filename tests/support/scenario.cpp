@@ -186,7 +186,7 @@ Colours Scenario::colours(int row, int column) const { return colours_at(screen(
 }
 
 ::testing::AssertionResult Scenario::shows_in_rows(int first, int last, std::string_view text,
-                                                  int column, int width) const {
+                                                   int column, int width) const {
   return testing::shows_in_rows(screen(), first, last, text, column, width);
 }
 

@@ -22,6 +22,8 @@
 // a fixed sequence.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -29,8 +31,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/programs.h"
 #include "common/console/console.h"

@@ -45,17 +45,21 @@ TEST_P(WrappedLines, CutAtBlanksAndShortenedWhereTheTextDoesNotFit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrappedLines,
     ::testing::Values(
-        WrapCase{"Fits", "setupb.zyn has no header line", 40, 1,
-                 {"setupb.zyn has no header line"}},
+        WrapCase{"Fits", "setupb.zyn has no header line", 40, 1, {"setupb.zyn has no header line"}},
         WrapCase{"AtBlanks", "one two three four", 9, 3, {"one two", "three", "four"}},
         WrapCase{"WordLongerThanTheLine", "abcdefghij", 4, 3, {"abcd", "efgh", "ij"}},
         // The folders at the front of a path give way first.
         WrapCase{"FoldersOfThePath",
-                 "/home/user/.local/share/quorvix/b/numbers.zyn: cannot be opened", 47, 1,
+                 "/home/user/.local/share/quorvix/b/numbers.zyn: cannot be opened",
+                 47,
+                 1,
                  {".../quorvix/b/numbers.zyn: cannot be opened"}},
         // Then the middle: the start and the reason stay.
-        WrapCase{"Middle", "numbers.zyn, line 12: the date \"1399821234567\" is not a date", 40,
-                 1, {"numbers.zyn,...9821234567\" is not a date"}},
+        WrapCase{"Middle",
+                 "numbers.zyn, line 12: the date \"1399821234567\" is not a date",
+                 40,
+                 1,
+                 {"numbers.zyn,...9821234567\" is not a date"}},
         WrapCase{"Empty", "", 40, 1, {}}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 

@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EscEchoedFirst", "<Esc>", kEscEchoed, TwoDigitEnd::Invalid, 0, "", "  "},
         FieldCase{"EscEchoedSecond", "4<Esc>", kEscEchoed, TwoDigitEnd::Invalid, 0, "", "4 "},
         // The highest number of a game: Enter may come first, a digit must follow.
-        FieldCase{"EnterThenDigit", "<Enter>9", kEnterFirstDigitSecond, TwoDigitEnd::Accepted,
-                  0, "00", " 9"},
-        FieldCase{"DigitThenEnterRefused", "4<Enter>", kEnterFirstDigitSecond,
-                  TwoDigitEnd::Invalid, 0, "", "4 "},
+        FieldCase{"EnterThenDigit", "<Enter>9", kEnterFirstDigitSecond, TwoDigitEnd::Accepted, 0,
+                  "00", " 9"},
+        FieldCase{"DigitThenEnterRefused", "4<Enter>", kEnterFirstDigitSecond, TwoDigitEnd::Invalid,
+                  0, "", "4 "},
         // X as a first key is taken, and is worth 0.
         FieldCase{"XFirst", "x5", kXFirst, TwoDigitEnd::Accepted, 0, "00", "x5"},
         FieldCase{"XSecondLeaves", "4X", kXLeaves, TwoDigitEnd::Left, 0, "", "4X"}),

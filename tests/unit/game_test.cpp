@@ -174,17 +174,17 @@ TEST_P(AverageHitsOf, IsNumbersPerDrawingTimesDrawingsLessAbsentBonusOverN) {
   EXPECT_FLOAT_EQ(average.value(), c.average);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AverageHitsOf,
-    ::testing::Values(
-        // No bonus numbers: bonus fields holding 0 are not absent, 6 x T / N.
-        AverageCase{"CodeZero", "0", 49, 49, 49, 0, 6.0f},
-        AverageCase{"CodeOne", "1", 10, 3, 10, 3, (7.0f * 10 - 3) / 49},
-        // Bonus 2 recorded as 0 in 3 of 40 drawings.
-        AverageCase{"CodeTwo", "2", 40, 0, 3, 3, (8.0f * 40 - 3) / 49},
-        AverageCase{"CodeTwoBothAbsent", "2", 10, 2, 2, 4, (8.0f * 10 - 4) / 49},
-        AverageCase{"NoDrawings", "2", 0, 0, 0, 0, 0.0f}),
-    [](const auto& test_info) { return std::string(test_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AverageHitsOf,
+                         ::testing::Values(
+                             // No bonus numbers: bonus fields holding 0 are not absent, 6 x T / N.
+                             AverageCase{"CodeZero", "0", 49, 49, 49, 0, 6.0f},
+                             AverageCase{"CodeOne", "1", 10, 3, 10, 3, (7.0f * 10 - 3) / 49},
+                             // Bonus 2 recorded as 0 in 3 of 40 drawings.
+                             AverageCase{"CodeTwo", "2", 40, 0, 3, 3, (8.0f * 40 - 3) / 49},
+                             AverageCase{"CodeTwoBothAbsent", "2", 10, 2, 2, 4,
+                                         (8.0f * 10 - 4) / 49},
+                             AverageCase{"NoDrawings", "2", 0, 0, 0, 0, 0.0f}),
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(AverageHits, IsZeroForAGameWithoutAHighestNumber) {
   AverageHits average(game("N", "0", 0));

@@ -231,28 +231,46 @@ INSTANTIATE_TEST_SUITE_P(
     Printouts, PageBreaks,
     ::testing::Values(
         // A listing: a form feed and the header before records 44, 104, ..., 944 and no later.
-        PageCase{"ListingBeforeRecords44To944", {.first = 43, .every = 60, .most = 16},
-                 Counted::Before, 1100, every(43, 60, 943)},
-        PageCase{"ListingOf43RecordsHasNoBreak", {.first = 43, .every = 60, .most = 16},
-                 Counted::Before, 43, {}},
-        PageCase{"ListingOf44RecordsBreaksOnce", {.first = 43, .every = 60, .most = 16},
-                 Counted::Before, 44, {43}},
+        PageCase{"ListingBeforeRecords44To944",
+                 {.first = 43, .every = 60, .most = 16},
+                 Counted::Before,
+                 1100,
+                 every(43, 60, 943)},
+        PageCase{"ListingOf43RecordsHasNoBreak",
+                 {.first = 43, .every = 60, .most = 16},
+                 Counted::Before,
+                 43,
+                 {}},
+        PageCase{"ListingOf44RecordsBreaksOnce",
+                 {.first = 43, .every = 60, .most = 16},
+                 Counted::Before,
+                 44,
+                 {43}},
         // Rows of cells counted from 4 to 30: 26 on the first page, then 30.
-        PageCase{"RowsAfter26ThenEvery30", {.first = 26, .every = 30}, Counted::After, 100,
+        PageCase{"RowsAfter26ThenEvery30",
+                 {.first = 26, .every = 30},
+                 Counted::After,
+                 100,
                  {26, 56, 86}},
-        PageCase{"RowsBreakAfterTheLastRowThatFillsAPage", {.first = 26, .every = 30},
-                 Counted::After, 26, {26}},
+        PageCase{"RowsBreakAfterTheLastRowThatFillsAPage",
+                 {.first = 26, .every = 30},
+                 Counted::After,
+                 26,
+                 {26}},
         // Tickets: a form feed before ticket 51 only.
         PageCase{"TicketsBefore51Only", {.first = 50}, Counted::Before, 100, {50}},
         PageCase{"FiftyTicketsNoBreak", {.first = 50}, Counted::Before, 50, {}},
         // Report lines: a form feed when the counter becomes 50, 110, ..., 530.
-        PageCase{"ReportAfter50To530", {.first = 50, .every = 60, .most = 9}, Counted::After, 700,
+        PageCase{"ReportAfter50To530",
+                 {.first = 50, .every = 60, .most = 9},
+                 Counted::After,
+                 700,
                  every(50, 60, 530)},
         // Drawing lines: the header again before every 26th line.
-        PageCase{"HeaderBeforeEvery26thLine", {.first = 25, .every = 25}, Counted::Before, 60,
-                 {25, 50}},
-        PageCase{"HeaderNotAfterTheLastOf50", {.first = 25, .every = 25}, Counted::Before, 50,
-                 {25}}),
+        PageCase{
+            "HeaderBeforeEvery26thLine", {.first = 25, .every = 25}, Counted::Before, 60, {25, 50}},
+        PageCase{
+            "HeaderNotAfterTheLastOf50", {.first = 25, .every = 25}, Counted::Before, 50, {25}}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(PageCounter, RefusesARuleWithoutAFirstPage) {

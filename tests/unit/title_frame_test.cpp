@@ -1,8 +1,9 @@
 // The title frame and the ESC hint the screens open with.
+#include "common/ui/title_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "common/console/scripted_backend.h"
-#include "common/ui/title_frame.h"
 #include "tests/support/checks.h"
 #include "tests/support/frames.h"
 

@@ -36,9 +36,9 @@ TEST_F(Toolkit, BoxHasCornersEdgesAndADividerInTheCurrentColours) {
   console.color(kLightGreenOnBlack);
   draw_box(console, 2, 20, 18, 60);
   draw_box_divider(console, 4, 20, 60);
-  EXPECT_TRUE(testing::shows_box(
-      console.screen(), {.top = 2, .left = 20, .bottom = 18, .right = 60, .dividers = {4}},
-      kLightGreenOnBlack));
+  EXPECT_TRUE(testing::shows_box(console.screen(),
+                                 {.top = 2, .left = 20, .bottom = 18, .right = 60, .dividers = {4}},
+                                 kLightGreenOnBlack));
   EXPECT_TRUE(shows(console.screen(), 10, 21, std::string(39, ' ')));
 }
 
