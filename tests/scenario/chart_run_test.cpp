@@ -4,14 +4,13 @@
 // exactly the recorded drawings read, and every file a chart cannot use
 // reported on its own screen with a key back to the analysis menu, with
 // nothing written but the sort flag.
-#include "charts/frame/chart_run.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "charts/frame/chart_run.h"
 #include "common/console/glyphs.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/chart_file_failures.h"
