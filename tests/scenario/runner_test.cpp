@@ -2,6 +2,7 @@
 // surviving, a missing program reported by name; the registry of the build, the
 // random source each program makes, and the harness's own checks.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "common/files/config.h"
@@ -234,9 +236,32 @@ TEST(Harness, PrintoutsCompareLineByLineAndMarkTheFirstDifference) {
       << shorter.message();
 }
 
+// QUORVIX_UPDATE_GOLDEN as the test found it, put back when the test ends:
+// the test sets and clears it itself, also in a run that rewrites the files.
+class UpdateSwitchKept {
+ public:
+  UpdateSwitchKept() {
+    if (const char* value = std::getenv("QUORVIX_UPDATE_GOLDEN")) kept_ = value;
+    ::unsetenv("QUORVIX_UPDATE_GOLDEN");
+  }
+  ~UpdateSwitchKept() {
+    if (kept_) {
+      ::setenv("QUORVIX_UPDATE_GOLDEN", kept_->c_str(), 1);
+    } else {
+      ::unsetenv("QUORVIX_UPDATE_GOLDEN");
+    }
+  }
+  UpdateSwitchKept(const UpdateSwitchKept&) = delete;
+  UpdateSwitchKept& operator=(const UpdateSwitchKept&) = delete;
+
+ private:
+  std::optional<std::string> kept_;
+};
+
 // A golden file named by an absolute path stands where it is named: here in
 // the temporary folder, not among the suite's golden files.
 TEST(Harness, AGoldenFileIsTheExpectationAndIsRewrittenOnlyOnRequest) {
+  const UpdateSwitchKept kept;
   const std::string name = (std::filesystem::temp_directory_path() /
                             ("quorvix-golden-" + std::to_string(::getpid()) + ".txt"))
                                .string();
