@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/check_command.h"
 #include "app/command_suite.h"
 #include "app/history_commands.h"
 #include "app/option_parser.h"
@@ -29,13 +30,14 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
   const std::span<const std::string> rest = arguments.subspan(1);
   // As GNU programs do, --help and --version answer whatever follows them;
   // --help (or -h) among a command's options answers before they are checked.
-  const bool command_named = command == "import" || command == "export";
+  const bool command_named = command == "import" || command == "export" || command == "check";
   if (command == "--help" || command == "-h" || (command_named && asks_for_help(rest))) {
     streams.out << help_text();
     return kExitDone;
   }
   if (command == "import") return run_import(rest, streams, setting);
   if (command == "export") return run_export(rest, streams, setting);
+  if (command == "check") return run_check(rest, streams, setting);
   if (command == "--version") {
     streams.out << version_text();
     return kExitDone;
@@ -47,7 +49,7 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
     }
     throw UsageError("unknown option '" + option + "'");
   }
-  throw UsageError("unknown command '" + command + "' (the commands are import and export)");
+  throw UsageError("unknown command '" + command + "' (the commands are import, export and check)");
 }
 
 int refuse(std::ostream& err, const std::string& message) {

@@ -1,9 +1,9 @@
 // zynmenu's command line: with arguments, zynmenu does one job and ends
 // instead of starting the suite: --help, --version, `import` (a drawing
-// history in CSV into a drive's database) and `export` (a drive's drawings
-// as CSV). Messages go to `err` as "zynmenu: ...", a bad row as
-// "FILE:LINE: reason"; the help, the version, an export and the summary of
-// an import go to `out`.
+// history in CSV into a drive's database), `export` (a drive's drawings as
+// CSV) and `check` (the saved bet against recorded drawings). Messages go to
+// `err` as "zynmenu: ...", a bad row as "FILE:LINE: reason"; the help, the
+// version, an export, the summary of an import and a check go to `out`.
 #pragma once
 
 #include <filesystem>
@@ -30,9 +30,9 @@ struct CommandStreams {
 };
 
 // Runs the command `arguments` (without the program's name; at least one)
-// and returns the exit status. An import or an export takes the lock of the
-// suite directory first (it is refused while the suite runs) and installs
-// what a first start installs.
+// and returns the exit status. An import, an export or a check takes the
+// lock of the suite directory first (it is refused while the suite runs) and
+// installs what a first start installs.
 int run_command(std::span<const std::string> arguments, const CommandStreams& streams,
                 const CommandSetting& setting);
 

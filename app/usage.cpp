@@ -9,6 +9,9 @@ std::string help_text() {
        zynmenu import [--drive A|B|C] [--highest N --bonus 0|1|2]
                       [--replace] FILE
        zynmenu export [--drive A|B|C] [FILE]
+       zynmenu check [--bet FILE] [--drive A|B|C] [--csv]
+                     [--latest | --date DATE | --numbers N,N,N,N,N,N
+                     [--bonus N[,N]] | --history [--last N]]
        zynmenu --help | --version
 
 With no arguments zynmenu starts the Quorvix suite at its main menu.
@@ -19,6 +22,9 @@ Commands:
                 recorded are skipped, so a newer copy adds only new drawings
   export [FILE] writes the drive's drawings as CSV to FILE (to standard
                 output when FILE is - or left out)
+  check         checks the saved bet against a drawing of the drive's
+                database: each game of the bet with its hits (5+B: five and
+                a bonus number), then how many games hit 6, 5+B, 5, 4 and 3
 
 Options:
   --drive A|B|C   the data drive (default: the drive the suite works on)
@@ -31,14 +37,29 @@ Options:
   -h, --help      shows this help
   --version       shows the version
 
+Options of check:
+  --bet FILE      the saved bet (default: checkbet.zyn of the suite, which
+                  PLACE YOUR BETS saves); its system's wheel file is the
+                  suite's
+  --latest        checks against the latest drawing (the default)
+  --date DATE     against every drawing of DATE (YYYY-MM-DD)
+  --numbers N,N,N,N,N,N
+                  against a drawing not recorded, given by its six numbers
+  --bonus N[,N]   with --numbers: its bonus numbers (0: none drawn)
+  --history       against every drawing: per hit class, in how many drawings
+                  the bet hit it, how many games did, and the latest dates
+  --last N        with --history: the latest N drawings only
+  --csv           the result as CSV
+
 The history: a header row naming the columns date,n1,n2,n3,n4,n5,n6 and, as
 the game has them, bonus and bonus2; then one row per drawing, dated
 YYYY-MM-DD or MM/DD/YYYY (1950 to 2049); a blank bonus cell is no bonus
 number. Every row is checked first: one bad row and nothing is written.
 
 The suite directory is $QUORVIX_HOME, else $XDG_DATA_HOME/quorvix, else
-~/.local/share/quorvix. Exit status: 0 done, 1 refused or failed (nothing
-changed), 2 a bad argument.
+~/.local/share/quorvix. Exit status: 0 done (checked), 1 refused or failed
+(nothing changed; a missing or damaged bet, wheel file or database is named
+with its line and the reason), 2 a bad argument.
 )";
 }
 

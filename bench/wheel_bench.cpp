@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/bets/systems.h"
+#include "common/bets/wheel_file_reader.h"
 #include "common/console/backend.h"
 #include "common/console/console.h"
 #include "common/files/drawings.h"
@@ -28,9 +30,7 @@
 #include "wheel/check_winners.h"
 #include "wheel/game_grid.h"
 #include "wheel/ranking.h"
-#include "wheel/systems.h"
 #include "wheel/tickets.h"
-#include "wheel/wheel_file_reader.h"
 #include "wheel/winner_search.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "wheel/wheel_file_reader.h"
+#include "common/bets/wheel_file_reader.h"
 #include "wheel/wheel_run.h"
 
 namespace quorvix {

@@ -1,22 +1,30 @@
 #include "wheel/check_bets.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/bets/checked_bet.h"
+#include "common/bets/saved_bet.h"
+#include "common/bets/wheel_file_reader.h"
+#include "common/game/bet_hits.h"
+#include "common/game/drawing_order.h"
 #include "common/game/drawing_text.h"
+#include "common/game/game_rules.h"
 #include "common/text/numtext.h"
 #include "common/ui/box.h"
 #include "common/ui/colours.h"
+#include "common/ui/messages.h"
 #include "common/ui/paint.h"
+#include "common/ui/screen_text.h"
 #include "common/ui/title_frame.h"
 #include "wheel/bet_screen.h"
 #include "wheel/failure_panel.h"
 #include "wheel/game_grid.h"
 #include "wheel/number_row_entry.h"
-#include "wheel/saved_bet.h"
-#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 namespace {
@@ -26,24 +34,30 @@ using namespace colour;
 constexpr Colours kCyanOnCyan{.fg = kCyan, .bg = kCyan};
 constexpr Colours kLightMagentaOnBlack{.fg = kLightMagenta, .bg = kBlack};
 
-// The drawing typed: six winning numbers and the bonus numbers (0: none drawn,
-// or a bonus number the game does not have, which is not asked).
-struct DrawnNumbers {
-  std::array<int, 6> winning{};
-  int bonus1 = 0;
-  int bonus2 = 0;
-};
+// The keys that, as the first key of the winning numbers, take the latest
+// drawing of the database instead.
+constexpr std::string_view kLatestKeys = "Ll";
 
-// The saved bet and the games of its system, both read before anything is typed.
-struct CheckedBet {
-  SavedBet bet;
-  WheelTable table;
-};
+// Named on the panel's row 12, where the exit hint stood and the bonus
+// numbers come later: in its 20 cells, which are left as the hint's blanks
+// left them.
+constexpr ScreenText kLatestHint{
+    .row = 12, .column = 32, .text = "L For LATEST Drawing", .colours = kRedOnCyan};
+constexpr int kLatestHintBlanks = 20;
 
+// L with no drawing recorded: said where the entry's messages stand, and the
+// first winning number is asked again.
+constexpr std::string_view kNoDrawingMessage = "NO DRAWING RECORDED YET - TYPE THE NUMBERS!";
+constexpr int kNoDrawingColumn = 19;
+
+// The summary of the games won, on row 24 (below the product title, a row
+// the check display leaves free) in a blue bar as row 5's.
+constexpr int kSummaryRow = 24;
+
+// The bet read before anything is typed: the saved bet and the wheel of its
+// system.
 CheckedBet read_checked_bet(const WheelRun& run) {
-  SavedBet bet = read_saved_bet(run.suite, run.setup.highest);
-  WheelTable table = read_wheel_table(run.suite, *system_of_letter(bet.letter[0]));
-  return {std::move(bet), std::move(table)};
+  return with_wheel(run.suite, read_saved_bet(run.suite, run.setup.highest));
 }
 
 void show_saved_numbers(Console& console, const SavedBet& bet) {
@@ -95,28 +109,98 @@ NumberRowStyle bonus_style(int column) {
   return style;
 }
 
-// The drawing; nullopt on ESC. A bonus number is typed only where the game's
-// bonus code has it.
-std::optional<DrawnNumbers> enter_drawing(const WheelRun& run) {
-  Console& console = run.console;
-  const int highest = run.setup.highest;
-  DrawnNumbers drawn;
-  const std::optional<std::vector<int>> winning =
-      enter_number_row(console, winning_style(), 6, highest);
-  if (!winning) return std::nullopt;
-  std::ranges::copy(*winning, drawn.winning.begin());
-  const std::string& code = run.setup.bonus_code;
-  if (code != "1" && code != "2") return drawn;
+void show_bonus_label(Console& console) {
   console.color(kRedOnCyan);
   console.put(12, 27, "  BONUS NUMBER(S):  {  }");
-  const std::optional<std::vector<int>> bonus1 =
-      enter_number_row(console, bonus_style(48), 1, highest, drawn.winning);
-  if (!bonus1) return std::nullopt;
-  drawn.bonus1 = bonus1->front();
-  if (code != "2") return drawn;
+}
+
+void show_second_bonus_label(Console& console) {
   console.color(kRedOnCyan);
   console.put(12, 53, "{  }");
-  std::vector<int> taken(drawn.winning.begin(), drawn.winning.end());
+}
+
+// The latest drawing in the panel, as if typed: the six numbers in their
+// cells and the bonus numbers the game has in theirs.
+void fill_panel(Console& console, const Drawing& drawn, BonusPositions bonus) {
+  console.color(kRedOnCyan);
+  for (std::size_t i = 0; i < drawn.main.size(); ++i) {
+    console.put(11, 24 + 6 * static_cast<int>(i), two_digits(drawn.main[i]));
+  }
+  if (!bonus.first) return;
+  show_bonus_label(console);
+  console.color(kBlue, kCyan);
+  console.put(12, 48, two_digits(drawn.bonus1));
+  if (!bonus.second) return;
+  show_second_bonus_label(console);
+  console.color(kBlue, kCyan);
+  console.put(12, 54, two_digits(drawn.bonus2));
+}
+
+void blank_latest_hint(Console& console) {
+  console.color(kRedOnCyan);
+  console.blanks(kLatestHint.row, kLatestHint.column, kLatestHintBlanks);
+}
+
+// What the entry of the first winning number gave: the number, or (on L) the
+// latest drawing of the database.
+struct FirstKey {
+  std::optional<int> number;
+  std::optional<Drawing> latest;
+};
+
+// The first winning number, or the latest drawing on L; nullopt on ESC. L on
+// a database without a drawing is refused with a message, and the number is
+// typed again from its first cell.
+std::optional<FirstKey> enter_first_number(const WheelRun& run) {
+  Console& console = run.console;
+  for (;;) {
+    NumberRowResult first =
+        enter_number_row_or_stop(console, winning_style(), 1, run.setup.highest, {}, kLatestKeys);
+    if (first.end == NumberRowResult::End::Left) return std::nullopt;
+    if (first.end == NumberRowResult::End::Typed) return FirstKey{first.numbers.front(), {}};
+    if (std::optional<Drawing> latest = latest_drawing(run.database())) {
+      return FirstKey{std::nullopt, std::move(latest)};
+    }
+    show_timed_message(console, {.row = 15,
+                                 .column = kNoDrawingColumn,
+                                 .text = std::string(kNoDrawingMessage),
+                                 .colours = kBlueOnWhite});
+    console.color(kCyanOnCyan);
+    console.blanks(11, 24, 2);
+  }
+}
+
+// The drawing, typed or the latest of the database; nullopt on ESC. A bonus
+// number is typed only where the game's bonus code has it (0: none drawn).
+std::optional<Drawing> enter_drawing(const WheelRun& run, BonusPositions bonus) {
+  Console& console = run.console;
+  const int highest = run.setup.highest;
+  show_text(console, kLatestHint);
+  const std::optional<FirstKey> first = enter_first_number(run);
+  blank_latest_hint(console);
+  if (!first) return std::nullopt;
+  if (first->latest) {
+    const Drawing latest = with_bonus_positions(*first->latest, bonus);
+    fill_panel(console, latest, bonus);
+    return latest;
+  }
+  Drawing drawn;
+  drawn.main[0] = *first->number;
+  NumberRowStyle others = winning_style();
+  others.first_column += others.spacing;
+  const std::optional<std::vector<int>> winning =
+      enter_number_row(console, others, 5, highest, std::span(drawn.main).first(1));
+  if (!winning) return std::nullopt;
+  std::ranges::copy(*winning, drawn.main.begin() + 1);
+  if (!bonus.first) return drawn;
+  show_bonus_label(console);
+  const std::optional<std::vector<int>> bonus1 =
+      enter_number_row(console, bonus_style(48), 1, highest, drawn.main);
+  if (!bonus1) return std::nullopt;
+  drawn.bonus1 = bonus1->front();
+  if (!bonus.second) return drawn;
+  show_second_bonus_label(console);
+  std::vector<int> taken(drawn.main.begin(), drawn.main.end());
   taken.push_back(drawn.bonus1);
   const std::optional<std::vector<int>> bonus2 =
       enter_number_row(console, bonus_style(54), 1, highest, taken);
@@ -129,21 +213,21 @@ std::string two_columns(int value) { return picture_text("##", static_cast<float
 
 // Row 5 shows the drawing; the panel goes and rows 9 to 22 turn black for
 // the games.
-void show_drawing(Console& console, const DrawnNumbers& drawn, const std::string& bonus_code) {
+void show_drawing(Console& console, const Drawing& drawn, BonusPositions bonus) {
   console.color(kLightGreen, kBlue);
   console.blanks(5, 2, 35);
   console.put(5, 1, "Drawn Numbers: ");
   console.color(kYellowOnBlue);
   int column = 17;
-  for (int number : drawn.winning) {
+  for (int number : drawn.main) {
     console.put(5, column, two_columns(number));
     column += 4;
   }
   console.color(kLightRed, kBlue);
-  if (bonus_code == "1") {
-    console.put(5, 41, "- " + two_columns(drawn.bonus1) + " -");
-  } else if (bonus_code == "2") {
+  if (bonus.second) {
     console.put(5, 41, "- " + two_columns(drawn.bonus1) + " - " + two_columns(drawn.bonus2));
+  } else if (bonus.first) {
+    console.put(5, 41, "- " + two_columns(drawn.bonus1) + " -");
   }
   console.color(kWhite, kWhite);
   blank_rows(console, 9, 13, 20, 42);
@@ -153,14 +237,51 @@ void show_drawing(Console& console, const DrawnNumbers& drawn, const std::string
 
 // A number of a game: blue on white when it is a winning number, light
 // magenta when it is a bonus number, cyan otherwise.
-Colours number_colours(const DrawnNumbers& drawn, int number) {
-  Colours colours = kCyanOnBlack;
-  if (std::ranges::find(drawn.winning, number) != drawn.winning.end()) colours = kBlueOnWhite;
-  if (number == drawn.bonus1 || number == drawn.bonus2) colours = kLightMagentaOnBlack;
-  return colours;
+Colours number_colours(const Drawing& drawn, BonusPositions bonus, int number) {
+  switch (number_hit(number, drawn, bonus)) {
+    case NumberHit::Main:
+      return kBlueOnWhite;
+    case NumberHit::Bonus:
+      return kLightMagentaOnBlack;
+    case NumberHit::None:
+      break;
+  }
+  return kCyanOnBlack;
 }
 
-GridStyle check_grid_style(const DrawnNumbers& drawn) {
+std::string_view summary_label(HitClass hit_class) {
+  switch (hit_class) {
+    case HitClass::Six:
+      return "6 HITS";
+    case HitClass::FiveAndBonus:
+      return "5+BONUS";
+    case HitClass::Five:
+      return "5 HITS";
+    case HitClass::Four:
+      return "4 HITS";
+    case HitClass::Three:
+      break;
+  }
+  return "3 HITS";
+}
+
+// Row 24: how many games won each class, the class of five and a bonus
+// number only where the game has bonus numbers. Painted before the first
+// game; the pages blank rows 10 to 22 only, so it stands on every page.
+void show_summary(Console& console, const HitSummary& summary, BonusPositions bonus) {
+  console.color(kYellowOnBlue);
+  console.blanks(kSummaryRow, 2, 78);
+  console.put(kSummaryRow, 2, " WINNING GAMES:");
+  for (HitClass hit_class : kHitClasses) {
+    if (!game_has_class(hit_class, bonus)) continue;
+    console.color(kYellowOnBlue);
+    console.print("  " + std::string(summary_label(hit_class)), true);
+    console.color(kBrightWhiteOnBlue);
+    console.print(picture_text("###", static_cast<float>(summary.of(hit_class))), true);
+  }
+}
+
+GridStyle check_grid_style(const Drawing& drawn, BonusPositions bonus) {
   return {.page_prompt = {.row = 22,
                           .column = 22,
                           .text = "< Press ANY Key For ADDITIONAL Games >",
@@ -170,14 +291,14 @@ GridStyle check_grid_style(const DrawnNumbers& drawn) {
                       .column = 22,
                       .text = "-----> WINNING BET SELECTIONS: <-----",
                       .colours = kLightRedOnBlack},
-          .paint_game = [drawn](Console& console, int row, int column, int game,
-                                const WheelGame& numbers) {
+          .paint_game = [drawn, bonus](Console& console, int row, int column, int game,
+                                       const WheelGame& numbers) {
             console.color(kYellowOnBlack);
             console.put(row, column, "GAME#");
             console.color(kWhiteOnBlack);
             console.print(picture_text("###", static_cast<float>(game)) + " ", true);
             for (std::size_t i = 0; i < numbers.size(); ++i) {
-              console.color(number_colours(drawn, numbers[i]));
+              console.color(number_colours(drawn, bonus, numbers[i]));
               const bool last = i + 1 == numbers.size();
               console.print(two_columns(numbers[i]) + (last ? "" : " "), true);
               console.color(kCyanOnBlack);
@@ -203,10 +324,12 @@ void check_your_bets(WheelRun& run) {
   console.color(kWhite, kWhite);
   console.blanks(11, 25, 36);
   draw_entry_panel(console);
-  const std::optional<DrawnNumbers> drawn = enter_drawing(run);
+  const BonusPositions bonus = bonus_positions_of_code(run.setup.bonus_code);
+  const std::optional<Drawing> drawn = enter_drawing(run, bonus);
   if (!drawn) return;
-  show_drawing(console, *drawn, run.setup.bonus_code);
-  GameGrid grid(console, checked.table.system->games, check_grid_style(*drawn));
+  show_drawing(console, *drawn, bonus);
+  show_summary(console, summarise_hits(checked.games(), *drawn, bonus), bonus);
+  GameGrid grid(console, checked.system().games, check_grid_style(*drawn, bonus));
   if (!expand_wheel(checked.table, checked.bet.numbers, grid.sink())) return;
   static_cast<void>(continue_prompt(console));
 }

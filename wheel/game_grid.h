@@ -8,9 +8,9 @@
 
 #include <functional>
 
+#include "common/bets/wheel_file_reader.h"
 #include "common/console/console.h"
 #include "common/ui/screen_text.h"
-#include "wheel/wheel_file_reader.h"
 
 namespace quorvix {
 

@@ -8,19 +8,21 @@
 namespace quorvix {
 namespace {
 
+using End = NumberRowResult::End;
+
 class NumberRowEntry {
  public:
   NumberRowEntry(Console& console, const NumberRowStyle& style, int highest,
-                 std::span<const int> taken)
-      : console_(console), style_(style), highest_(highest), taken_(taken) {}
+                 std::span<const int> taken, std::string_view stop_keys)
+      : console_(console), style_(style), highest_(highest), taken_(taken), stop_keys_(stop_keys) {}
 
-  std::optional<std::vector<int>> run(int count) {
+  NumberRowResult run(int count) {
     for (int k = 1; k <= count; ++k) {
       const std::optional<int> number = enter_number(k);
-      if (!number) return std::nullopt;
+      if (!number) return {.end = stopped_ ? End::Stopped : End::Left, .numbers = {}};
       numbers_.push_back(*number);
     }
-    return numbers_;
+    return {.end = End::Typed, .numbers = numbers_};
   }
 
  private:
@@ -39,6 +41,10 @@ class NumberRowEntry {
       const TwoDigitStyle field = field_of(k);
       const TwoDigitEntry entry = two_digit_field(console_, field);
       if (entry.end == TwoDigitEnd::Left) return std::nullopt;
+      if (k == 1 && stops(entry)) {
+        stopped_ = true;
+        return std::nullopt;
+      }
       const EntryMessage* refusal = refusal_of(entry);
       if (!refusal) {
         show_redisplay(console_, field, entry);
@@ -64,6 +70,12 @@ class NumberRowEntry {
     console_.blanks(style_.row, field.column + (from_stopped && first_taken ? 1 : 0), 2);
   }
 
+  // A stop key as the first key (which the first cell does not take).
+  bool stops(const TwoDigitEntry& entry) const {
+    return entry.end == TwoDigitEnd::Invalid && entry.second.empty() &&
+           is_one_of(entry.first, stop_keys_);
+  }
+
   bool repeats(int value) const {
     if (value == 0) return false;
     return std::ranges::find(numbers_, value) != numbers_.end() ||
@@ -82,7 +94,9 @@ class NumberRowEntry {
   const NumberRowStyle& style_;
   int highest_;
   std::span<const int> taken_;
+  std::string_view stop_keys_;
   std::vector<int> numbers_;
+  bool stopped_ = false;
 };
 
 }  // namespace
@@ -90,7 +104,15 @@ class NumberRowEntry {
 std::optional<std::vector<int>> enter_number_row(Console& console, const NumberRowStyle& style,
                                                  int count, int highest,
                                                  std::span<const int> taken) {
-  return NumberRowEntry(console, style, highest, taken).run(count);
+  NumberRowResult result = NumberRowEntry(console, style, highest, taken, {}).run(count);
+  if (result.end != End::Typed) return std::nullopt;
+  return std::move(result.numbers);
+}
+
+NumberRowResult enter_number_row_or_stop(Console& console, const NumberRowStyle& style, int count,
+                                         int highest, std::span<const int> taken,
+                                         std::string_view stop_keys) {
+  return NumberRowEntry(console, style, highest, taken, stop_keys).run(count);
 }
 
 }  // namespace quorvix

@@ -60,4 +60,23 @@ std::optional<std::vector<int>> enter_number_row(Console& console, const NumberR
                                                  int count, int highest,
                                                  std::span<const int> taken = {});
 
+// How an entry that may be stopped ended.
+struct NumberRowResult {
+  enum class End {
+    Typed,    // `numbers` holds the numbers
+    Left,     // ESC
+    Stopped,  // a stop key at the first cell of the first number
+  };
+  End end = End::Left;
+  std::vector<int> numbers;
+};
+
+// enter_number_row, where a key of `stop_keys` typed as the first key of the
+// first number (where it would be an invalid entry) ends the entry at once,
+// after its echo: the caller fills the row itself (CHECK YOUR BETS' L, the
+// latest drawing of the database).
+NumberRowResult enter_number_row_or_stop(Console& console, const NumberRowStyle& style, int count,
+                                         int highest, std::span<const int> taken,
+                                         std::string_view stop_keys);
+
 }  // namespace quorvix

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/bets/systems.h"
 #include "common/console/console.h"
-#include "wheel/systems.h"
 
 namespace quorvix {
 

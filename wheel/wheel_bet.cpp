@@ -1,13 +1,13 @@
 #include "wheel/wheel_bet.h"
 
+#include "common/bets/saved_bet.h"
+#include "common/bets/wheel_file_reader.h"
+#include "wheel/bet_listing.h"
 #include "wheel/bet_screen.h"
 #include "wheel/game_grid.h"
 #include "wheel/output_question.h"
-#include "wheel/bet_listing.h"
 #include "wheel/save_dialogue.h"
-#include "wheel/saved_bet.h"
 #include "wheel/straight_six.h"
-#include "wheel/wheel_file_reader.h"
 #include "wheel/wheel_selection.h"
 
 namespace quorvix {

@@ -1,8 +1,8 @@
-#include "wheel/saved_bet.h"
+#include "common/bets/saved_bet.h"
 
+#include "common/bets/systems.h"
 #include "common/files/lineform.h"
 #include "common/files/textfile.h"
-#include "wheel/systems.h"
 
 namespace quorvix {
 namespace {
@@ -59,7 +59,12 @@ void write_saved_bet(const SuiteDir& suite, const SavedBet& bet) {
 
 SavedBet read_saved_bet(const SuiteDir& suite, int highest) {
   const std::filesystem::path path = suite.file(kSavedBetFile);
-  FieldReader fields(open_for_reading(path), path.lexically_relative(suite.root()).string());
+  return read_saved_bet_file(path, path.lexically_relative(suite.root()).string(), highest);
+}
+
+SavedBet read_saved_bet_file(const std::filesystem::path& path, const std::string& source,
+                             int highest) {
+  FieldReader fields(open_for_reading(path), source);
   SavedBet bet;
   bet.size = fields.read_whole();
   bet.games = fields.read_whole();

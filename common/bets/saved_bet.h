@@ -8,6 +8,7 @@
 // Saving replaces the file whole and atomically, keeping its mode.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,9 @@ void write_saved_bet(const SuiteDir& suite, const SavedBet& bet);
 // size or game count is not that system's, the file ends before its S
 // numbers, or a number lies outside 1 to `highest`.
 SavedBet read_saved_bet(const SuiteDir& suite, int highest);
+// The same for a bet kept in any file (zynmenu check --bet FILE); `source`
+// names it in the messages.
+SavedBet read_saved_bet_file(const std::filesystem::path& path, const std::string& source,
+                             int highest);
 
 }  // namespace quorvix

@@ -1,4 +1,4 @@
-#include "wheel/systems.h"
+#include "common/bets/systems.h"
 
 #include <array>
 

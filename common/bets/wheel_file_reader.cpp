@@ -1,4 +1,4 @@
-#include "wheel/wheel_file_reader.h"
+#include "common/bets/wheel_file_reader.h"
 
 #include <algorithm>
 #include <stdexcept>

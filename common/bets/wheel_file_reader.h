@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "common/bets/systems.h"
 #include "common/files/suite_dir.h"
-#include "wheel/systems.h"
 
 namespace quorvix {
 

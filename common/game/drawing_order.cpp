@@ -26,4 +26,15 @@ void sort_by_date(std::vector<Drawing>& drawings) {
   drawings = std::move(sorted);
 }
 
+std::optional<Drawing> latest_drawing(const DrawingDatabase& database) {
+  DrawingReader reader = database.open();
+  reader.read_header();
+  std::optional<Drawing> latest;
+  while (!reader.at_end()) {
+    Drawing drawing = reader.read_drawing();
+    if (!latest || !drawn_before(drawing, *latest)) latest = std::move(drawing);
+  }
+  return latest;
+}
+
 }  // namespace quorvix

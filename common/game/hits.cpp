@@ -14,9 +14,12 @@ bool has_main_number(const Drawing& drawing, int number) {
 }
 
 bool holds_number(const Drawing& drawing, int number, BonusPositions bonus) {
+  return has_main_number(drawing, number) || holds_bonus_number(drawing, number, bonus);
+}
+
+bool holds_bonus_number(const Drawing& drawing, int number, BonusPositions bonus) {
   if (number == 0) return false;
-  return has_main_number(drawing, number) || (bonus.first && drawing.bonus1 == number) ||
-         (bonus.second && drawing.bonus2 == number);
+  return (bonus.first && drawing.bonus1 == number) || (bonus.second && drawing.bonus2 == number);
 }
 
 int absent_bonus_fields(const Drawing& drawing, std::string_view bonus_code) {

@@ -23,6 +23,8 @@ bool has_main_number(const Drawing& drawing, int number);
 // matches nothing (and 0 is never held).
 bool holds_number(const Drawing& drawing, int number,
                   BonusPositions bonus = kBothBonusPositions);
+// `number` is the bonus number of a position given (0 is never held).
+bool holds_bonus_number(const Drawing& drawing, int number, BonusPositions bonus);
 
 // The bonus fields the code provides that hold 0 (no bonus number recorded).
 int absent_bonus_fields(const Drawing& drawing, std::string_view bonus_code);

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "common/bets/saved_bet.h"
 #include "tests/scenario/wheel_fixture.h"
-#include "wheel/saved_bet.h"
 
 namespace quorvix {
 namespace {

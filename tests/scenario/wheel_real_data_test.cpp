@@ -7,10 +7,10 @@
 #include <iterator>
 #include <set>
 
+#include "common/bets/saved_bet.h"
 #include "common/game/drawing_text.h"
 #include "tests/scenario/wheel_fixture.h"
 #include "tests/support/csv_fixture.h"
-#include "wheel/saved_bet.h"
 
 namespace quorvix {
 namespace {

@@ -1,7 +1,7 @@
 // The system selection screen: its twenty choices cell by cell, letters in
 // either case, the message for any other key, and ESC back to the bet menu.
+#include "common/bets/systems.h"
 #include "tests/scenario/wheel_fixture.h"
-#include "wheel/systems.h"
 
 namespace quorvix {
 namespace {

@@ -1,6 +1,6 @@
 // The saved bet checkbet.zyn: its exact bytes, an atomic replacement, and a
 // reader that refuses what no bet of the suite can hold.
-#include "wheel/saved_bet.h"
+#include "common/bets/saved_bet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The wheel files and the expansion: every installed file holds its system's
 // games, the first G games of a file are the system's, position p stands for
 // SEL(p), and a damaged file is refused with the file, the line and the reason.
-#include "wheel/wheel_file_reader.h"
+#include "common/bets/wheel_file_reader.h"
 
 #include <gtest/gtest.h>
 
