@@ -33,7 +33,8 @@ void set_up_drive_a(Scenario& s) {
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   Scenario s;
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"import", "--help"}, {"export", "-h"}, {"--help", "import"}}) {
+           {"--help"}, {"-h"}, {"import", "--help"}, {"export", "-h"}, {"check", "--help"},
+           {"--help", "import"}}) {
     const auto run = run_zynmenu(s, arguments);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_TRUE(run.out.starts_with("Usage: zynmenu\n")) << run;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--help=x"}, "zynmenu: option '--help' takes no value"},
         BadArguments{{"--version=1"}, "zynmenu: option '--version' takes no value"},
         BadArguments{{"frob"},
-                     "zynmenu: unknown command 'frob' (the commands are import and export)"},
+                     "zynmenu: unknown command 'frob' (the commands are import, export and check)"},
         BadArguments{{"import"}, "zynmenu: import needs the FILE to read (- for standard input)"},
         BadArguments{{"import", "IN", "IN2"},
                      "zynmenu: import reads one FILE; 'IN2' is one too many"},

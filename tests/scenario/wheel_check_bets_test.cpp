@@ -75,7 +75,86 @@ TEST(WheelCheckBets, TheSavedBetIsReadOntoTheBetScreen) {
   const Screen& hint = s.screen_at_pause(s.pauses().size() - 1);
   EXPECT_EQ(s.pauses().back(), 6000);
   EXPECT_TRUE(testing::shows(hint, 12, 32, "Press ESC To Exit", kRedOnCyan));
+  // Where the hint stood, the key of the latest drawing is named while the
+  // first number is asked.
+  EXPECT_TRUE(s.shows(12, 32, "L For LATEST Drawing", kRedOnCyan));
+  EXPECT_TRUE(s.shows(12, 21, std::string(11, ' '), kYellowOnCyan));
+  EXPECT_TRUE(s.shows(12, 52, std::string(8, ' '), kYellowOnCyan));
+}
+
+// Once the first winning number is typed, the row is as the exit hint's
+// blanks left it, and the entry goes on as before.
+TEST(WheelCheckBets, TheLatestDrawingKeyIsNamedUntilTheFirstNumberIsTyped) {
+  Scenario s;
+  set_up_check(s);
+  s.keys(kCheckBets + "03");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(12, 32, std::string(20, ' '), kRedOnCyan));
+  EXPECT_TRUE(s.shows(11, 24, "03", kPanelKeys));
+  EXPECT_TRUE(s.shows(11, 30, "_", kBlinkingRedOnCyan));
+  // A refused first number keeps the key named: the number is asked again.
+  s.keys(kCheckBets + "00");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(12, 32, "L For LATEST Drawing", kRedOnCyan));
+  EXPECT_TRUE(s.shows(11, 24, "_", kBlinkingRedOnCyan));
+}
+
+// A database whose last drawing is not its latest (the bank appended an
+// older one), in a game of two bonus numbers.
+std::vector<Drawing> drawings_out_of_order() {
+  return {Drawing{.date = "052524", .main = {9, 3, 14, 22, 31, 27}, .bonus1 = 40, .bonus2 = 0},
+          Drawing{.date = "060124", .main = {3, 9, 14, 22, 27, 1}, .bonus1 = 44, .bonus2 = 40},
+          Drawing{.date = "051824", .main = {5, 6, 7, 8, 10, 11}, .bonus1 = 12, .bonus2 = 13}};
+}
+
+// L (or l) at the first key takes the drawing of the latest date, its six
+// numbers and both bonus numbers, into the panel and goes on as if it had
+// been typed: the check display is the typed drawing's, cell by cell.
+TEST(WheelCheckBets, TheLatestDrawingIsTakenOnL) {
+  for (const char* key : {"L", "l"}) {
+    Scenario typed;
+    set_up_wheel(typed, drawings_out_of_order(), -1, 49, "2");
+    typed.with_file("checkbet.zyn", saved_bet(8, 28, "C", kSystemC));
+    typed.keys(kCheckBets + "03" "09" "14" "22" "27" "01" "44" "40");
+    ASSERT_EQ(typed.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+
+    Scenario s;
+    set_up_wheel(s, drawings_out_of_order(), -1, 49, "2");
+    s.with_file("checkbet.zyn", saved_bet(8, 28, "C", kSystemC));
+    s.keys(kCheckBets + key);
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << key;
+    EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers:   3   9  14  22  27   1  - 44 - 40")) << key;
+    EXPECT_TRUE(testing::same_screen(typed.screen(), s.screen())) << key;
+    // The five of 3 9 14 22 27 with 40 or with 44: five and a bonus number
+    // (2 games), with 31: five (1); four of them (5 ways) and two of 31, 40,
+    // 44 (3 ways): 15 games; three of them (10 ways) and all three: 10.
+    EXPECT_TRUE(
+        s.shows(24, 2, " WINNING GAMES:  6 HITS  0  5+BONUS  2  5 HITS  1  4 HITS 15  3 HITS 10"))
+        << key;
+  }
+}
+
+// L with no drawing recorded: a beep and the message where the entry's
+// messages stand, then the first number asked again, its cells blanked.
+TEST(WheelCheckBets, TheLatestDrawingOfADatabaseWithoutDrawings) {
+  Scenario s;
+  set_up_wheel(s, {}, -1, 49, "1");
+  s.with_file("checkbet.zyn", saved_bet(8, 28, "C", kSystemC));
+  s.keep_pause_snapshots().keys(kCheckBets + "L");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.beeps(), 1);
+  const std::vector<long> pauses = s.pauses();
+  EXPECT_EQ(pauses.back(), 3500);
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(pauses.size() - 1), 15, 19,
+                             "NO DRAWING RECORDED YET - TYPE THE NUMBERS!", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(15, 19, std::string(43, ' '), kBlueOnWhite));
+  EXPECT_TRUE(s.shows(11, 24, "_", kBlinkingRedOnCyan));
+  EXPECT_TRUE(s.shows(11, 25, " ", kCyanOnCyan));
+  EXPECT_TRUE(s.shows(12, 32, "L For LATEST Drawing", kRedOnCyan));
+  // Typed, the drawing is checked as ever.
+  s.keys(kCheckBets + "L" + kDrawing + "40");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.screen_is_golden("screens/check_bets_system_c.txt"));
 }
 
 // A system C bet of 3, 9, 14, 22, 27, 31, 40, 44 and the drawing 3, 9, 14,
@@ -208,6 +287,33 @@ TEST(WheelCheckBets, WrongWinningNumbersAreRefused) {
     EXPECT_TRUE(s.shows(11, 30, "_", kBlinkingRedOnCyan)) << c.keys;
     EXPECT_TRUE(s.shows(11, 31, " ", kCyanOnCyan)) << c.keys;
   }
+}
+
+// The games of system E over 1 to 10 against 1 to 6: one game holds the
+// six, 6 x 4 games five of them, 15 x 6 four and 20 x 4 three; the bonus
+// number 0 is none. The summary stands on row 24 of every page.
+TEST(WheelCheckBets, TheSummaryStandsOnEveryPage) {
+  Scenario s;
+  set_up_wheel(s, plain_history());
+  s.with_file("checkbet.zyn", saved_bet(10, 210, "E", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const std::string summary =
+      " WINNING GAMES:  6 HITS  1  5+BONUS  0  5 HITS 24  4 HITS 90  3 HITS 80";
+  const std::string drawn = kCheckBets + "01" "02" "03" "04" "05" "06" "0<Enter>";
+  for (int page = 1; page <= 6; ++page) {
+    s.keys(drawn + std::string(static_cast<std::size_t>(page - 1), ' '));
+    ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp) << page;
+    EXPECT_TRUE(s.shows(24, 2, summary)) << page;
+    EXPECT_TRUE(s.shows(24, 2, " WINNING GAMES:  6 HITS", kYellowOnBlue)) << page;
+    EXPECT_TRUE(s.shows(24, 25, "  1", kBrightWhiteOnBlue)) << page;
+    EXPECT_TRUE(s.shows(24, 73, std::string(7, ' '), kYellowOnBlue)) << page;
+  }
+  // Without bonus numbers there is no class of five and a bonus number.
+  Scenario plain;
+  set_up_wheel(plain, plain_history(), -1, 49, "0");
+  plain.with_file("checkbet.zyn", saved_bet(10, 210, "E", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  plain.keys(kCheckBets + "01" "02" "03" "04" "05" "06");
+  ASSERT_EQ(plain.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(plain.shows(24, 2, " WINNING GAMES:  6 HITS  1  5 HITS 24  4 HITS 90  3 HITS 80"));
 }
 
 // System E (210 games): pages start at games 37, 73, 109, 145 and 181, each

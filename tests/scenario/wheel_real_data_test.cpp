@@ -8,8 +8,10 @@
 #include <set>
 
 #include "common/bets/saved_bet.h"
+#include "common/files/config.h"
 #include "common/game/drawing_text.h"
 #include "tests/scenario/wheel_fixture.h"
+#include "tests/support/command_run.h"
 #include "tests/support/csv_fixture.h"
 
 namespace quorvix {
@@ -17,8 +19,10 @@ namespace {
 
 using namespace testing::wheel;
 using testing::fixture_drawings;
+using testing::run_zynmenu;
 using testing::RunEnd;
 using testing::Scenario;
+using testing::text_lines;
 
 struct History {
   const char* file;
@@ -179,6 +183,52 @@ TEST(WheelRealData, ASavedBetCheckedAgainstTheLastDrawing) {
   s.keys(kHot + "cs yy" + kCheckBets + typed + two_digits(last.bonus1));
   ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.screen_is_golden("screens/check_bets_canada_last_drawing.txt"));
+}
+
+// A HOT system D bet on the Australian history, saved, then checked against
+// its latest drawing (12/01/01: 5 7 18 21 22 29, bonus numbers 40 and 23) with
+// the L key and with `zynmenu check`. The nine hottest are 39 16 25 18 05 24
+// 22 23 07 (positions 1 to 9): 18, 05, 22 and 07 were drawn and 23 is a bonus
+// number. Counted by hand: a game that holds the four drawn numbers and two
+// of the other five wins four (10 games); one that holds three of the four
+// and three of the five wins three (4 x 10 = 40 games).
+TEST(WheelRealData, AHotBetCheckedAgainstTheLatestDrawingOnTheScreenAndByCommand) {
+  Scenario s;
+  set_up_history(s, kHistories[1]);
+  s.with_file("setupa.zyn", s.file("setup.zyn"));
+  s.keys(kHot + "ds" + "  " + " " + "yy");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_EQ(s.file("checkbet.zyn"),
+            "9,84,\"\",\"d\"\r\n39\r\n16\r\n25\r\n18\r\n5\r\n24\r\n22\r\n23\r\n7\r\n");
+
+  s.keys(kCheckBets + "L");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(5, 1, "Drawn Numbers:   5   7  18  21  22  29  - 40 - 23"));
+  EXPECT_TRUE(
+      s.shows(24, 2, " WINNING GAMES:  6 HITS  0  5+BONUS  0  5 HITS  0  4 HITS 10  3 HITS 40"));
+  // Game 1, 39 16 25 18 05 24: 18 and 5 drawn. Game 3, 39 16 25 18 05 23:
+  // 23 a bonus number.
+  EXPECT_TRUE(s.shows(10, 1, "GAME#  1 39 16 25 18  5 24"));
+  EXPECT_TRUE(s.shows(10, 19, "18  5 ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(10, 25, "24", kCyanOnBlack));
+  EXPECT_TRUE(s.shows(12, 1, "GAME#  3 39 16 25 18  5 23"));
+  EXPECT_TRUE(s.shows(12, 25, "23", kLightMagentaOnBlack));
+  EXPECT_TRUE(s.screen_is_golden("screens/check_bets_australia_latest_drawing.txt"));
+
+  const auto run = run_zynmenu(s, {"check"});
+  ASSERT_EQ(run.status, 0) << run;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = text_lines(run.out);
+  ASSERT_EQ(lines.size(), 3u + 84u + 1u) << run;
+  EXPECT_EQ(lines[0], "checkbet.zyn: system D (9 numbers, 84 games): 39 16 25 18 05 24 22 23 07");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "drawing of 2001-12-01: 05 07 18 21 22 29  bonus 40 23");
+  EXPECT_EQ(lines[3], "GAME  1: 39 16 25 18 05 24  2");
+  EXPECT_EQ(lines[4], "GAME  2: 39 16 25 18 05 22  3");
+  EXPECT_EQ(lines[5], "GAME  3: 39 16 25 18 05 23  2+B");
+  EXPECT_EQ(lines[6], "GAME  4: 39 16 25 18 05 07  3");
+  EXPECT_EQ(lines[3 + 83], "GAME 84: 18 05 24 22 23 07  4+B");
+  EXPECT_EQ(lines.back(), "winning games: 6 hits 0, 5+B 0, 5 hits 0, 4 hits 10, 3 hits 40 (of 84)");
 }
 
 }  // namespace
