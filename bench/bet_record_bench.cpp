@@ -1,21 +1,19 @@
 // Speed of a bet's record over the history (zynmenu check --history): a
-// 210-game bet (system E) against 1,000 to 100,000 generated drawings of a
-// 6/49 game with one bonus number, through the record's position masks and
-// through a plain loop of every game against every drawing, number by number,
-// by the same rules, in the same run; and the whole command over 100,000
-// drawings, the database read, put in time order and reported.
+// 210-game bet (system E) against 1,000 to 100,000 real drawings (the
+// histories repeated, in a 6/49 game with two bonus numbers), through the
+// record's position masks and through a plain loop of every game against
+// every drawing, number by number, by the same rules, in the same run; and
+// the whole command over 100,000 drawings, the database read, put in time
+// order and reported.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "bench/real_histories.h"
 #include "common/bets/bet_record.h"
 #include "common/bets/checked_bet.h"
 #include "common/bets/saved_bet.h"
@@ -28,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quorvix;
 
-constexpr BonusPositions kFirstBonus{.first = true};
-
 // The wheel files as installed with the suite.
 SuiteDir installed() { return SuiteDir(fs::path(QUORVIX_SOURCE_DIR) / "data"); }
 
@@ -38,26 +34,6 @@ const SavedBet kSystemE{.size = 10,
                         .bonus_answer = "",
                         .letter = "E",
                         .numbers = {3, 9, 14, 22, 27, 31, 40, 44, 45, 49}};
-
-// Drawings of a 6/49 game with one bonus number, dates in MMDDYY.
-std::vector<Drawing> generated_drawings(int count) {
-  std::mt19937 random(1989);
-  std::vector<int> drum(49);
-  std::vector<Drawing> drawings(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    for (int n = 0; n < 49; ++n) drum[static_cast<std::size_t>(n)] = n + 1;
-    std::shuffle(drum.begin(), drum.end(), random);
-    Drawing& d = drawings[static_cast<std::size_t>(i)];
-    char date[8];
-    std::snprintf(date, sizeof date, "%02d%02d%02d", i % 12 + 1, i % 28 + 1, i / 336 % 100);
-    d.date = date;
-    for (int k = 0; k < 6; ++k) {
-      d.main[static_cast<std::size_t>(k)] = drum[static_cast<std::size_t>(k)];
-    }
-    d.bonus1 = drum[6];
-  }
-  return drawings;
-}
 
 // The record as a plain loop makes it: every game against every drawing.
 BetRecord plain_record(const std::vector<GameNumbers>& games, const std::vector<Drawing>& drawings,
@@ -82,55 +58,48 @@ BetRecord plain_record(const std::vector<GameNumbers>& games, const std::vector<
 }
 
 void record_masks(benchmark::State& state) {
-  const std::vector<Drawing> drawings = generated_drawings(static_cast<int>(state.range(0)));
+  const std::vector<Drawing> drawings = bench::repeated_histories(static_cast<int>(state.range(0)));
+  state.SetLabel(bench::histories_source());
   const CheckedBet bet = with_wheel(installed(), kSystemE);
-  if (bet_record(bet, drawings, kFirstBonus) != plain_record(bet.games(), drawings, kFirstBonus)) {
+  if (bet_record(bet, drawings, kBothBonusPositions) !=
+      plain_record(bet.games(), drawings, kBothBonusPositions)) {
     state.SkipWithError("the record differs from the plain loop's");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(bet_record(bet, drawings, kFirstBonus));
+  for (auto _ : state) benchmark::DoNotOptimize(bet_record(bet, drawings, kBothBonusPositions));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(record_masks)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void record_plain_loop(benchmark::State& state) {
-  const std::vector<Drawing> drawings = generated_drawings(static_cast<int>(state.range(0)));
+  const std::vector<Drawing> drawings = bench::repeated_histories(static_cast<int>(state.range(0)));
   const std::vector<GameNumbers> games = with_wheel(installed(), kSystemE).games();
-  for (auto _ : state) benchmark::DoNotOptimize(plain_record(games, drawings, kFirstBonus));
+  for (auto _ : state) benchmark::DoNotOptimize(plain_record(games, drawings, kBothBonusPositions));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(record_plain_loop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A suite directory of the installed data with drive A holding the drawings
-// and the bet saved, removed at the end.
+// and the bet saved.
 class BenchSuite {
  public:
-  explicit BenchSuite(const std::vector<Drawing>& drawings)
-      : root_(fs::temp_directory_path() /
-              ("quorvix-bet-record-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(root_);
-    const SuiteDir suite(root_);
+  explicit BenchSuite(const std::vector<Drawing>& drawings) : dir_("bet-record") {
+    const SuiteDir suite(dir_.root());
     install_missing_files(fs::path(QUORVIX_SOURCE_DIR) / "data", suite);
-    const GameSetup game{"A", "Y", "1", static_cast<int>(drawings.size()), 49};
+    const GameSetup game = bench::history_game(static_cast<int>(drawings.size()));
     write_setup(suite, "setupa.zyn", game);
     write_setup(suite, "setup.zyn", game);
     DrawingDatabase(suite, game).write_all(game, drawings);
     write_saved_bet(suite, kSystemE);
   }
-  BenchSuite(const BenchSuite&) = delete;
-  BenchSuite& operator=(const BenchSuite&) = delete;
-  ~BenchSuite() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  const fs::path& root() const { return root_; }
+  const fs::path& root() const { return dir_.root(); }
 
  private:
-  fs::path root_;
+  bench::BenchSuiteDir dir_;
 };
 
 void whole_command(benchmark::State& state) {
-  const BenchSuite bench(generated_drawings(static_cast<int>(state.range(0))));
+  const BenchSuite bench(bench::repeated_histories(static_cast<int>(state.range(0))));
   const CommandSetting setting{.suite_root = bench.root(),
                                .installed_data = fs::path(QUORVIX_SOURCE_DIR) / "data"};
   const std::vector<std::string> arguments{"check", "--history"};

@@ -1,6 +1,7 @@
 #include "wheel/check_bets.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -249,21 +250,9 @@ Colours number_colours(const Drawing& drawn, BonusPositions bonus, int number) {
   return kCyanOnBlack;
 }
 
-std::string_view summary_label(HitClass hit_class) {
-  switch (hit_class) {
-    case HitClass::Six:
-      return "6 HITS";
-    case HitClass::FiveAndBonus:
-      return "5+BONUS";
-    case HitClass::Five:
-      return "5 HITS";
-    case HitClass::Four:
-      return "4 HITS";
-    case HitClass::Three:
-      break;
-  }
-  return "3 HITS";
-}
+// The names of the classes on the summary row, in the order of kHitClasses.
+constexpr std::array<std::string_view, kHitClassCount> kSummaryLabels{"6 HITS", "5+BONUS", "5 HITS",
+                                                                      "4 HITS", "3 HITS"};
 
 // Row 24: how many games won each class, the class of five and a bonus
 // number only where the game has bonus numbers. Painted before the first
@@ -275,7 +264,7 @@ void show_summary(Console& console, const HitSummary& summary, BonusPositions bo
   for (HitClass hit_class : kHitClasses) {
     if (!game_has_class(hit_class, bonus)) continue;
     console.color(kYellowOnBlue);
-    console.print("  " + std::string(summary_label(hit_class)), true);
+    console.print("  " + std::string(kSummaryLabels[class_index(hit_class)]), true);
     console.color(kBrightWhiteOnBlue);
     console.print(picture_text("###", static_cast<float>(summary.of(hit_class))), true);
   }

@@ -47,19 +47,8 @@ std::optional<HitClass> hit_class(GameHits hits) {
 }
 
 std::string_view hit_class_name(HitClass hit_class) {
-  switch (hit_class) {
-    case HitClass::Six:
-      return "6";
-    case HitClass::FiveAndBonus:
-      return "5+B";
-    case HitClass::Five:
-      return "5";
-    case HitClass::Four:
-      return "4";
-    case HitClass::Three:
-      break;
-  }
-  return "3";
+  constexpr std::array<std::string_view, kHitClassCount> kNames{"6", "5+B", "5", "4", "3"};
+  return kNames[class_index(hit_class)];
 }
 
 bool game_has_class(HitClass hit_class, BonusPositions bonus) {

@@ -1,7 +1,8 @@
 // zynmenu check as a user meets it in a shell: the saved bet against the
 // latest drawing, the drawings of a date and a typed drawing, as text and as
-// CSV; the bet's record over a real history against a literal loop; a bad
-// argument, a missing or damaged file, and the lock of a running suite.
+// CSV; the bet's record over a real history against a literal loop; a
+// missing or damaged file, and the lock of a running suite. Its bad
+// arguments are in the command line's table (command_line_test.cpp).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -275,75 +276,6 @@ TEST(CheckCommand, ABetFileAndADrive) {
   EXPECT_EQ(lines[2], "drawing of 2024-01-02: 03 09 14 22 27 31  bonus 40");
   EXPECT_EQ(lines.back(), "winning games: 6 hits 1, 5+B 6, 5 hits 0, 4 hits 0, 3 hits 0 (of 7)");
 }
-
-struct BadCheck {
-  std::vector<std::string> arguments;
-  std::string message;  // the first line on stderr
-};
-
-void PrintTo(const BadCheck& bad, std::ostream* out) {
-  for (const std::string& argument : bad.arguments) *out << argument << " ";
-}
-
-class CheckCommandBadArguments : public ::testing::TestWithParam<BadCheck> {};
-
-TEST_P(CheckCommandBadArguments, NameTheArgumentAndExitTwo) {
-  Scenario s;
-  set_up_check(s);
-  std::vector<std::string> arguments{"check"};
-  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  const auto run = run_zynmenu(s, arguments);
-  EXPECT_EQ(run.status, 2) << run;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(
-      text_lines(run.err),
-      (std::vector<std::string>{GetParam().message, "Try 'zynmenu --help' for more information."}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckCommandBadArguments,
-    ::testing::Values(
-        BadCheck{{"bet.zyn"}, "zynmenu: check takes no FILE ('bet.zyn'); name a saved bet with "
-                              "--bet FILE"},
-        BadCheck{{"--latest", "--history"},
-                 "zynmenu: --latest and --history both choose the drawings to check against; "
-                 "give one of them"},
-        BadCheck{{"--date", "2024-05-25", "--numbers", "1,2,3,4,5,6"},
-                 "zynmenu: --date and --numbers both choose the drawings to check against; give "
-                 "one of them"},
-        BadCheck{{"--bonus", "7"}, "zynmenu: --bonus goes with --numbers"},
-        BadCheck{{"--last", "5"}, "zynmenu: --last goes with --history"},
-        BadCheck{{"--history", "--last", "0"},
-                 "zynmenu: --last \"0\": the latest drawings checked are 1 or more"},
-        BadCheck{{"--history", "--last", "x"},
-                 "zynmenu: --last \"x\": the latest drawings checked are 1 or more"},
-        BadCheck{{"--date", "2024-02-30"},
-                 "zynmenu: --date \"2024-02-30\": a date is YYYY-MM-DD, from 1950 to 2049"},
-        BadCheck{{"--date", "2050-01-01"},
-                 "zynmenu: --date \"2050-01-01\": a date is YYYY-MM-DD, from 1950 to 2049"},
-        BadCheck{{"--numbers", "1,2,3,4,5"},
-                 "zynmenu: --numbers \"1,2,3,4,5\": six different numbers, joined by commas"},
-        BadCheck{{"--numbers", "1,2,3,4,5,5"},
-                 "zynmenu: --numbers \"1,2,3,4,5,5\": six different numbers, joined by commas"},
-        BadCheck{{"--numbers", "1,2,3,4,5,x"},
-                 "zynmenu: --numbers \"1,2,3,4,5,x\": six different numbers, joined by commas"},
-        BadCheck{{"--numbers", "1,2,3,4,5,50"},
-                 "zynmenu: --numbers: 50 is not a number of the game of drive A (1 to 49)"},
-        BadCheck{{"--numbers", "1,2,3,4,5,0"},
-                 "zynmenu: --numbers: 0 is not a number of the game of drive A (1 to 49)"},
-        BadCheck{{"--numbers", "1,2,3,4,5,6", "--bonus", "7,8"},
-                 "zynmenu: --bonus: the game of drive A draws 1 bonus number"},
-        BadCheck{{"--numbers", "1,2,3,4,5,6", "--bonus", "6"},
-                 "zynmenu: --bonus: 6 is one of the six numbers"},
-        BadCheck{{"--numbers", "1,2,3,4,5,6", "--bonus", "50"},
-                 "zynmenu: --bonus: 50 is not a number of the game of drive A (1 to 49, or 0 for "
-                 "none)"},
-        BadCheck{{"--numbers", "1,2,3,4,5,6", "--bonus", "7,8,9"},
-                 "zynmenu: --bonus \"7,8,9\": one or two bonus numbers, joined by a comma (0: "
-                 "none drawn)"},
-        BadCheck{{"--drive", "D"}, "zynmenu: --drive \"D\": the data drive is A, B or C"},
-        BadCheck{{"--csv=yes"}, "zynmenu: option '--csv' takes no value"},
-        BadCheck{{"--bet"}, "zynmenu: option '--bet' needs a value"}));
 
 struct RefusedCheck {
   const char* name;

@@ -1,5 +1,6 @@
 // zynmenu's command line as a user meets it in a shell: --help, --version,
-// the messages for bad arguments, export, and the lock of a running suite.
+// the messages for bad arguments (of every command), export, and the lock of
+// a running suite.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,9 +33,13 @@ void set_up_drive_a(Scenario& s) {
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   Scenario s;
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"import", "--help"}, {"export", "-h"}, {"check", "--help"},
-           {"--help", "import"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"-h"},
+                                             {"import", "--help"},
+                                             {"export", "-h"},
+                                             {"check", "--help"},
+                                             {"--help", "import"}}) {
     const auto run = run_zynmenu(s, arguments);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_TRUE(run.out.starts_with("Usage: zynmenu\n")) << run;
@@ -112,7 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "zynmenu: option '--drive' is given twice"},
         BadArguments{{"export", "--replace"}, "zynmenu: unknown option '--replace'"},
         BadArguments{{"export", "a.csv", "b.csv"},
-                     "zynmenu: export writes one FILE; 'b.csv' is one too many"}));
+                     "zynmenu: export writes one FILE; 'b.csv' is one too many"},
+        BadArguments{{"check", "bet.zyn"},
+                     "zynmenu: check takes no FILE ('bet.zyn'); name a saved bet with "
+                     "--bet FILE"},
+        BadArguments{{"check", "--latest", "--history"},
+                     "zynmenu: --latest and --history both choose the drawings to check against; "
+                     "give one of them"},
+        BadArguments{
+            {"check", "--date", "2024-05-25", "--numbers", "1,2,3,4,5,6"},
+            "zynmenu: --date and --numbers both choose the drawings to check against; give "
+            "one of them"},
+        BadArguments{{"check", "--bonus", "7"}, "zynmenu: --bonus goes with --numbers"},
+        BadArguments{{"check", "--last", "5"}, "zynmenu: --last goes with --history"},
+        BadArguments{{"check", "--history", "--last", "0"},
+                     "zynmenu: --last \"0\": the latest drawings checked are 1 or more"},
+        BadArguments{{"check", "--history", "--last", "x"},
+                     "zynmenu: --last \"x\": the latest drawings checked are 1 or more"},
+        BadArguments{{"check", "--date", "2024-02-30"},
+                     "zynmenu: --date \"2024-02-30\": a date is YYYY-MM-DD, from 1950 to 2049"},
+        BadArguments{{"check", "--date", "2050-01-01"},
+                     "zynmenu: --date \"2050-01-01\": a date is YYYY-MM-DD, from 1950 to 2049"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5"},
+                     "zynmenu: --numbers \"1,2,3,4,5\": six different numbers, joined by commas"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,5"},
+                     "zynmenu: --numbers \"1,2,3,4,5,5\": six different numbers, joined by commas"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,x"},
+                     "zynmenu: --numbers \"1,2,3,4,5,x\": six different numbers, joined by commas"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,50"},
+                     "zynmenu: --numbers: 50 is not a number of the game of drive A (1 to 49)"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,0"},
+                     "zynmenu: --numbers: 0 is not a number of the game of drive A (1 to 49)"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,6", "--bonus", "7,8"},
+                     "zynmenu: --bonus: the game of drive A draws 1 bonus number"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,6", "--bonus", "6"},
+                     "zynmenu: --bonus: 6 is one of the six numbers"},
+        BadArguments{
+            {"check", "--numbers", "1,2,3,4,5,6", "--bonus", "50"},
+            "zynmenu: --bonus: 50 is not a number of the game of drive A (1 to 49, or 0 for "
+            "none)"},
+        BadArguments{{"check", "--numbers", "1,2,3,4,5,6", "--bonus", "7,8,9"},
+                     "zynmenu: --bonus \"7,8,9\": one or two bonus numbers, joined by a comma (0: "
+                     "none drawn)"},
+        BadArguments{{"check", "--drive", "D"},
+                     "zynmenu: --drive \"D\": the data drive is A, B or C"},
+        BadArguments{{"check", "--csv=yes"}, "zynmenu: option '--csv' takes no value"},
+        BadArguments{{"check", "--bet"}, "zynmenu: option '--bet' needs a value"}));
 
 TEST(CommandLineExport, WritesTheDrawingsInFileOrderWithIsoDatesAndTheGamesBonusColumns) {
   Scenario s;
