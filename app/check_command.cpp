@@ -1,6 +1,6 @@
 #include "app/check_command.h"
 
-#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,13 +55,14 @@ ShownBet read_bet(const SuiteDir& suite, const CheckRequest& request, int highes
                        " to check the bet against");
 }
 
-// The drawings a check (not a history) is made against.
+// The drawings a check (not a history) is made against: the drawing typed,
+// when there is one.
 std::vector<CheckedDrawing> drawings_to_check(const CheckRequest& request,
                                               const DrawingDatabase& database,
-                                              const GameSetup& game, const DriveLetter& drive) {
+                                              const std::optional<Drawing>& typed,
+                                              const DriveLetter& drive) {
+  if (typed) return {{*typed, false}};
   switch (request.against) {
-    case CheckAgainst::Numbers:
-      return {{check_typed_drawing(request, game, drive), false}};
     case CheckAgainst::Date: {
       const std::string date = mmddyy_text(request.date);
       std::vector<CheckedDrawing> found;
@@ -72,6 +73,7 @@ std::vector<CheckedDrawing> drawings_to_check(const CheckRequest& request,
       return found;
     }
     case CheckAgainst::Latest:
+    case CheckAgainst::Numbers:
     case CheckAgainst::History:
       break;
   }
@@ -81,9 +83,9 @@ std::vector<CheckedDrawing> drawings_to_check(const CheckRequest& request,
 }
 
 std::string check_output(const CheckRequest& request, const ShownBet& bet,
-                         const DrawingDatabase& database, const GameSetup& game,
+                         const DrawingDatabase& database, const std::optional<Drawing>& typed,
                          const DriveLetter& drive, BonusPositions bonus) {
-  const std::vector<CheckedDrawing> drawings = drawings_to_check(request, database, game, drive);
+  const std::vector<CheckedDrawing> drawings = drawings_to_check(request, database, typed, drive);
   return request.csv ? check_csv(bet, drawings, bonus) : check_text(bet, drawings, bonus);
 }
 
@@ -116,14 +118,15 @@ int run_check(std::span<const std::string> arguments, const CommandStreams& stre
     throw CommandRefused(std::string("drive ") + drive.upper() +
                          " is not set up yet: it has no game to check a bet against");
   }
-  // Typed numbers are a bad argument before any file is read.
-  if (request.against == CheckAgainst::Numbers) check_typed_drawing(request, game, drive);
+  // Typed numbers outside the game are a bad argument, before any other file is read.
+  std::optional<Drawing> typed;
+  if (request.against == CheckAgainst::Numbers) typed = check_typed_drawing(request, game, drive);
   const BonusPositions bonus = bonus_positions_of_code(game.bonus_code);
   const ShownBet bet = read_bet(suite.suite(), request, game.highest);
   const DrawingDatabase database(suite.suite(), drive, game.highest);
   const std::string text = request.against == CheckAgainst::History
                                ? history_output(request, bet, database, drive, bonus)
-                               : check_output(request, bet, database, game, drive, bonus);
+                               : check_output(request, bet, database, typed, drive, bonus);
   streams.out << text << std::flush;
   if (!streams.out) throw FileError("the standard output cannot be written");
   return kExitDone;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/command_values.h"
 #include "common/files/lineform.h"
 #include "common/game/game_rules.h"
 #include "common/history/history_rows.h"
@@ -124,10 +125,7 @@ CheckRequest check_request(const ParsedArguments& arguments) {
     throw UsageError("--last goes with --history");
   }
   if (const std::string* bet = arguments.value("bet")) request.bet_file = *bet;
-  if (const std::string* drive = arguments.value("drive")) {
-    request.drive = DriveLetter(*drive);
-    if (!request.drive->is_accepted()) refuse_value("drive", *drive, "the data drive is A, B or C");
-  }
+  request.drive = drive_value(arguments);
   if (const std::string* date = arguments.value("date")) request.date = date_value(*date);
   if (const std::string* numbers = arguments.value("numbers")) {
     request.numbers = main_numbers_value(*numbers);

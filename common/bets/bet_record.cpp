@@ -66,7 +66,7 @@ BetRecord bet_record(const CheckedBet& bet, std::span<const Drawing> drawings,
   for (const Drawing& drawing : drawings) {
     ++record.drawings;
     const DrawingMasks masks = drawing_masks(numbers, drawing, bonus);
-    if (std::popcount(masks.main) < 3) continue;
+    if (std::popcount(masks.main) < kFewestHitsWon) continue;
     std::array<int, kHitClassCount> won{};
     for (PositionMask game : games) {
       const GameHits hits{.hits = std::popcount(game & masks.main),

@@ -40,6 +40,9 @@ GameHits game_hits(const GameNumbers& game, const Drawing& drawing, BonusPositio
 // "5+B" for five hits and a bonus number, "2" for two hits and none.
 std::string hits_text(GameHits hits);
 
+// The fewest hits that win a class.
+inline constexpr int kFewestHitsWon = 3;
+
 // The classes, best first.
 enum class HitClass { Six, FiveAndBonus, Five, Four, Three };
 inline constexpr std::size_t kHitClassCount = 5;

@@ -316,6 +316,18 @@ TEST(WheelCheckBets, TheSummaryStandsOnEveryPage) {
   EXPECT_TRUE(plain.shows(24, 2, " WINNING GAMES:  6 HITS  1  5 HITS 24  4 HITS 90  3 HITS 80"));
 }
 
+// L on a database that cannot be read: as any error once the saved bet is
+// being read, the "NOT FOUND" screen, with the database's line and reason.
+TEST(WheelCheckBets, TheLatestDrawingOfADamagedDatabase) {
+  Scenario s;
+  set_up_check(s);
+  s.with_file("a/numbers.zyn", "\"A\",\"Y\",\"1\",1,49\r\n\"123199\",1,2,3,4,5,60,0,0\r\n");
+  s.keys(kCheckBets + "l");
+  ASSERT_EQ(s.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(11, 19, " Previously Stored Bet Selections NOT FOUND! ", kBlackOnWhite));
+  EXPECT_TRUE(s.shows_in_row(16, "a/numbers.zyn, line 2:"));
+}
+
 // System E (210 games): pages start at games 37, 73, 109, 145 and 181, each
 // after a key; ESC at a page break leads back to the bet menu.
 TEST(WheelCheckBets, TheGamesOfALargeSystemComePageByPage) {
