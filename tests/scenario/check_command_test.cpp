@@ -332,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                      saved_bet(7, 7, "B", {3, 9, 14, 22, 27, 31, 50}),
                      "zynmenu: checkbet.zyn, line 8: the number 50 lies outside 1 to 49 (in the "
                      "suite directory ROOT)"},
+        RefusedCheck{"AMissingBetFile", {"--bet", "SHORT"}, "short-bet.zyn", "-",
+                     "zynmenu: SHORT: cannot be opened (No such file or directory)"},
         RefusedCheck{"ADamagedBetFile", {"--bet", "SHORT"}, "", "",
                      "zynmenu: SHORT, line 4: the file ends after 2 of its 8 numbers"},
         RefusedCheck{"ADamagedWheelFile", {}, "sys1.zyn", "1,2,3,4,5,6\r\n1,2,3,4,5,8\r\n",
