@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "app/data_folder.h"
+
 namespace quorvix {
 
 inline constexpr int kExitDone = 0;
@@ -20,7 +22,7 @@ inline constexpr int kExitUsage = 2;    // an unknown option or a bad argument
 // What the command takes from outside: where the suite lives.
 struct CommandSetting {
   std::filesystem::path suite_root;      // as the suite finds it (suite_root_from)
-  std::filesystem::path installed_data;  // the installed data/ a first start copies
+  DataFolder installed_data;             // the installed data/ a first start copies
 };
 
 struct CommandStreams {

@@ -22,8 +22,10 @@ std::string in_suite_directory(std::string_view message, const std::filesystem::
 }
 
 CommandSuite::CommandSuite(const CommandSetting& setting, std::string_view job)
-    : suite_(setting.suite_root), lock_(lock_for(suite_, job)) {
-  install_missing_files(setting.installed_data, suite_);
+    : installed_data_(setting.installed_data.path()),
+      suite_(setting.suite_root),
+      lock_(lock_for(suite_, job)) {
+  install_missing_files(installed_data_, suite_);
 }
 
 }  // namespace quorvix

@@ -26,13 +26,15 @@ std::string in_suite_directory(std::string_view message, const std::filesystem::
 class CommandSuite {
  public:
   // `job` names the command in the message when the suite is running:
-  // "import". Throws CommandRefused then, FileError when the directory cannot
-  // be made, locked or filled.
+  // "import". Throws CommandRefused then, DataFolderMissing (before anything
+  // is made) when there is no installed data, FileError when the directory
+  // cannot be made, locked or filled.
   CommandSuite(const CommandSetting& setting, std::string_view job);
 
   const SuiteDir& suite() const { return suite_; }
 
  private:
+  std::filesystem::path installed_data_;
   SuiteDir suite_;
   SuiteLock lock_;
 };

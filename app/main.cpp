@@ -1,6 +1,11 @@
 // zynmenu: starts the suite at ZYNMENU on the terminal; with arguments, does
 // the job of its command line instead (app/command_line.h) and ends.
 //
+// The installed data that a new suite directory is filled from is found
+// beside the program's own file, or where QUORVIX_DATA_DIR says
+// (app/data_folder.h); a missing one is reported with every place looked at,
+// before anything is made.
+//
 // The suite directory is locked before anything is installed or shown: a
 // second copy on the same directory is refused with a message on stderr, and
 // the terminal is never touched. Every way out restores the terminal before
@@ -10,12 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/command_suite.h"
+#include "app/data_folder.h"
 #include "app/programs.h"
 #include "common/console/console.h"
 #include "common/console/terminal_backend.h"
@@ -35,9 +42,14 @@ int report(const std::string& message) {
   return kExitError;
 }
 
+DataFolder installed_data() {
+  return find_data_folder(std::getenv(kDataDirVariable.data()), own_program_file());
+}
+
 void run_suite(const SuiteDir& suite) {
+  const std::filesystem::path data = installed_data().path();
   SuiteLock lock(suite);
-  install_missing_files(QUORVIX_INSTALL_DATA, suite);
+  install_missing_files(data, suite);
   FilePrintDevice printer(suite.printouts(), system_clock());
   ProgramRegistry registry = make_program_registry();
   TerminalBackend backend(TerminalOptions{pause_step_from(std::getenv("QUORVIX_PAUSE_STEP_US"))});
@@ -64,7 +76,7 @@ int run() {
 
 int run_command_line(const std::vector<std::string>& arguments) {
   const CommandSetting setting{.suite_root = suite_from_environment().root(),
-                               .installed_data = QUORVIX_INSTALL_DATA};
+                               .installed_data = installed_data()};
   return run_command(arguments, {std::cin, std::cout, std::cerr}, setting);
 }
 
