@@ -1,0 +1,88 @@
+# bash completion for zynmenu(1), the Quorvix suite's command line.
+#
+# Completes the commands, the options of each command, the values an option
+# takes (the data drives of --drive, the counts of --bonus, the highest
+# numbers of --highest) and file names where a command takes a file.
+# Installed as share/bash-completion/completions/zynmenu, where
+# bash-completion finds it; `source` it to try it by hand. It needs nothing of
+# bash-completion itself.
+#
+# A new command or option goes into the three lists below (a test checks
+# them against zynmenu --help).
+
+# The commands.
+_zynmenu_commands() {
+  echo "import export"
+}
+
+# The options of a command ("" before any command).
+_zynmenu_options() {
+  case $1 in
+    import) echo "--drive --highest --bonus --replace --help" ;;
+    export) echo "--drive --help" ;;
+    "") echo "--help --version" ;;
+  esac
+}
+
+# The values of an option that takes one: words, "<file>" for a file name,
+# nothing for a value that cannot be listed. Fails for an option that takes
+# no value.
+_zynmenu_values() {
+  case $1 in
+    --drive) echo "A B C" ;;
+    --bonus) echo "0 1 2" ;;
+    --highest) echo {29..70} ;;
+    *) return 1 ;;
+  esac
+}
+
+_zynmenu() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev= option= command= i
+  ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  COMPREPLY=()
+
+  # "--drive=B": bash splits the word at the "=" (COMP_WORDBREAKS).
+  if [[ $cur == "=" ]]; then
+    option=$prev
+    cur=
+  elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
+    option=${COMP_WORDS[COMP_CWORD - 2]}
+  elif [[ $cur == --*=* ]]; then
+    option=${cur%%=*}
+    cur=${cur#*=}
+  elif [[ $prev == -* ]] && _zynmenu_values "$prev" >/dev/null; then
+    option=$prev
+  fi
+
+  if [[ -n $option ]]; then
+    local values
+    values=$(_zynmenu_values "$option") || return 0
+    if [[ $values == "<file>" ]]; then
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    else
+      mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+    fi
+    return 0
+  fi
+
+  # The command is the first word after zynmenu that is not an option.
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    if [[ ${COMP_WORDS[i]} != -* ]]; then
+      command=${COMP_WORDS[i]}
+      break
+    fi
+  done
+
+  if [[ -z $command ]]; then
+    mapfile -t COMPREPLY < <(compgen -W "$(_zynmenu_commands) $(_zynmenu_options "")" -- "$cur")
+  elif [[ $cur == -* ]]; then
+    mapfile -t COMPREPLY < <(compgen -W "$(_zynmenu_options "$command")" -- "$cur")
+  else
+    # The file of an import or an export ("-" is standard input or output).
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+  fi
+}
+
+complete -F _zynmenu zynmenu
