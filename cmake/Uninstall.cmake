@@ -11,7 +11,8 @@
 # and the like) stay.
 cmake_minimum_required(VERSION 3.20)
 
-if(NOT BUILD OR NOT EXISTS "${BUILD}/cmake_install.cmake")
+get_filename_component(BUILD "${BUILD}" ABSOLUTE)
+if(NOT EXISTS "${BUILD}/cmake_install.cmake")
   message(FATAL_ERROR "uninstall: give -DBUILD=<a configured build tree> (got \"${BUILD}\")")
 endif()
 if(NOT PREFIX OR NOT IS_ABSOLUTE "${PREFIX}")
@@ -29,6 +30,9 @@ if(NOT status EQUAL 0)
 endif()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${stage}" "${stage}/*")
+if(NOT files)
+  message(FATAL_ERROR "uninstall: the install into ${stage} wrote no file")
+endif()
 foreach(file IN LISTS files)
   set(target "$ENV{DESTDIR}/${file}")
   if(EXISTS "${target}" OR IS_SYMLINK "${target}")

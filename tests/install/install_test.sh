@@ -13,18 +13,10 @@
 # checked (no tmux).
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR SOURCE_DIR" >&2
-  exit 2
-fi
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$2" && pwd)
-work=$(mktemp -d)
 # shellcheck source=installed_checks.sh
-. "$source_dir/tests/install/installed_checks.sh"
-trap installed_cleanup EXIT
+. "$(dirname "$0")/installed_checks.sh"
+installed_setup "$@"
 
-version=$(sed -n 's/.*kProductVersion = "\(.*\)";/\1/p' "$source_dir/common/text/brand.h")
 prefix=/opt/quorvix-install-test
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" --strip >/dev/null ||
@@ -103,8 +95,11 @@ pass "QUORVIX_DATA_DIR names the data folder, and nothing else is looked at"
 
 # --- The uninstall --------------------------------------------------------------------
 
-DESTDIR="$stage" cmake -DBUILD="$build" -DPREFIX="$prefix" \
-  -P "$source_dir/cmake/Uninstall.cmake" >/dev/null || fail "the uninstall ended with $?"
+# As make uninstall runs it: the build tree named relative to the folder it
+# is run in.
+(cd "$(dirname "$build")" && DESTDIR="$stage" cmake -DBUILD="$(basename "$build")" \
+  -DPREFIX="$prefix" -P "$source_dir/cmake/Uninstall.cmake" >/dev/null) ||
+  fail "the uninstall ended with $?"
 left=$(find "$stage" -type f -o -type l -o -name quorvix)
 [ -z "$left" ] || fail "the uninstall left: $left"
 pass "the uninstall removes every file and the suite's own folders"

@@ -5,8 +5,7 @@
 # the build tree or the clone can be reached but through what the program
 # holds.
 #
-# The sourcing script sets `work` (an empty folder) before calling any of
-# them, and calls installed_cleanup at its end.
+# The sourcing script calls installed_setup with its arguments first.
 
 fail() {
   echo "FAIL: $1"
@@ -25,6 +24,21 @@ installed_socket="quorvix-installed-$$-$RANDOM"
 installed_cleanup() {
   tmux -L "$installed_socket" kill-server >/dev/null 2>&1 || true
   rm -rf "$work"
+}
+
+# installed_setup BUILD_DIR SOURCE_DIR (the arguments of the test): sets
+# `build` and `source_dir` (absolute), `version` (the release the program
+# names) and `work` (an empty folder, removed with the tmux server at exit).
+installed_setup() {
+  if [ $# -ne 2 ]; then
+    echo "usage: $0 BUILD_DIR SOURCE_DIR" >&2
+    exit 2
+  fi
+  build=$(cd "$1" && pwd)
+  source_dir=$(cd "$2" && pwd)
+  version=$(sed -n 's/.*kProductVersion = "\(.*\)";/\1/p' "$source_dir/common/text/brand.h")
+  work=$(mktemp -d)
+  trap installed_cleanup EXIT
 }
 
 # clean_variables SUITE: the variables the suite is given, in the array

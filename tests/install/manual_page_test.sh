@@ -5,12 +5,8 @@
 # Usage: manual_page_test.sh PAGE COMPRESSED_PAGE
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PAGE COMPRESSED_PAGE" >&2
-  exit 2
-fi
-page=$1
-compressed=$2
+page=${1:?usage: manual_page_test.sh PAGE COMPRESSED_PAGE}
+compressed=${2:?usage: manual_page_test.sh PAGE COMPRESSED_PAGE}
 for tool in groff man; do
   command -v "$tool" >/dev/null 2>&1 ||
     { echo "FAIL: $tool is missing (scripts/install-deps installs it)"; exit 1; }

@@ -11,18 +11,10 @@
 # checked (no tmux).
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR SOURCE_DIR" >&2
-  exit 2
-fi
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$2" && pwd)
-work=$(mktemp -d)
 # shellcheck source=installed_checks.sh
-. "$source_dir/tests/install/installed_checks.sh"
-trap installed_cleanup EXIT
+. "$(dirname "$0")/installed_checks.sh"
+installed_setup "$@"
 
-version=$(sed -n 's/.*kProductVersion = "\(.*\)";/\1/p' "$source_dir/common/text/brand.h")
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   fail "cpack ended with $?: $(cat "$work/cpack.log")"
 package="$work/package/quorvix_${version}_$(dpkg --print-architecture).deb"
