@@ -33,9 +33,10 @@ program: configure
 run: program
 	./$(BUILD)/zynmenu
 
-# Packages the tests need that an older build folder may lack: installed
-# first (a quick check when nothing is missing).
-test: deps build
+# The packages the tests need (an older build folder may predate some) are
+# installed before they run: a quick check when nothing is missing.
+test: build
+	@scripts/install-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer. The
