@@ -12,7 +12,7 @@
 
 # The commands.
 _zynmenu_commands() {
-  echo "import export"
+  echo "import export check"
 }
 
 # The options of a command ("" before any command).
@@ -20,6 +20,7 @@ _zynmenu_options() {
   case $1 in
     import) echo "--drive --highest --bonus --replace --help" ;;
     export) echo "--drive --help" ;;
+    check) echo "--bet --drive --csv --latest --date --numbers --bonus --history --last --help" ;;
     "") echo "--help --version" ;;
   esac
 }
@@ -32,6 +33,8 @@ _zynmenu_values() {
     --drive) echo "A B C" ;;
     --bonus) echo "0 1 2" ;;
     --highest) echo {29..70} ;;
+    --bet) echo "<file>" ;;
+    --date | --numbers | --last) echo "" ;;
     *) return 1 ;;
   esac
 }

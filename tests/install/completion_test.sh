@@ -49,7 +49,7 @@ cd "$files"
 
 # Bash splits "--drive=B" into "--drive", "=" and "B" (COMP_WORDBREAKS).
 offers "import" zynmenu imp
-offers "--help --version export import" zynmenu ""
+offers "--help --version check export import" zynmenu ""
 offers "--help --version" zynmenu -
 offers "export" zynmenu e
 offers "--bonus --drive --help --highest --replace" zynmenu import --
@@ -64,6 +64,9 @@ offers "40 41 42 43 44 45 46 47 48 49" zynmenu import --highest 4
 offers "lotto-old.csv lotto649.csv" zynmenu import --replace lot
 offers "lotto-old.csv lotto649.csv" zynmenu import --drive B lot
 offers "histories lotto-old.csv lotto649.csv notes.txt" zynmenu export ""
+offers "--bet --bonus --csv --date --drive --help --history --last --latest --numbers" zynmenu check --
+offers "lotto-old.csv lotto649.csv" zynmenu check --bet lot
+offers "" zynmenu check --last ""
 offers "" zynmenu bogus --
 cd - >/dev/null
 
