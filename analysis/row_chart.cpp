@@ -10,9 +10,9 @@ namespace quorvix {
 void print_row_chart_head(Printer& printer, const RowChartHead& head) {
   print_chart_heading(printer,
                       {.title = head.title, .title_indent = 22, .bonus_code = head.bonus_code});
-  printer.line(head.rule);
+  printer.wide_line(head.rule);
   printer.end_line();
-  printer.line(head.columns);
+  printer.wide_line(head.columns);
   printer.end_line();
 }
 

@@ -17,7 +17,8 @@ struct RowChartHead {
   std::string_view columns;     // "D#  00 01 02 ..."
 };
 
-// The heading, the rule, an empty line, the column labels, an empty line.
+// The heading, the rule, an empty line, the column labels, an empty line. The
+// rule and the labels are as wide as the chart's rows, past 80 characters too.
 void print_row_chart_head(Printer& printer, const RowChartHead& head);
 
 // The picture "##" of a number or a count ("%123" when it does not fit).

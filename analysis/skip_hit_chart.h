@@ -2,6 +2,13 @@
 // skipping 0, 1, ... 23 drawings and after skipping 24 or more, over every
 // drawing of the database, one printer row per number; then a box that reads
 // the row of the highest number aloud.
+//
+// The counts stand in "##" columns under the labels "00" to "24+". A column
+// holding a count of 100 or more widens to that count's digits, for every row
+// and for its label (right-aligned over the column) alike, and the rule over
+// the table widens with it; the counts are never marked with "%". A long
+// history thus prints rows past 80 characters (each sent whole, never split
+// inside a figure). The box's figures are shown in full too.
 #pragma once
 
 #include <array>

@@ -73,7 +73,9 @@ void print_footer(Printer& printer, const GameSetup& game, const HitCounts& hits
   printer.end_line();
   printer.text("PICK 6 FROM").number(static_cast<float>(game.highest));
   printer.tab(17).text("COUNT=").number(static_cast<float>(analysed));
-  printer.tab(33).text("AVG. HIT RATE: ").text(picture_text("###.##", average.value()));
+  // An average of 1,000 or more (from 7,000 drawings of a 6/49 game with a
+  // bonus number) is shown in full; the line then ends by column 55.
+  printer.tab(33).text("AVG. HIT RATE: ").text(picture_text_in_full("###.##", average.value()));
   printer.end_line();
   printer.line("HOT Numbers= '+' DUE Numbers= '-' AVERAGE Numbers= 'A' - BONUS= B (If Present)");
   print_closing_block(printer, {.empty_lines_before_title = 1});

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "bank/count_text.h"
 #include "bank/record_view.h"
 #include "common/console/glyphs.h"
+#include "common/text/numtext.h"
 #include "common/ui/box.h"
 
 namespace quorvix {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bank/count_text.h"
 #include "bank/record_view.h"
 #include "common/console/glyphs.h"
 #include "common/game/drawing_text.h"

@@ -79,7 +79,7 @@ class SortProgram final : public Program {
     const std::size_t total = drawings.size();
     database.write_all(setup, drawings, [&](std::size_t written) {
       if (written % kDrawingsPerFigure == 0 || written == total) {
-        show_writing_count(console_, total - written);
+        show_writing_count(console_, total - written, total);
       }
     });
     save_setup(context_.suite, setup);

@@ -60,8 +60,9 @@ void show_writing_label(Console& console) {
   console.color(kFigure);
 }
 
-void show_writing_count(Console& console, std::size_t left) {
-  console.put(kRow, 43, picture_text("####", static_cast<float>(left)));
+void show_writing_count(Console& console, std::size_t left, std::size_t total) {
+  const int places = count_places(static_cast<int>(total), 4);
+  console.put(kRow, 43, count_text(static_cast<int>(left), places));
 }
 
 void show_sorted(Console& console) {

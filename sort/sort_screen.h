@@ -24,8 +24,10 @@ void show_wait(Console& console);
 void show_sorting_label(Console& console);
 void show_pass(Console& console, int pass);
 void show_writing_label(Console& console);
-// The drawings still to write.
-void show_writing_count(Console& console, std::size_t left);
+// The drawings still to write, as "####" at (22, 43): of 10,000 drawings or
+// more, in as many places as `total` has digits, so every figure of the
+// count-down is shown in full over the one before it.
+void show_writing_count(Console& console, std::size_t left, std::size_t total);
 // The banner blanked, a beep and "OK!".
 void show_sorted(Console& console);
 

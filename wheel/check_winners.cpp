@@ -7,6 +7,7 @@
 #include "common/console/glyphs.h"
 #include "common/printer/closing.h"
 #include "common/printer/page_counter.h"
+#include "common/printer/printer.h"
 #include "common/text/brand.h"
 #include "common/text/numtext.h"
 #include "common/ui/colours.h"
@@ -190,6 +191,23 @@ constexpr PrintLook kLook{.job = "winners search",
                           .printing_shown = PrintingShown::BeforeJob,
                           .not_ready = kBlackPrinterNotReady};
 
+// "SEARCH #'s:", each number in "##" and a blank, " DRAWINGS: " and the
+// drawings searched in "###", shown in full beyond 999. The line is 79
+// characters with 18 numbers; 4,210 drawings make it 80. Where the drawings
+// would take it past 80 (18 numbers and 10,000 drawings or more), the two
+// blanks between the last number and "DRAWINGS:" become one: 80 characters up
+// to 99,999 drawings. Past that the line (81 characters) is sent whole, so its
+// last figure is never split.
+std::string search_head(const SearchRequest& request) {
+  std::string head = "SEARCH #'s:";
+  for (int number : request.search.numbers) {
+    head += picture_text("##", static_cast<float>(number)) + " ";
+  }
+  const std::string drawings = " DRAWINGS: " + count_text(request.drawings, 3);
+  if (head.size() + drawings.size() > kPrinterLineWidth) head.pop_back();
+  return head + drawings;
+}
+
 void print_head(Printer& printer, const SearchRequest& request) {
   printer.end_line();
   wheel_text::print_printout_head(printer);
@@ -197,12 +215,7 @@ void print_head(Printer& printer, const SearchRequest& request) {
   printer.line("                        DATA BASE SEARCH SELECTIONS FOUND");
   printer.line("                        =================================");
   printer.end_line();
-  printer.text("SEARCH #'s:");
-  for (int number : request.search.numbers) {
-    printer.text(picture_text("##", static_cast<float>(number)) + " ");
-  }
-  printer.text(" DRAWINGS: ").text(picture_text("###", static_cast<float>(request.drawings)));
-  printer.end_line();
+  printer.wide_line(search_head(request));
   printer.end_line();
 }
 

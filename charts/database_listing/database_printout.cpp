@@ -70,10 +70,12 @@ void print_drawings(Printer& printer, std::span<const Drawing> drawings,
                     });
   printer.line(header);
   printer.end_line();
+  const auto listed = static_cast<int>(drawings.size());
   for (std::size_t k = 0; k < drawings.size(); ++k) {
     pages.before_line();
     const int position = static_cast<int>(k) + 1;
-    printer.line(record_line(position, drawings[k], bonus_code, ListingMedium::Printer).joined());
+    printer.line(
+        record_line(position, listed, drawings[k], bonus_code, ListingMedium::Printer).joined());
   }
 }
 

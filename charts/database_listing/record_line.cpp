@@ -1,10 +1,16 @@
 #include "charts/database_listing/record_line.h"
 
+#include <algorithm>
+
 #include "common/game/drawing_text.h"
 #include "common/text/numtext.h"
 
 namespace quorvix {
 namespace {
+
+// The last column of the label "COUNT", and the column the date starts in.
+constexpr int kCountLabelEnd = 11;
+constexpr std::size_t kDateColumn = 23;
 
 std::string three_places(int value) { return picture_text("###", static_cast<float>(value)); }
 
@@ -21,11 +27,14 @@ std::string bonus_gap(std::string_view bonus_code, ListingMedium medium) {
 
 }  // namespace
 
-RecordLine record_line(int position, const Drawing& drawing, std::string_view bonus_code,
-                       ListingMedium medium) {
+RecordLine record_line(int position, int listed, const Drawing& drawing,
+                       std::string_view bonus_code, ListingMedium medium) {
   RecordLine line;
-  line.count = std::string(7, ' ') + three_places(position);
-  line.date = std::string(12, ' ') + date_with_slashes(drawing.date);
+  const int places = count_places(listed, 3);
+  const int blanks = std::min(7, kCountLabelEnd - places);
+  line.count = std::string(static_cast<std::size_t>(blanks), ' ') + count_text(position, places);
+  line.date = std::string(kDateColumn - 1 - line.count.size(), ' ') +
+              date_with_slashes(drawing.date);
   line.numbers = std::string(medium == ListingMedium::Screen ? 9 : 10, ' ');
   for (std::size_t i = 0; i < drawing.main.size(); ++i) {
     line.numbers += three_places(drawing.main[i]);

@@ -53,10 +53,12 @@ void show_screen_listing(Console& console, std::span<const Drawing> drawings,
   console.put(23, 17, kProductTitleMark);
   console.locate(1, 1);
   int lines_on_page = 0;
+  const auto listed = static_cast<int>(drawings.size());
   for (std::size_t k = 0; k < drawings.size(); ++k) {
     if (k == 0) show_column_header(console, bonus_code);
     const int position = static_cast<int>(k) + 1;
-    show_record(console, record_line(position, drawings[k], bonus_code, ListingMedium::Screen));
+    show_record(console,
+                record_line(position, listed, drawings[k], bonus_code, ListingMedium::Screen));
     if (++lines_on_page == kDrawingsPerScreenPage) {
       if (!next_page(console)) return;
       lines_on_page = 0;

@@ -1,6 +1,8 @@
 #include "charts/number_statistics/statistics_table.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "common/text/numtext.h"
@@ -47,20 +49,49 @@ Colours status_colours(NumberStatus status) {
   return kWhiteOnBlack;
 }
 
-void show_header(Console& console, const Block& block) {
-  console.color(kBlueOnWhite);
-  console.put(kHeaderRow, block.header_column, block.header);
+// The hit counts stand in "###" under the four places of "HITS"; a count of
+// 1,000 or more fills all four. The places of the widest count beyond those
+// four (a count of 10,000 or more, from some 36,000 drawings) widen the column
+// of every block: the label "HITS" and every column after it move right by as
+// many places, which the block's last two blanks make room for.
+struct HitsColumn {
+  int places = 3;  // of each count, right-aligned
+  int shift = 0;   // of "HITS" and of the columns after it
+};
+
+constexpr int kHitsLabelPlaces = 4;
+
+HitsColumn hits_column(const NumberStatistics& statistics) {
+  int widest = 0;
+  for (const NumberLine& line : statistics.numbers) widest = std::max(widest, line.hits);
+  const int places = count_places(widest, 3);
+  return {places, std::max(0, places - kHitsLabelPlaces)};
 }
 
-void show_line(Console& console, const Block& block, const NumberLine& line) {
+// The block's header with `shift` blanks more before "HITS" and as many fewer at its end.
+std::string header_text(const Block& block, int shift) {
+  std::string header(block.header);
+  header.insert(header.find("HITS"), static_cast<std::size_t>(shift), ' ');
+  header.resize(block.header.size());
+  return header;
+}
+
+void show_header(Console& console, const Block& block, const HitsColumn& hits) {
+  console.color(kBlueOnWhite);
+  console.put(kHeaderRow, block.header_column, header_text(block, hits.shift));
+}
+
+void show_line(Console& console, const Block& block, const HitsColumn& hits,
+               const NumberLine& line) {
   const int row = kTableFirstRow + (line.number - 1) % kNumbersPerBlock;
   console.color(kBrightWhiteOnBlack);
   console.put(row, block.number_column, picture_text("###", static_cast<float>(line.number)));
   console.color(kYellowOnBlack);
-  console.put(row, block.hits_column, picture_text("###", static_cast<float>(line.hits)));
-  console.put(row, block.last_ten_column, picture_text("##", static_cast<float>(line.last_ten)));
+  console.put(row, block.hits_column, count_text(line.hits, hits.places));
+  console.put(row, block.last_ten_column + hits.shift,
+              picture_text("##", static_cast<float>(line.last_ten)));
   console.color(status_colours(line.status));
-  console.put(row, block.status_column, status_text(line.status));
+  console.put(row, block.status_column + hits.shift, status_text(line.status));
 }
 
 // The prompt, a key, and the first page cleared for the second.
@@ -75,13 +106,14 @@ void turn_page(Console& console) {
 }  // namespace
 
 void show_statistics_table(Console& console, const NumberStatistics& statistics) {
+  const HitsColumn hits = hits_column(statistics);
   for (const NumberLine& line : statistics.numbers) {
     const Block& block = block_of(line.number);
     if (line.number == block.first) {
       if (line.number == kFirstNumberOfPageTwo) turn_page(console);
-      show_header(console, block);
+      show_header(console, block, hits);
     }
-    show_line(console, block, line);
+    show_line(console, block, hits, line);
   }
 }
 

@@ -1,6 +1,7 @@
 // The table of the statistics chart: fourteen numbers per column block on
 // rows 8 to 21, four blocks on the first page (numbers 1 to 56) and one on the
-// second (57 to 70), with the page-break prompt between them.
+// second (57 to 70), with the page-break prompt between them. Hit counts of
+// 1,000 and more are shown in full (statistics_table.cpp tells where).
 #pragma once
 
 #include "charts/number_statistics/number_statistics.h"

@@ -27,13 +27,22 @@ void draw_progress_panel(Console& console) {
   console.put(17, 13, "LAST PAIR FOUND:          LAST TRIPLE FOUND:");
 }
 
+// The drawings stand in "###" from column 61, under "DRAWING" (columns 59 to
+// 65); more digits run on to column 65, and a figure wider still starts
+// further left, so that it never ends past the title above it.
+std::string drawings_text(int drawings) {
+  std::string text = count_text(drawings, 3);
+  constexpr std::size_t kPlacesToTitleEnd = 5;
+  const std::size_t over = text.size() > kPlacesToTitleEnd ? text.size() - kPlacesToTitleEnd : 0;
+  return std::string(12 - std::min<std::size_t>(over, 12), ' ') + text;
+}
+
 void show_progress(Console& console, const SearchProgress& progress, int highest) {
   const std::string gap13(13, ' ');
   console.color(kRedOnWhite);
   console.put(14, 17,
               picture("##", progress.x) + gap13 + picture("##", progress.y) + gap13 +
-                  picture("##", std::min(progress.z, highest)) + std::string(12, ' ') +
-                  picture("###", progress.drawings));
+                  picture("##", std::min(progress.z, highest)) + drawings_text(progress.drawings));
   console.color(kBlackOnWhite);
   if (progress.last_pair) console.put(17, 30, set_numbers_text(*progress.last_pair));
   if (progress.last_triple) console.put(17, 58, set_numbers_text(*progress.last_triple));

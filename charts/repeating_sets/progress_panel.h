@@ -13,8 +13,9 @@ namespace quorvix {
 void draw_progress_panel(Console& console);
 
 // The search's progress on the panel: on row 14 x, y and z (N for a pair
-// (x, N), whose third number is N + 1) and the drawings; the last pair and
-// triple found after their titles.
+// (x, N), whose third number is N + 1) and the drawings, as "###" from column
+// 61 and in full beyond 999, never past the end of "DRAWING" (column 65); the
+// last pair and triple found after their titles.
 void show_progress(Console& console, const SearchProgress& progress, int highest);
 
 }  // namespace quorvix

@@ -22,9 +22,11 @@ void print_repeating_sets_heading(Printer& printer, std::string_view chart_bonus
                                 .title_indent = 21,
                                 .bonus_code = chart_bonus_code,
                                 .bonus_gap = 6});
-  printer.line("  ____________________ REPEATING SETS - LAST " +
-               picture_text("###", static_cast<float>(drawings_analysed)) +
-               " DRAWINGS __________________");
+  // The drawings in full: beyond 999 the run of "_" after them gives up the
+  // places they add, so the line keeps its 76 columns.
+  const std::string drawings = count_text(drawings_analysed, 3);
+  printer.line("  ____________________ REPEATING SETS - LAST " + drawings + " DRAWINGS " +
+               std::string(18 + 3 - drawings.size(), '_'));
   printer.end_line();
   printer.line(kSetColumnHeader);
   printer.line(kSetSeparator);

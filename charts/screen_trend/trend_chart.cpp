@@ -72,7 +72,7 @@ void draw_average_line(Console& console, float average_hits, const TrendScale& s
                        int highest) {
   const int row = average_line_row(average_hits, scale);
   draw_run(console, row, column_of(1), highest, glyph::kLightHorizontal);
-  console.put(row, 27, " AVERAGE HIT RATE: " + picture_text("##.##", average_hits) + " ");
+  console.put(row, 27, " AVERAGE HIT RATE: " + picture_text_in_full("##.##", average_hits) + " ");
 }
 
 }  // namespace quorvix

@@ -24,7 +24,9 @@ void draw_bars(Console& console, const HitCounts& hits, const TrendScale& scale,
 // two digits) or in column 10 (three digits and more, over the axis).
 void draw_scale_labels(Console& console, const TrendScale& scale);
 // The horizontal line at the average's row over columns 11 to N + 10, and on
-// it from column 27 " AVERAGE HIT RATE: " with the average as "##.##".
+// it from column 27 " AVERAGE HIT RATE: " with the average as "##.##" and a
+// blank; an average of 100 or more is shown in full ("601.71", at most
+// "27586.21" for 99,999 drawings), the blank after it.
 void draw_average_line(Console& console, float average_hits, const TrendScale& scale,
                        int highest);
 

@@ -8,7 +8,7 @@ namespace quorvix {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 80;
+constexpr std::size_t kLineWidth = kPrinterLineWidth;
 
 }  // namespace
 
@@ -65,6 +65,12 @@ void Printer::end_line() {
 
 void Printer::line(std::string_view text) {
   this->text(text);
+  end_line();
+}
+
+void Printer::wide_line(std::string_view text) {
+  require_open();
+  line_ += text;
   end_line();
 }
 

@@ -7,11 +7,15 @@
 // recording_print_device.h (the tests').
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace quorvix {
+
+// The characters of a printer line.
+inline constexpr std::size_t kPrinterLineWidth = 80;
 
 struct PrinterNotReady : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -54,6 +58,10 @@ class Printer {
   void end_line();
   // text(t) and end_line().
   void line(std::string_view text);
+  // Like line(t), but a line longer than 80 characters is sent whole instead
+  // of running on: a table row whose figures outgrew the 80 columns would
+  // otherwise split inside a figure, away from the label above it.
+  void wide_line(std::string_view text);
   // A form feed on a line of its own (an unfinished line is sent first).
   void form_feed();
   // Ends the job (sending any unfinished line). Printing after it, or after a

@@ -1,5 +1,6 @@
 #include "common/text/numtext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -180,6 +181,12 @@ std::string picture_digits(const Picture& picture, float value) {
   return text;
 }
 
+// Blanks before `digits` up to `width` places; digits wider than that stand as they are.
+std::string right_aligned(const std::string& digits, std::size_t width) {
+  if (digits.size() >= width) return digits;
+  return std::string(width - digits.size(), ' ') + digits;
+}
+
 }  // namespace
 
 std::string number_digits(float value) {
@@ -230,7 +237,20 @@ std::string picture_text(std::string_view picture, float value) {
   const Picture parsed = parse_picture(picture);
   const std::string digits = picture_digits(parsed, value);
   if (digits.size() > parsed.width) return "%" + digits;
-  return std::string(parsed.width - digits.size(), ' ') + digits;
+  return right_aligned(digits, parsed.width);
+}
+
+std::string picture_text_in_full(std::string_view picture, float value) {
+  const Picture parsed = parse_picture(picture);
+  return right_aligned(picture_digits(parsed, value), parsed.width);
+}
+
+std::string count_text(int count, int places) {
+  return right_aligned(std::to_string(count), static_cast<std::size_t>(std::max(places, 0)));
+}
+
+int count_places(int largest, int places) {
+  return std::max(places, static_cast<int>(std::to_string(largest).size()));
 }
 
 }  // namespace quorvix

@@ -38,4 +38,21 @@ float text_to_number(std::string_view text);
 // with "%" in front. Throws std::invalid_argument on any other picture.
 std::string picture_text(std::string_view picture, float value);
 
+// A figure the suite can hold (a drawing count, a count of hits, an average of
+// them) under its picture, shown in full: as picture_text, but a number too
+// wide for the picture takes the places it needs, without the "%" mark.
+// picture_text_in_full("###", 4210) == "4210", ("##.##", 601.714f) == "601.71".
+std::string picture_text_in_full(std::string_view picture, float value);
+
+// A whole number right-aligned in `places` places, in full: with more digits
+// than places it takes as many places as it has digits.
+// count_text(7, 3) == "  7", count_text(4210, 3) == "4210".
+std::string count_text(int count, int places);
+
+// The places of a column of whole numbers whose picture has `places`: the
+// picture's, or the digits of its widest figure `largest` when they are more,
+// so that every figure of the column is shown in full under the same places.
+// count_places(999, 3) == 3, count_places(4210, 3) == 4.
+int count_places(int largest, int places);
+
 }  // namespace quorvix

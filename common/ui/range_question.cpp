@@ -14,16 +14,18 @@ namespace {
 constexpr int kRow = 12;
 constexpr int kFieldColumn = 68;
 
+constexpr int kCountPlaces = 3;
+
 // Shows the question; returns the column where the answer is typed. A count of
-// 1,000 or more overflows its "###" picture ("%4210") and makes the question
-// longer: the answer then starts as many columns further right, so that it
-// never covers the question's colon.
+// 1,000 or more is shown in full and makes the question longer by the places
+// it adds ("4210", one more; 99,999, two more): the rest of the question and
+// the answer move right by as many columns.
 int show_question(Console& console, int recorded) {
-  const std::string count = picture_text("###", static_cast<float>(recorded));
+  const std::string count = count_text(recorded, kCountPlaces);
   console.color(kBlueOnWhite);
   console.put(kRow, 8,
               " Select 10 To " + count + " Drawings For Analysis or <ENTER> for All:      ");
-  return kFieldColumn + static_cast<int>(count.size()) - 3;
+  return kFieldColumn + static_cast<int>(count.size()) - kCountPlaces;
 }
 
 bool leaves(const std::string& text, bool x_leaves) {

@@ -1,8 +1,9 @@
 // The question how many of the latest drawings a chart analyses:
 // " Select 10 To ", the recorded drawings in "###", " Drawings For Analysis or
 // <ENTER> for All:      " at row 12, answered in a line-input field at
-// (12, 68) (further right by the extra width of a count of 1,000 or more,
-// which overflows its picture as "%4210"). The answer is read as a number: 10 to the recorded drawings
+// (12, 68). A count of 1,000 or more is shown in full ("4210"): the rest of the
+// question and the field move right by the places it adds (the field to column
+// 69 for 4,210, to 70 for 99,999). The answer is read as a number: 10 to the recorded drawings
 // selects that many; 0 (Enter alone, "0", or text that does not begin with a
 // number) selects all of them; anything else (below 10, negative, above the
 // recorded drawings, or not a whole number such as 12.5) is a wrong entry:

@@ -25,13 +25,15 @@ Lines printout(std::string_view keys) {
   return s.printout_lines();
 }
 
-TEST(AnalysisCharts, TheRangeQuestionShowsARecordCountAboveItsPicture) {
+// 4,210 in full: the question is one column longer, the answer one further right.
+TEST(AnalysisCharts, TheRangeQuestionShowsARecordCountAboveItsPictureInFull) {
   Scenario s;
   set_up_analysis(s, kCanada, testing::fixture_drawings("ca_lotto649.csv"));
   s.keys(choose_item(2));
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(
-      12, 8, " Select 10 To %4210 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
+      12, 8, " Select 10 To 4210 Drawings For Analysis or <ENTER> for All:      ", kBlueOnWhite));
+  EXPECT_EQ(s.screen().cursor_column(), 69);
 }
 
 // The latest 100 drawings, from 06/14/23 to 05/25/24: two pages, each of two
@@ -49,9 +51,10 @@ TEST(AnalysisCharts, SpotTrendOfTheLatestTenDrawings) {
   EXPECT_EQ(lines[20], "                   1         2         3         4");
 }
 
-// Over every drawing, bonus numbers included. Counts above 99 and the
-// recorded drawings above 999 are printed in full after a "%": the two box
-// lines that carry them run on to the next printer line.
+// Over every drawing, bonus numbers included. Counts above 99 (in the "00"
+// column only) widen that column to three places, its label and the rule
+// with it: the header is 80 characters, the rows 79. The box shows 102 and
+// 4,210 in full and rearranges the lines after them within its frame.
 TEST(AnalysisCharts, SkipAndHitWithTheBonusNumbers) {
   const Lines lines = printout(choose_item(4) + "y ");
   EXPECT_TRUE(

@@ -120,17 +120,18 @@ TEST_P(AnalysisWrongRange, IsAWrongEntryAndTheQuestionComesAgain) {
 INSTANTIATE_TEST_SUITE_P(Answers, AnalysisWrongRange,
                          ::testing::Values("9", "121", "-5", "12.5", "0.5"));
 
-// 1,200 recorded drawings overflow the "###" of the question ("%1200"): the
-// answer is typed two columns further right, after the question's colon.
+// 1,200 recorded drawings outgrow the "###" of the question and are shown in
+// full: the rest of the question and the answer move one column right, so the
+// answer is typed after the question's colon as always.
 TEST(AnalysisRange, AnswerFollowsAQuestionWidenedByALongHistory) {
   Scenario s;
   set_up_analysis(s, R"("A","Y","1",1200,49)", weekly_drawings(1200));
   s.keys(choose_item(kSpotTrend)).keys("25");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
   EXPECT_TRUE(s.shows(
-      12, 8, " Select 10 To %1200 Drawings For Analysis or <ENTER> for All:", kBlueOnWhite));
-  EXPECT_TRUE(s.shows(12, 70, "25"));
-  EXPECT_EQ(s.screen().cursor_column(), 72);
+      12, 8, " Select 10 To 1200 Drawings For Analysis or <ENTER> for All: ", kBlueOnWhite));
+  EXPECT_TRUE(s.shows(12, 69, "25"));
+  EXPECT_EQ(s.screen().cursor_column(), 71);
 }
 
 class AnalysisRangeLeaves : public ::testing::TestWithParam<std::string_view> {};

@@ -12,6 +12,7 @@
 #include "common/console/glyphs.h"
 #include "common/ui/colours.h"
 #include "tests/scenario/charts_fixture.h"
+#include "tests/support/columns.h"
 #include "tests/support/csv_fixture.h"
 
 namespace quorvix {
@@ -221,6 +222,9 @@ TEST_F(Listing, PrintingShowsItsMessagesAndComesBackToTheMenu) {
   EXPECT_EQ(s.printer().jobs().size(), 1u);
 }
 
+// The 4,210 drawings of the Canadian history: every count in full (four
+// places, right-aligned on the end of "COUNT", columns 8 to 11), the date and
+// the numbers where they always stand.
 TEST_F(Listing, ThePrintedListingOfARealHistory) {
   const std::vector<Drawing> canada = fixture_drawings("ca_lotto649.csv");
   show(game("1"), canada, keys(kPrint, " "));
@@ -230,23 +234,31 @@ TEST_F(Listing, ThePrintedListingOfARealHistory) {
   for (std::string_view line : {
            kPrintedHeader,
            std::string_view(""),
-           std::string_view("         1            06/12/82            3   11   12   14   41   43       13"),
-           std::string_view("         2            06/19/82            8   33   36   37   39   41        9"),
-           std::string_view("         3            06/26/82            1    6   23   24   27   39       34"),
-           std::string_view("         4            07/03/82            3    9   10   13   20   43       34"),
+           std::string_view("          1           06/12/82            3   11   12   14   41   43       13"),
+           std::string_view("          2           06/19/82            8   33   36   37   39   41        9"),
+           std::string_view("          3           06/26/82            1    6   23   24   27   39       34"),
+           std::string_view("          4           07/03/82            3    9   10   13   20   43       34"),
        }) {
     expected.emplace_back(line);
   }
   EXPECT_TRUE(testing::same_lines(expected, head));
   const Lines tail(lines.end() - 11, lines.end());
   EXPECT_TRUE(testing::same_lines(
-      {"       %4207            05/15/24           13   17   23   24   40   48       29",
-       "       %4208            05/18/24           27   29   32   33   35   39       18",
-       "       %4209            05/22/24            3   18   20   25   39   43        4",
-       "       %4210            05/25/24           14   21   31   37   39   42       19",
+      {"       4207           05/15/24           13   17   23   24   40   48       29",
+       "       4208           05/18/24           27   29   32   33   35   39       18",
+       "       4209           05/22/24            3   18   20   25   39   43        4",
+       "       4210           05/25/24           14   21   31   37   39   42       19",
        "", "", "Data Base List Complete....", "", "", "                   Quorvix (tm)"},
       Lines(tail.begin(), tail.end() - 1)));
   EXPECT_EQ(lines.back(), "\f");
+  EXPECT_TRUE(testing::without_overflow_mark(lines));
+  // Every record line: its count under "COUNT", its date under "DATE", right-aligned alike.
+  Lines records;
+  for (const std::string& line : lines) {
+    if (line.size() > 25 && line[24] == '/') records.push_back(line);
+  }
+  EXPECT_EQ(records.size(), canada.size());
+  EXPECT_TRUE(testing::figures_under_labels(kPrintedHeader, records, {.first = 0, .count = 2}));
 }
 
 // The first 50 of 200 Australian drawings, two bonus numbers each: the page
@@ -257,13 +269,14 @@ TEST_F(Listing, ThePrintedListingOfARealHistoryOverTwoPages) {
   EXPECT_TRUE(s.printout_is_golden("printouts/database_listing_australia_first_50.txt"));
 }
 
-// Where the record lines stand in the printout: the index of record k.
+// Where the record lines stand in the printout: the index of record k of a
+// listing of 1,000 to 9,999 drawings (each count in four places, then the
+// blanks before the date in column 23).
 std::size_t line_of_record(const Lines& lines, int k) {
   const std::string count = std::to_string(k);
-  const std::string wanted = std::string(7, ' ') +
-                             (k >= 1000 ? "%" + count : std::string(3 - count.size(), ' ') + count);
+  const std::string wanted = std::string(7 + 4 - count.size(), ' ') + count + std::string(11, ' ');
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind(wanted + "            ", 0) == 0) return i;
+    if (lines[i].rfind(wanted, 0) == 0 && lines[i].size() > 25 && lines[i][24] == '/') return i;
   }
   return lines.size();
 }
@@ -289,9 +302,17 @@ TEST_F(Listing, PagesBreakEverySixtyDrawingsFromTheFortyFourthOnPastNineHundredF
   const std::size_t last = line_of_record(lines, 1004);
   EXPECT_EQ(lines[last - 2], "\f");
   EXPECT_EQ(Lines(lines.begin() + static_cast<long>(last) + 1, lines.end()), kClosingBlock);
-  // Counts of 1,000 and more overflow "###".
-  EXPECT_EQ(lines[line_of_record(lines, 1000)].substr(0, 12), "       %1000");
-  EXPECT_EQ(lines[line_of_record(lines, 999)].substr(0, 10), "       999");
+  // Counts of 1,000 and more in full, and every count of the listing in the
+  // same four places under "COUNT".
+  EXPECT_LT(line_of_record(lines, 1000), lines.size());
+  EXPECT_LT(line_of_record(lines, 999), lines.size());
+  EXPECT_TRUE(testing::without_overflow_mark(lines));
+  Lines records;
+  for (const std::string& line : lines) {
+    if (line.size() > 25 && line[24] == '/') records.push_back(line);
+  }
+  EXPECT_EQ(records.size(), drawings.size());
+  EXPECT_TRUE(testing::figures_under_labels(kPrintedHeader, records, {.first = 0, .count = 2}));
 }
 
 TEST_F(Listing, APrinterThatFailsMidListingShowsItsScreenAndTheMenuComesBack) {

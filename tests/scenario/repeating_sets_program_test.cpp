@@ -299,7 +299,9 @@ TEST_F(RepeatingSetsLongSearch, OtherKeysArePassedOver) {
   EXPECT_TRUE(s.script_used_up());
   const Lines lines = s.printout_lines();
   EXPECT_EQ(lines[lines.size() - 2], "                  Quorvix (tm)");
-  EXPECT_TRUE(s.shows(14, 17, "69             70             70            %5000", kRedOnWhite));
+  // The 5,000 drawings in full under "DRAWING" (columns 59 to 65).
+  EXPECT_TRUE(s.shows(14, 17, "69             70             70            5000", kRedOnWhite));
+  EXPECT_TRUE(s.shows(11, 59, "DRAWING"));
 }
 
 TEST_F(RepeatingSets, APrinterThatFailsShowsItsScreenAndAKeyHandsBack) {
@@ -344,7 +346,7 @@ TEST_F(RepeatingSets, TheChartOfARealHistory) {
   ASSERT_EQ(lines.size(), 10276u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 163);
   EXPECT_EQ(lines[7],
-            "  ____________________ REPEATING SETS - LAST %4210 DRAWINGS __________________");
+            "  ____________________ REPEATING SETS - LAST 4210 DRAWINGS _________________");
   EXPECT_TRUE(testing::same_lines(
       {" | 65    01 02     || 10    01 02 03  || 05    01 02 04  || 05    01 02 05  |",
        " |                 ||                 ||                 ||                 |",

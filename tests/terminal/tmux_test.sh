@@ -378,9 +378,9 @@ trend_chart_visit() {
 
   keys trend y
   wait_for trend " Press Any Key To Continue"
-  row_of trend 6 | grep -qF "616──────────────── AVERAGE HIT RATE: %601.43 ──────" ||
+  row_of trend 6 | grep -qF "616──────────────── AVERAGE HIT RATE: 601.43 ───────" ||
     fail "the average line on row 6" trend
-  pass "the average line"
+  pass "the average line, its average of 601.43 in full"
 
   keys trend Space
   wait_for trend " SCREEN TREND CHART "
@@ -633,8 +633,8 @@ printed_charts_visit() {
     fail "the chart screen under the question" sets
   keys sets y
   wait_for sets "Drawings For Analysis or <ENTER> for All:"
-  row_of sets 12 | grep -qF " Select 10 To %4210 Drawings For Analysis or <ENTER> for All:" ||
-    fail "the drawings question" sets
+  row_of sets 12 | grep -qF " Select 10 To 4210 Drawings For Analysis or <ENTER> for All:" ||
+    fail "the drawings question, its count in full" sets
   keys sets Enter
   wait_for sets "****** WARNING! - PLEASE NOTE! - WARNING! ******"
   row_of sets 12 | grep -qF "complete.  Expect 15 minutes to SEVERAL hours" || fail "the warning" sets
@@ -646,6 +646,8 @@ printed_charts_visit() {
   wait_for sets "SEARCHING HIGH AND LOW....."
   ended=$(date +%s%N)
   chart=$(ls "$home"/printouts/*-repeating-sets.txt) || fail "no repeating sets printout" sets
+  grep -qF "  ____________________ REPEATING SETS - LAST 4210 DRAWINGS _________________" "$chart" ||
+    fail "the chart's heading: $(sed -n 8p "$chart")"
   grep -qF " | 65    01 02     || 10    01 02 03  || 05    01 02 04  || 05    01 02 05  |" "$chart" ||
     fail "the first row of the chart: $(sed -n 12p "$chart")"
   [ "$(grep -cF -e '| 104   20 43     |' -e '| 100   25 45     |' -e '| 105   38 45     |' \

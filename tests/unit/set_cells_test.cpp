@@ -101,9 +101,14 @@ TEST(RepeatingSetsChart, TheHeadingByTheBonusChoiceAndTheDrawingsAnalysed) {
   EXPECT_EQ(title("0", 10),
             "                     Lottery Data Base REPEATING SETS CHART|"
             "  ____________________ REPEATING SETS - LAST  10 DRAWINGS __________________");
+  // Drawings beyond 999 in full; the rule after them gives up the places they
+  // add, so the line keeps its 76 characters.
   EXPECT_EQ(title("1", 4210),
             "                     Lottery Data Base REPEATING SETS CHART      (WITH BONUS)|"
-            "  ____________________ REPEATING SETS - LAST %4210 DRAWINGS __________________");
+            "  ____________________ REPEATING SETS - LAST 4210 DRAWINGS _________________");
+  EXPECT_EQ(title("2", 99999),
+            "                     Lottery Data Base REPEATING SETS CHART      (WITH BONUS)|"
+            "  ____________________ REPEATING SETS - LAST 99999 DRAWINGS ________________");
 }
 
 TEST(RepeatingSetsChart, TheExplanationBoxAndTheClosingTitle) {

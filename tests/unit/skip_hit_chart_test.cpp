@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/game/drawing_text.h"
+#include "tests/support/columns.h"
 #include "tests/support/printed_lines.h"
 
 namespace quorvix {
@@ -112,19 +113,66 @@ TEST(SkipHitChart, TheBoxNamesTheFirstOfTiedSkips) {
 }
 
 // No cap on the hits: a number in all of 200 drawings has 199 reappearances
-// in the "00" column, printed in full with "%" in front; the box line that
-// shows it runs on to the next printer line.
-TEST(SkipHitChart, ACountAboveNinetyNineOverflowsItsPicture) {
+// in the "00" column. The column widens to three places for every row and for
+// its label, and the rule over the table with it.
+TEST(SkipHitChart, ACountAboveNinetyNineWidensItsColumn) {
   const Lines lines = chart_of(drawn_in(200, 41, {}), "0");
+  EXPECT_EQ(lines[kFirstRow - 4], "    " + std::string(27, '_') + " NUMBER OF SKIPS " +
+                                      std::string(31, '_'));
+  const std::string& labels = lines[kFirstRow - 2];
+  EXPECT_EQ(labels,
+            "D#   00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+");
   EXPECT_EQ(lines[kFirstRow + 40],
-            "41) %199  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0");
-  const Lines one_number = chart_of(drawn_in(200, 49, {}), "0", 40);
-  // 40 is in every drawing: the box reads its row.
-  EXPECT_EQ(one_number[kFirstRow + 45],
-            "* in the next consecutive drawing %199 time(s) without skipping (column 2) from ");
-  EXPECT_EQ(one_number[kFirstRow + 46], "*");
-  EXPECT_EQ(one_number[kFirstRow + 47],
-            "* the analysis of the last 200 drawings in your data base.  The number 40 has *");
+            "41) 199  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0");
+  EXPECT_EQ(lines[kFirstRow],
+            " 1)   0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0");
+  const Lines rows(lines.begin() + kFirstRow, lines.begin() + kFirstRow + 49);
+  EXPECT_TRUE(testing::figures_under_labels(labels, rows, {.first = 1, .count = kSkipColumns}));
+  EXPECT_TRUE(testing::without_overflow_mark(lines));
+}
+
+// Numbers 40 to 45 in each of 2,626 drawings (2,625 in "00"), 7 the bonus
+// number of every 26th of them (100 gaps of 26, in "24+"): the two columns
+// widen to four and three places. The rows are 81 characters long and each is
+// printed whole.
+TEST(SkipHitChart, EachColumnWidensToItsWidestCount) {
+  std::vector<Drawing> drawings(2626, drawing("010589", {40, 41, 42, 43, 44, 45}));
+  for (std::size_t k = 0; k < drawings.size(); k += 26) drawings[k].bonus1 = 7;
+  const Lines lines = chart_of(drawings, "1");
+  const std::string& labels = lines[kFirstRow - 2];
+  EXPECT_EQ(labels,
+            "D#    00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24+");
+  EXPECT_EQ(lines[kFirstRow - 4], "    " + std::string(28, '_') + " NUMBER OF SKIPS " +
+                                      std::string(32, '_'));
+  EXPECT_EQ(lines[kFirstRow + 40],
+            "41) 2625  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0   0");
+  EXPECT_EQ(lines[kFirstRow + 6],
+            " 7)    0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 100");
+  const Lines rows(lines.begin() + kFirstRow, lines.begin() + kFirstRow + 49);
+  for (const std::string& row : rows) EXPECT_EQ(row.size(), 81u) << row;
+  EXPECT_TRUE(testing::figures_under_labels(labels, rows, {.first = 1, .count = kSkipColumns}));
+  EXPECT_EQ(lines[kFirstRow + 49], std::string(79, '*')) << "the box follows the last row";
+}
+
+// The box shows its figures in full. A line they make too long gives up its
+// doubled blanks and hands its last words on down the box; the box keeps its
+// frame. With 40 in all of 200 drawings the box reads 199 for the "00" column.
+TEST(SkipHitChart, TheBoxRearrangesTheLinesAWideFigureLengthens) {
+  const Lines lines = chart_of(drawn_in(200, 49, {}), "0", 40);
+  const Lines box(lines.begin() + kFirstRow + 40, lines.end() - 2);
+  EXPECT_TRUE(testing::same_lines(
+      Lines{"*******************************************************************************",
+            "*                           HOW TO READ THIS CHART                            *",
+            "*******************************************************************************",
+            "* Columns 2 thru 24 show the skip performance  for each number  drawn in your *",
+            "* PICK 6 FROM 40 lottery game.  The last number (40),  for instance,  has hit *",
+            "* in the next consecutive drawing 199 time(s) without skipping (column 2)     *",
+            "* from the analysis of the last 200 drawings in your data base. The number 40 *",
+            "* has skipped 1 drawing (column 3) after hitting and then reappeared 0        *",
+            "* time(s), and hit after skipping two drawings 0 times, (column 4) etc. The   *",
+            "* number 40 has a propensity to appear after skipping  0 times.               *",
+            "*******************************************************************************"},
+      box));
 }
 
 TEST(SkipHitChart, TheTitleSaysWhetherTheBonusNumbersCount) {
