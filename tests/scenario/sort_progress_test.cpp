@@ -75,6 +75,26 @@ TEST(SortProgress, ShowsThePassesOfTheBubbleSort) {
             looks.end());
 }
 
+// Of 10,000 drawings or more the count-down takes as many places as the
+// drawings have digits (columns 43 to 47 for 10,500): every figure in full,
+// right-aligned over the one before it, none with a digit of it left behind.
+TEST(SortProgress, TheCountDownOfALongHistoryShowsEveryFigureInFull) {
+  std::vector<Drawing> drawings = weekly_drawings(10500);
+  for (Drawing& d : drawings) d.date = "010190";  // one date: the sort has one pass to make
+  const std::vector<std::string> looks = row_22_while_sorting(drawings, 10500);
+  std::vector<std::string> count_down;
+  for (const std::string& look : looks) {
+    if (look.find("Writing:") == std::string::npos) continue;
+    const std::string figure = look.substr(42, 5);
+    if (figure != "     ") count_down.push_back(figure);
+  }
+  ASSERT_GE(count_down.size(), 3u);
+  EXPECT_EQ(count_down.front(), "10000");
+  EXPECT_EQ(count_down[1], " 9500");
+  EXPECT_EQ(count_down.back(), "    0");
+  for (const std::string& look : looks) EXPECT_EQ(look.find('%'), std::string::npos) << look;
+}
+
 // "WAIT!" is shown when the file held the drawings setup.zyn records; a file
 // that ends before them is sorted all the same, without it.
 TEST(SortProgress, ShowsNoWaitWhenTheFileHeldFewerDrawingsThanRecorded) {

@@ -141,6 +141,51 @@ TEST(PictureText, RejectsUnknownPictures) {
   }
 }
 
+// The figures the suite holds under their pictures, in full: as picture_text
+// up to the picture's width, then in as many places as they need, never with
+// the overflow mark.
+class PictureTextInFullTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureTextInFullTest, TakesThePlacesAFigureNeeds) {
+  const auto& c = GetParam();
+  EXPECT_EQ(picture_text_in_full(c.picture, c.value), c.text)
+      << '"' << c.picture << "\" on " << c.value;
+  if (std::string_view(c.text).size() == std::string_view(c.picture).size()) {
+    EXPECT_EQ(picture_text(c.picture, c.value), c.text) << "within the picture, as picture_text";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureTextInFullTest,
+    ::testing::Values(PictureCase{"###", 7.0f, "  7"}, PictureCase{"###", 999.0f, "999"},
+                      PictureCase{"###", 1000.0f, "1000"}, PictureCase{"###", 4210.0f, "4210"},
+                      PictureCase{"###", 99999.0f, "99999"}, PictureCase{"##", 102.0f, "102"},
+                      PictureCase{"###.##", 601.4286f, "601.43"},
+                      PictureCase{"###.##", 999.999f, "1000.00"},
+                      PictureCase{"###.##", 27586.207f, "27586.21"},
+                      PictureCase{"##.##", 99.994f, "99.99"}, PictureCase{"##.##", 99.995f, "100.00"},
+                      PictureCase{"##.##", 601.714f, "601.71"}, PictureCase{"##", -123.0f, "-123"}));
+
+TEST(PictureTextInFull, RejectsUnknownPicturesAsPictureTextDoes) {
+  EXPECT_THROW(picture_text_in_full("#,##", 1.0f), std::invalid_argument);
+}
+
+// Whole counts right-aligned in a number of places, and the places of a
+// column by its widest count.
+TEST(CountText, RightAlignedAndNeverCut) {
+  EXPECT_EQ(count_text(7, 3), "  7");
+  EXPECT_EQ(count_text(999, 3), "999");
+  EXPECT_EQ(count_text(4210, 3), "4210");
+  EXPECT_EQ(count_text(100000, 4), "100000");
+  EXPECT_EQ(count_text(0, 2), " 0");
+  EXPECT_EQ(count_text(5, 0), "5");
+  EXPECT_EQ(count_places(0, 3), 3);
+  EXPECT_EQ(count_places(999, 3), 3);
+  EXPECT_EQ(count_places(1000, 3), 4);
+  EXPECT_EQ(count_places(99999, 2), 5);
+  EXPECT_EQ(count_places(7, 4), 4);
+}
+
 TEST(PictureText, NonFiniteValuesDoNotCrash) {
   EXPECT_EQ(picture_text("###", std::numeric_limits<float>::infinity()), "Inf");
   EXPECT_EQ(picture_text("##", -std::numeric_limits<float>::infinity()), "%-Inf");

@@ -60,6 +60,19 @@ TEST(Printer, LinesRunOnAfterEightyCharacters) {
             Lines{std::string(79, ' ') + "z"});
 }
 
+// A table row wider than 80 characters goes out whole, after what the line
+// holds already; text after it starts a line of its own.
+TEST(Printer, AWideLineIsSentWhole) {
+  const std::string wide = std::string(78, 'a') + " 1234";
+  EXPECT_EQ(printed_lines([&](Printer& p) { p.wide_line(wide); }), Lines{wide});
+  EXPECT_EQ(printed_lines([&](Printer& p) {
+              p.text("12)").wide_line(wide);
+              p.line("next");
+            }),
+            (Lines{"12)" + wide, "next"}));
+  EXPECT_EQ(printed_lines([](Printer& p) { p.wide_line("short"); }), Lines{"short"});
+}
+
 TEST(Printer, FormFeedIsALineOfItsOwn) {
   EXPECT_EQ(printed_lines([](Printer& p) {
               p.text("last");
