@@ -109,4 +109,14 @@ inline std::vector<Drawing> spread_drawings(int count, int highest = 49,
   return drawings;
 }
 
+// The record lines of a printed database listing: the lines whose date has
+// its first "/" in column 25.
+inline std::vector<std::string> listing_record_lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> records;
+  for (const std::string& line : lines) {
+    if (line.size() > 25 && line[24] == '/') records.push_back(line);
+  }
+  return records;
+}
+
 }  // namespace quorvix::testing::charts

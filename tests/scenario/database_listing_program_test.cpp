@@ -253,10 +253,7 @@ TEST_F(Listing, ThePrintedListingOfARealHistory) {
   EXPECT_EQ(lines.back(), "\f");
   EXPECT_TRUE(testing::without_overflow_mark(lines));
   // Every record line: its count under "COUNT", its date under "DATE", right-aligned alike.
-  Lines records;
-  for (const std::string& line : lines) {
-    if (line.size() > 25 && line[24] == '/') records.push_back(line);
-  }
+  const Lines records = listing_record_lines(lines);
   EXPECT_EQ(records.size(), canada.size());
   EXPECT_TRUE(testing::figures_under_labels(kPrintedHeader, records, {.first = 0, .count = 2}));
 }
@@ -307,10 +304,7 @@ TEST_F(Listing, PagesBreakEverySixtyDrawingsFromTheFortyFourthOnPastNineHundredF
   EXPECT_LT(line_of_record(lines, 1000), lines.size());
   EXPECT_LT(line_of_record(lines, 999), lines.size());
   EXPECT_TRUE(testing::without_overflow_mark(lines));
-  Lines records;
-  for (const std::string& line : lines) {
-    if (line.size() > 25 && line[24] == '/') records.push_back(line);
-  }
+  const Lines records = listing_record_lines(lines);
   EXPECT_EQ(records.size(), drawings.size());
   EXPECT_TRUE(testing::figures_under_labels(kPrintedHeader, records, {.first = 0, .count = 2}));
 }

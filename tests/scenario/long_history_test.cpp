@@ -63,6 +63,15 @@ void set_up_chart(Scenario& s, const History& history) {
   testing::charts::set_up_charts(s, setup_of(history), history.drawings());
 }
 
+// Chart program `program` run over the history with `keys`, until it waits
+// for a key (or ends as `end` says).
+void run_chart(Scenario& s, const History& history, ProgramName program, std::string_view keys,
+               RunEnd end = RunEnd::ScriptUsedUp) {
+  set_up_chart(s, history);
+  s.keys(keys);
+  ASSERT_EQ(s.run(program), end);
+}
+
 // The suite set up for ZYNNEW2, with stand-ins for the programs it starts.
 void set_up_analysis(Scenario& s, const History& history) {
   const GameSetup setup = setup_of(history);
@@ -106,6 +115,18 @@ Lines table_under(const Lines& lines, std::string_view label, std::string* heade
   return testing::without_overflow_mark(s.screen());
 }
 
+// The printout ZYNNEW2 prints with `keys` from its menu, which holds no
+// overflow mark.
+Lines analysis_printout(const History& history, const std::string& keys) {
+  Scenario s;
+  set_up_analysis(s, history);
+  s.keys(keys);
+  EXPECT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
+  Lines lines = s.printout_lines();
+  EXPECT_TRUE(testing::without_overflow_mark(lines));
+  return lines;
+}
+
 class LongHistory : public ::testing::TestWithParam<History> {};
 
 // The range question of the spot trend chart, the repeating sets chart and
@@ -121,9 +142,7 @@ TEST_P(LongHistory, TheRangeQuestionShowsTheDrawingsInFullAndTheAnswerAfterIt) {
   }
   {
     Scenario s;
-    set_up_chart(s, history);
-    s.keys("y25");
-    ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::ScriptUsedUp);
+    run_chart(s, history, ProgramName::Zynstat3, "y25");
     EXPECT_TRUE(asks_for_the_range(s, history.recorded())) << "repeating sets";
   }
   {
@@ -141,12 +160,7 @@ TEST_P(LongHistory, TheRangeQuestionShowsTheDrawingsInFullAndTheAnswerAfterIt) {
 // whole around the counts and the drawings in full.
 TEST_P(LongHistory, TheSkipAndHitChartWidensTheColumnsOfItsLargeCounts) {
   const History& history = GetParam();
-  Scenario s;
-  set_up_analysis(s, history);
-  s.keys(testing::analysis::choose_item(4) + "y ");
-  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  const Lines lines = s.printout_lines();
-  EXPECT_TRUE(testing::without_overflow_mark(lines));
+  const Lines lines = analysis_printout(history, testing::analysis::choose_item(4) + "y ");
   std::string header;
   const Lines rows = table_under(lines, "D#", &header);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(history.highest));
@@ -178,12 +192,7 @@ TEST_P(LongHistory, TheSkipAndHitChartWidensTheColumnsOfItsLargeCounts) {
 // of the footer's line.
 TEST_P(LongHistory, TheSpotTrendFooterShowsTheAverageInFull) {
   const History& history = GetParam();
-  Scenario s;
-  set_up_analysis(s, history);
-  s.keys(testing::analysis::choose_item(2) + "<Enter> ");
-  ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  const Lines lines = s.printout_lines();
-  EXPECT_TRUE(testing::without_overflow_mark(lines));
+  const Lines lines = analysis_printout(history, testing::analysis::choose_item(2) + "<Enter> ");
   const auto footer = std::ranges::find_if(
       lines, [](const std::string& line) { return line.rfind("PICK 6 FROM", 0) == 0; });
   ASSERT_NE(footer, lines.end());
@@ -200,8 +209,7 @@ TEST_P(LongHistory, TheSpotTrendFooterShowsTheAverageInFull) {
 TEST_P(LongHistory, TheStatisticsShowEveryCountInFullUnderItsLabel) {
   const History& history = GetParam();
   Scenario s;
-  set_up_chart(s, history);
-  ASSERT_EQ(s.run(ProgramName::Zynstat1), RunEnd::ScriptUsedUp);
+  run_chart(s, history, ProgramName::Zynstat1, "");
   EXPECT_TRUE(testing::without_overflow_mark(s.screen()));
   if (history.highest == 49) {
     EXPECT_TRUE(s.shows(5, 3, "Total Recorded Drawings: 4210 "));
@@ -229,9 +237,7 @@ TEST_P(LongHistory, TheStatisticsShowEveryCountInFullUnderItsLabel) {
 TEST_P(LongHistory, TheTrendChartShowsTheAverageInFullOnItsLine) {
   const History& history = GetParam();
   Scenario s;
-  set_up_chart(s, history);
-  s.keys("y");
-  ASSERT_EQ(s.run(ProgramName::Zynnew3), RunEnd::ScriptUsedUp);
+  run_chart(s, history, ProgramName::Zynnew3, "y");
   EXPECT_TRUE(testing::without_overflow_mark(s.screen()));
   const std::string average = history.highest == 49 ? "601.43" : "27586.21";
   bool shown = false;
@@ -247,24 +253,17 @@ TEST_P(LongHistory, TheListingShowsEveryCountInFullUnderItsLabel) {
   const History& history = GetParam();
   {
     Scenario s;
-    set_up_chart(s, history);
-    s.keys("<Enter>");
-    ASSERT_EQ(s.run(ProgramName::Zynstat2), RunEnd::ScriptUsedUp);
+    run_chart(s, history, ProgramName::Zynstat2, "<Enter>");
     EXPECT_TRUE(testing::without_overflow_mark(s.screen()));
     Lines rows;
     for (int row = 2; row <= 21; ++row) rows.push_back(s.row(row));
     EXPECT_TRUE(testing::figures_under_labels(s.row(1), rows, {.first = 0, .count = 2}));
   }
   Scenario s;
-  set_up_chart(s, history);
-  s.keys("<Down><Enter> ");
-  ASSERT_EQ(s.run(ProgramName::Zynstat2), RunEnd::ScriptUsedUp);
+  run_chart(s, history, ProgramName::Zynstat2, "<Down><Enter> ");
   const Lines lines = s.printout_lines();
   EXPECT_TRUE(testing::without_overflow_mark(lines));
-  Lines records;
-  for (const std::string& line : lines) {
-    if (line.size() > 25 && line[24] == '/') records.push_back(line);
-  }
+  const Lines records = testing::charts::listing_record_lines(lines);
   ASSERT_EQ(records.size(), static_cast<std::size_t>(history.recorded()));
   const std::string header =
       *std::ranges::find_if(lines, [](const std::string& line) { return line.find("COUNT") == 6; });
@@ -275,12 +274,10 @@ TEST_P(LongHistory, TheListingShowsEveryCountInFullUnderItsLabel) {
 // show the drawings in full, the panel's under "DRAWING".
 TEST_P(LongHistory, TheRepeatingSetsChartShowsTheDrawingsInFull) {
   const History& history = GetParam();
-  Scenario s;
-  set_up_chart(s, history);
   std::string polls;
   for (int i = 0; i < 40; ++i) polls += "<Idle>";
-  s.keys("y<Enter>  " + polls);
-  ASSERT_EQ(s.run(ProgramName::Zynstat3), RunEnd::SuiteEnded);
+  Scenario s;
+  run_chart(s, history, ProgramName::Zynstat3, "y<Enter>  " + polls, RunEnd::SuiteEnded);
   const std::string count = std::to_string(history.recorded());
   // From column 61, or as far left of it as a figure of six digits needs to
   // end in column 65, the end of "DRAWING".
