@@ -5,6 +5,7 @@
 
 #include "analysis/box_text.h"
 #include "analysis/row_chart.h"
+#include "common/game/drawing_text.h"
 #include "common/game/game_rules.h"
 #include "common/printer/chart_heading.h"
 #include "common/printer/closing.h"
@@ -50,9 +51,7 @@ std::string column_labels(const ColumnPlaces& places) {
   std::string labels = "D#  ";
   for (std::size_t k = 0; k < places.size(); ++k) {
     if (k > 0) labels += ' ';
-    const bool last = k + 1 == places.size();
-    std::string label = last ? "24+" : std::string(1, static_cast<char>('0' + k / 10)) +
-                                           static_cast<char>('0' + k % 10);
+    const std::string label = k + 1 == places.size() ? "24+" : two_digits(static_cast<int>(k));
     const int width = std::max(places[k], static_cast<int>(label.size()));
     labels += std::string(static_cast<std::size_t>(width) - label.size(), ' ') + label;
   }

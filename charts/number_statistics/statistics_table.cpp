@@ -51,9 +51,10 @@ Colours status_colours(NumberStatus status) {
 
 // The hit counts stand in "###" under the four places of "HITS"; a count of
 // 1,000 or more fills all four. The places of the widest count beyond those
-// four (a count of 10,000 or more, from some 36,000 drawings) widen the column
-// of every block: the label "HITS" and every column after it move right by as
-// many places, which the block's last two blanks make room for.
+// four (a count of 10,000 or more: some 36,000 drawings of a game of 29
+// numbers with two bonus numbers) widen the column of every block: the label
+// "HITS" and every column after it move right by as many places, into the
+// blanks at the end of the block.
 struct HitsColumn {
   int places = 3;  // of each count, right-aligned
   int shift = 0;   // of "HITS" and of the columns after it

@@ -15,6 +15,16 @@ std::string picture(std::string_view picture, int value) {
   return picture_text(picture, static_cast<float>(value));
 }
 
+// The blanks after z and the drawings: "###" from column 61, under "DRAWING"
+// (columns 59 to 65); more digits run on to column 65, and a figure wider
+// still starts further left, so that it never ends past the title above it.
+std::string drawings_text(int drawings) {
+  const std::string text = count_text(drawings, 3);
+  constexpr std::size_t kPlacesToTitleEnd = 5;
+  const std::size_t over = text.size() > kPlacesToTitleEnd ? text.size() - kPlacesToTitleEnd : 0;
+  return std::string(12 - std::min<std::size_t>(over, 12), ' ') + text;
+}
+
 }  // namespace
 
 void draw_progress_panel(Console& console) {
@@ -25,16 +35,6 @@ void draw_progress_panel(Console& console) {
   console.put(13, 15, "------         ------         ------        -------");
   console.color(kLightCyanOnRed);
   console.put(17, 13, "LAST PAIR FOUND:          LAST TRIPLE FOUND:");
-}
-
-// The drawings stand in "###" from column 61, under "DRAWING" (columns 59 to
-// 65); more digits run on to column 65, and a figure wider still starts
-// further left, so that it never ends past the title above it.
-std::string drawings_text(int drawings) {
-  std::string text = count_text(drawings, 3);
-  constexpr std::size_t kPlacesToTitleEnd = 5;
-  const std::size_t over = text.size() > kPlacesToTitleEnd ? text.size() - kPlacesToTitleEnd : 0;
-  return std::string(12 - std::min<std::size_t>(over, 12), ' ') + text;
 }
 
 void show_progress(Console& console, const SearchProgress& progress, int highest) {

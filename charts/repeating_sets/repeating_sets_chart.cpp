@@ -1,5 +1,6 @@
 #include "charts/repeating_sets/repeating_sets_chart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "charts/repeating_sets/set_cells.h"
@@ -22,11 +23,12 @@ void print_repeating_sets_heading(Printer& printer, std::string_view chart_bonus
                                 .title_indent = 21,
                                 .bonus_code = chart_bonus_code,
                                 .bonus_gap = 6});
-  // The drawings in full: beyond 999 the run of "_" after them gives up the
-  // places they add, so the line keeps its 76 columns.
+  // The drawings in full: beyond 999 the run of 18 "_" after them gives up
+  // the places they add, so the line keeps its 76 columns.
   const std::string drawings = count_text(drawings_analysed, 3);
+  const std::size_t rule = 18 - std::min<std::size_t>(drawings.size() - 3, 18);
   printer.line("  ____________________ REPEATING SETS - LAST " + drawings + " DRAWINGS " +
-               std::string(18 + 3 - drawings.size(), '_'));
+               std::string(rule, '_'));
   printer.end_line();
   printer.line(kSetColumnHeader);
   printer.line(kSetSeparator);
