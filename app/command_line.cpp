@@ -8,6 +8,7 @@
 #include "app/command_suite.h"
 #include "app/history_commands.h"
 #include "app/option_parser.h"
+#include "app/printout_commands.h"
 #include "app/usage.h"
 #include "common/files/file_error.h"
 
@@ -30,7 +31,8 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
   const std::span<const std::string> rest = arguments.subspan(1);
   // As GNU programs do, --help and --version answer whatever follows them;
   // --help (or -h) among a command's options answers before they are checked.
-  const bool command_named = command == "import" || command == "export" || command == "check";
+  const bool command_named = command == "import" || command == "export" || command == "check" ||
+                             command == "printouts" || command == "print";
   if (command == "--help" || command == "-h" || (command_named && asks_for_help(rest))) {
     streams.out << help_text();
     return kExitDone;
@@ -38,6 +40,8 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
   if (command == "import") return run_import(rest, streams, setting);
   if (command == "export") return run_export(rest, streams, setting);
   if (command == "check") return run_check(rest, streams, setting);
+  if (command == "printouts") return run_printouts(rest, streams, setting);
+  if (command == "print") return run_print(rest, streams, setting);
   if (command == "--version") {
     streams.out << version_text();
     return kExitDone;
@@ -49,7 +53,8 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
     }
     throw UsageError("unknown option '" + option + "'");
   }
-  throw UsageError("unknown command '" + command + "' (the commands are import, export and check)");
+  throw UsageError("unknown command '" + command +
+                   "' (the commands are import, export, check, printouts and print)");
 }
 
 int refuse(std::ostream& err, const std::string& message) {

@@ -1,9 +1,11 @@
 // zynmenu's command line: with arguments, zynmenu does one job and ends
 // instead of starting the suite: --help, --version, `import` (a drawing
 // history in CSV into a drive's database), `export` (a drive's drawings as
-// CSV) and `check` (the saved bet against recorded drawings). Messages go to
-// `err` as "zynmenu: ...", a bad row as "FILE:LINE: reason"; the help, the
-// version, an export, the summary of an import and a check go to `out`.
+// CSV), `check` (the saved bet against recorded drawings), `printouts` (the
+// printouts, newest first) and `print` (one sent to the print command
+// again). Messages go to `err` as "zynmenu: ...", a bad row as "FILE:LINE:
+// reason"; the help, the version, an export, the summary of an import, a
+// check and the printouts go to `out`.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "app/data_folder.h"
+#include "common/printer/print_command.h"
 
 namespace quorvix {
 
@@ -19,10 +22,12 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;  // refused or failed: nothing changed
 inline constexpr int kExitUsage = 2;    // an unknown option or a bad argument
 
-// What the command takes from outside: where the suite lives.
+// What the command takes from outside: where the suite lives, and the print
+// command (`print`'s; none when QUORVIX_PRINT_COMMAND is not set).
 struct CommandSetting {
   std::filesystem::path suite_root;      // as the suite finds it (suite_root_from)
   DataFolder installed_data;             // the installed data/ a first start copies
+  PrintCommand print_command{};
 };
 
 struct CommandStreams {

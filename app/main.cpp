@@ -30,6 +30,7 @@
 #include "common/files/suite_dir.h"
 #include "common/files/suite_lock.h"
 #include "common/printer/file_print_device.h"
+#include "common/printer/print_command.h"
 
 namespace quorvix {
 namespace {
@@ -50,7 +51,8 @@ void run_suite(const SuiteDir& suite) {
   const std::filesystem::path data = installed_data().path();
   SuiteLock lock(suite);
   install_missing_files(data, suite);
-  FilePrintDevice printer(suite.printouts(), system_clock());
+  FilePrintDevice printer(suite.printouts(), system_clock(),
+                          print_command_from(std::getenv("QUORVIX_PRINT_COMMAND")));
   ProgramRegistry registry = make_program_registry();
   TerminalBackend backend(TerminalOptions{pause_step_from(std::getenv("QUORVIX_PAUSE_STEP_US"))});
   Console console(backend);
@@ -75,8 +77,10 @@ int run() {
 }
 
 int run_command_line(const std::vector<std::string>& arguments) {
-  const CommandSetting setting{.suite_root = suite_from_environment().root(),
-                               .installed_data = installed_data()};
+  const CommandSetting setting{
+      .suite_root = suite_from_environment().root(),
+      .installed_data = installed_data(),
+      .print_command = print_command_from(std::getenv("QUORVIX_PRINT_COMMAND"))};
   return run_command(arguments, {std::cin, std::cout, std::cerr}, setting);
 }
 

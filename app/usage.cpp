@@ -12,6 +12,8 @@ std::string help_text() {
        zynmenu check [--bet FILE] [--drive A|B|C] [--csv]
                      [--latest | --date DATE | --numbers N,N,N,N,N,N
                      [--bonus N[,N]] | --history [--last N]]
+       zynmenu printouts
+       zynmenu print FILE | --last
        zynmenu --help | --version
 
 With no arguments zynmenu starts the Quorvix suite at its main menu.
@@ -25,6 +27,11 @@ Commands:
   check         checks the saved bet against a drawing of the drive's
                 database: each game of the bet with its hits (5+B: five and
                 a bonus number), then how many games hit 6, 5+B, 5, 4 and 3
+  printouts     lists the printouts, newest first: when each was made, its
+                title, its size and its FILE
+  print FILE    sends the printout FILE (as printouts and the screens name
+                it) to the print command again; print --last sends the
+                newest
 
 Options:
   --drive A|B|C   the data drive (default: the drive the suite works on)
@@ -55,6 +62,14 @@ The history: a header row naming the columns date,n1,n2,n3,n4,n5,n6 and, as
 the game has them, bonus and bonus2; then one row per drawing, dated
 YYYY-MM-DD or MM/DD/YYYY (1950 to 2049); a blank bonus cell is no bonus
 number. Every row is checked first: one bad row and nothing is written.
+
+Printouts: every printout of the suite is a text file in printouts/ of the
+suite directory; the screen names it after the job. To have each one
+printed as well, set QUORVIX_PRINT_COMMAND to a command that prints what
+it reads on its standard input: QUORVIX_PRINT_COMMAND=lp sends them to the
+default printer of CUPS, the usual print system (lp -d NAME to another).
+The command runs through /bin/sh; one that fails, or has not ended within
+30 seconds, is a printer that is not ready, and the screen says why.
 
 The suite directory is $QUORVIX_HOME, else $XDG_DATA_HOME/quorvix, else
 ~/.local/share/quorvix. Exit status: 0 done (checked), 1 refused or failed

@@ -194,7 +194,8 @@ class NullPrintDevice final : public PrintDevice {
  public:
   void begin_job(std::string_view) override {}
   void write_line(std::string_view line) override { bytes_ += line.size(); }
-  void end_job() override {}
+  PrintDelivery end_job() override { return {}; }
+  void abandon_job() override {}
   std::size_t bytes() const { return bytes_; }
 
  private:

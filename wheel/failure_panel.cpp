@@ -44,11 +44,6 @@ ErrorScreen failure_panel(FailureExit exit) {
           .message = kPanelMessage};
 }
 
-ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style) {
-  return {.paint = [style](Console& console) { paint_printer_not_ready(console, style); },
-          .message = kBelowPrinterScreen};
-}
-
 ErrorScreen not_found_screen() {
   return {.paint = paint_not_found, .message = kBelowPrinterScreen};
 }

@@ -3,8 +3,8 @@
 // cannot be written or read): the failure panel over the screen it happened
 // on, with the error's text and the key back; and the screens of the traps
 // that, once armed, stay armed for the rest of the run, with the error's text
-// under them: a printout's printer-not-ready screen, and CHECK YOUR BETS'
-// "NOT FOUND" screen.
+// under them: a printout's printer-not-ready screen (printer_trap.h), and
+// CHECK YOUR BETS' "NOT FOUND" screen.
 #pragma once
 
 #include "common/ui/colours.h"
@@ -20,9 +20,6 @@ enum class FailureExit {
 };
 
 ErrorScreen failure_panel(FailureExit exit);
-
-// The printer trap's screen in `style`, the error's text on rows 16 to 19.
-ErrorScreen printer_trap_screen(const PrinterNotReadyStyle& style);
 
 // The printer-not-ready screen of ROLL YOUR OWN and CHECK FOR WINNERS: rows 5
 // to 21 blanked black, the message in yellow and the prompt in light green.

@@ -9,7 +9,7 @@ bool print_in_run_trap(WheelRun& run, const PrintLook& look,
                        const std::function<void(Printer&)>& lines) {
   return run_print_job(run.console, run.printer, look, lines,
                        {.arm = [&run](const PrinterNotReadyStyle& not_ready) {
-                         run.armed_trap = printer_trap_screen(not_ready);
+                         run.armed_trap = printer_not_ready_screen(not_ready);
                        }});
 }
 

@@ -31,6 +31,10 @@ class Backend {
   virtual void buzz() = 0;
   // A busy pause of `steps` pause steps; the screen is shown first.
   virtual void pause(const Screen& screen, long steps) = 0;
+  // Shows the model now, as a wait for a key or a pause would: before work
+  // that keeps the program from the console for a while. A backend that
+  // shows every change at once has nothing to do.
+  virtual void show(const Screen& screen) { (void)screen; }
 };
 
 }  // namespace quorvix

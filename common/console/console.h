@@ -46,6 +46,11 @@ class Console {
   void buzz();
   // A pause of `steps` steps (one step has one fixed duration, set in the backend).
   void pause(long steps);
+  // Puts the screen on the terminal now. The terminal is otherwise brought
+  // up to date every few milliseconds while the program draws and whenever it
+  // waits; a message drawn before long work (a print job) is refreshed so
+  // that it is seen while the work goes on.
+  void refresh() { backend_.show(screen_); }
 
   // Reads a key without waiting: "" when none is waiting.
   Key inkey();

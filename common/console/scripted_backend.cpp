@@ -41,7 +41,8 @@ Key ScriptedBackend::poll_key(const Screen&) {
   return key.key;
 }
 
-Key ScriptedBackend::wait_key(const Screen&) {
+Key ScriptedBackend::wait_key(const Screen& screen) {
+  shown_ = screen;
   // An idle entry stands for a poll that found nothing; a waiting read passes it.
   ScriptedKey key = next_or_stop();
   while (key.idle) key = next_or_stop();
@@ -54,6 +55,7 @@ void ScriptedBackend::beep() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind
 void ScriptedBackend::buzz() { events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Buzz, 0, {}}); }
 
 void ScriptedBackend::pause(const Screen& screen, long steps) {
+  shown_ = screen;
   events_.push_back(ConsoleEvent{ConsoleEvent::Kind::Pause, steps, {}});
   if (keep_snapshots_) snapshots_.push_back(screen);
 }

@@ -2,7 +2,8 @@
 // are counted; beeps and buzzes are recorded in order with the pauses. When the
 // program reads a key and the script is used up, the run stops there
 // (ConsoleStop::ScriptExhausted), so the test can look at the screen as it was
-// at that moment.
+// at that moment. It also keeps the screen as a real terminal would last have
+// shown it (shown()): as it was at the last refresh, pause or wait for a key.
 #pragma once
 
 #include <deque>
@@ -41,6 +42,9 @@ class ScriptedBackend final : public Backend {
   // The screen as it was when pause number `index` (from 0) began.
   const Screen& screen_at_pause(std::size_t index) const { return snapshots_.at(index); }
   std::size_t pauses_recorded() const { return snapshots_.size(); }
+  // The screen as the terminal last showed it: at the last show(), pause or
+  // wait for a key (blank before any).
+  const Screen& shown() const { return shown_; }
 
   void screen_changed(const Screen&) override {}
   Key poll_key(const Screen& screen) override;
@@ -48,6 +52,7 @@ class ScriptedBackend final : public Backend {
   void beep() override;
   void buzz() override;
   void pause(const Screen& screen, long steps) override;
+  void show(const Screen& screen) override { shown_ = screen; }
 
  private:
   ScriptedKey next_or_stop();
@@ -56,6 +61,7 @@ class ScriptedBackend final : public Backend {
   std::vector<ConsoleEvent> events_;
   std::vector<Screen> snapshots_;
   bool keep_snapshots_ = false;
+  Screen shown_;
 };
 
 }  // namespace quorvix

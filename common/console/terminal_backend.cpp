@@ -466,4 +466,9 @@ void TerminalBackend::pause(const Screen& screen, long steps) {
   impl_->sleep_steps(steps);
 }
 
+void TerminalBackend::show(const Screen& screen) {
+  throw_if_signalled();
+  impl_->show_if_dirty(screen);
+}
+
 }  // namespace quorvix

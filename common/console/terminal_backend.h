@@ -40,6 +40,7 @@ class TerminalBackend final : public Backend {
   void beep() override;
   void buzz() override;
   void pause(const Screen& screen, long steps) override;
+  void show(const Screen& screen) override;
 
  private:
   struct Impl;

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/printer/printout_names.h"
+
 namespace quorvix {
 
 namespace {
@@ -13,41 +15,24 @@ constexpr int kMaxNameTries = 10000;
 // A page without form feeds is written on once it holds this much.
 constexpr std::size_t kMostHeld = 64 * 1024;
 
-// "20261222-153012": the job's start, so printouts sort by time.
-std::string time_stamp(const LocalTime& t) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
-  return buffer;
-}
-
-bool is_ascii_alnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The chart as a file-name part: lower case, every other character a '-'.
-std::string chart_slug(std::string_view chart) {
-  if (chart.empty()) return "printout";
-  std::string slug;
-  for (const char c : chart) {
-    slug += is_ascii_alnum(c) ? static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) : '-';
-  }
-  return slug;
-}
-
 std::string error_text(int error) { return std::generic_category().message(error); }
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
 struct FilePrintDevice::Impl {
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file;
+  File file;
 };
 
-FilePrintDevice::FilePrintDevice(std::filesystem::path folder, Clock clock)
-    : folder_(std::move(folder)), clock_(std::move(clock)), impl_(std::make_unique<Impl>()) {}
+FilePrintDevice::FilePrintDevice(std::filesystem::path folder, Clock clock, PrintCommand command)
+    : folder_(std::move(folder)),
+      clock_(std::move(clock)),
+      command_(std::move(command)),
+      impl_(std::make_unique<Impl>()) {}
 
 FilePrintDevice::~FilePrintDevice() { close_quietly(); }
 
@@ -68,14 +53,14 @@ void FilePrintDevice::begin_job(std::string_view chart) {
     throw PrinterNotReady("cannot make the printout folder " + folder_.string() + ": " +
                           (error ? error.message() : "not a folder"));
   }
-  const std::string stem = time_stamp(clock_()) + "-" + chart_slug(chart);
-  // Exclusive creation ("x") picks the first free name without a race.
+  const LocalTime began = clock_();
+  // Exclusive creation ("x") picks the first free name without a race; the
+  // file is opened for reading too, to be read back for the print command,
+  // and is not passed on to the command ("e").
   int open_error = 0;
   for (int n = 1; n <= kMaxNameTries; ++n) {
-    std::string name = stem;
-    if (n > 1) name.append("-").append(std::to_string(n));
-    job_path_ = folder_ / name.append(".txt");
-    impl_->file.reset(std::fopen(job_path_.c_str(), "wbx"));
+    job_path_ = folder_ / printout_file_name(began, chart, n);
+    impl_->file.reset(std::fopen(job_path_.c_str(), "w+bxe"));
     if (impl_->file) return;
     open_error = errno;
     if (open_error != EEXIST) break;
@@ -104,13 +89,24 @@ void FilePrintDevice::write_held() {
   }
 }
 
-void FilePrintDevice::end_job() {
+PrintDelivery FilePrintDevice::end_job() {
   write_held();
-  std::FILE* file = impl_->file.release();
-  if (file != nullptr && std::fclose(file) != 0) {
+  // The job's file, closed however the delivery ends.
+  File file = std::move(impl_->file);
+  if (!file) throw PrinterNotReady("no print job is open for " + job_path_.string());
+  PrintDelivery delivery{.file = (folder_.filename() / job_path_.filename()).generic_string(),
+                         .command = {}};
+  if (is_set(command_)) {
+    run_print_command(command_, fileno(file.get()));
+    delivery.command = command_.text;
+  }
+  if (std::fclose(file.release()) != 0) {
     throw PrinterNotReady("cannot close the printout " + job_path_.string() + ": " +
                           error_text(errno));
   }
+  return delivery;
 }
+
+void FilePrintDevice::abandon_job() { close_quietly(); }
 
 }  // namespace quorvix

@@ -17,10 +17,13 @@ Printer::Printer(PrintDevice& device, std::string_view chart) : device_(device) 
 }
 
 Printer::~Printer() {
+  if (ended_) return;
   try {
-    end();
+    if (!line_.empty()) end_line();
+    ended_ = true;
+    device_.abandon_job();
   } catch (...) {
-    // A destructor must not throw; the job is abandoned as a failed printout is.
+    // A destructor must not throw; nothing more can be kept of this job.
   }
 }
 
@@ -79,11 +82,11 @@ void Printer::form_feed() {
   send("\f");
 }
 
-void Printer::end() {
-  if (ended_) return;
+PrintDelivery Printer::end() {
+  require_open();
   if (!line_.empty()) end_line();
   ended_ = true;
-  device_.end_job();
+  return device_.end_job();
 }
 
 }  // namespace quorvix

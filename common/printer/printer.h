@@ -1,10 +1,11 @@
 // The line printer. A printout is one print job: text lines of at most 80
 // characters ended by CR LF, tab stops, and a form feed on a line of its own
-// at the end. Any failure to send a line is PrinterNotReady, the error a
-// print job's printer trap catches. The programs run their printouts through
-// run_print_job() (common/ui/print_job.h), which makes the Printer. The
-// devices: file_print_device.h (the printouts folder) and
-// recording_print_device.h (the tests').
+// at the end. Any failure to send a line, or to deliver the finished job, is
+// PrinterNotReady, the error a print job's printer trap catches. The
+// programs run their printouts through run_print_job() (common/ui/print_job.h),
+// which makes the Printer and tells the user where the printout went. The
+// devices: file_print_device.h (the printouts folder, and the print command)
+// and recording_print_device.h (the tests').
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,15 @@ struct PrinterNotReady : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where a finished print job went, for the screen to tell the user.
+struct PrintDelivery {
+  // The printout's file as it lies in the suite directory
+  // ("printouts/20261222-153012-spot-trend.txt").
+  std::string file;
+  // The print command it was sent to; empty when none is set.
+  std::string command;
+};
+
 // Where print jobs go. Lines come without their CR LF; a form feed is the line "\f".
 class PrintDevice {
  public:
@@ -28,7 +38,11 @@ class PrintDevice {
   // `chart` names the printout ("spot trend", "database listing").
   virtual void begin_job(std::string_view chart) = 0;
   virtual void write_line(std::string_view line) = 0;
-  virtual void end_job() = 0;
+  // The job is done: it is kept, and delivered where the device delivers.
+  virtual PrintDelivery end_job() = 0;
+  // The job stops short, the program having failed while printing: what was
+  // sent is kept, but delivered nowhere else.
+  virtual void abandon_job() = 0;
 };
 
 // Builds printer lines on a device, as the programs print: text continues the
@@ -37,13 +51,15 @@ class PrintDevice {
 // on to the next line. One Printer is one print job. When the device fails
 // (PrinterNotReady) the job is abandoned: nothing more is sent, not even by the
 // destructor, so the lines sent before the failure are the whole printout.
-// When the program fails while printing, the destructor ends the job, so that
-// what was sent stays printed.
+// When the program fails while printing, the destructor sends the unfinished
+// line and abandons the job, so that what was sent stays printed (in its file,
+// not sent on to a print command).
 class Printer {
  public:
   // Begins a job on `device`.
   Printer(PrintDevice& device, std::string_view chart);
-  // Ends the job (sending any unfinished line) if end() was not called; never throws.
+  // Abandons the job (sending any unfinished line first) if end() was not
+  // called; never throws.
   ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
@@ -64,9 +80,9 @@ class Printer {
   void wide_line(std::string_view text);
   // A form feed on a line of its own (an unfinished line is sent first).
   void form_feed();
-  // Ends the job (sending any unfinished line). Printing after it, or after a
-  // failure, throws PrinterNotReady.
-  void end();
+  // Ends the job (sending any unfinished line) and says where it went.
+  // Printing after it, or after a failure, throws PrinterNotReady.
+  PrintDelivery end();
 
   // The print position (column from 1) of the next character.
   int column() const { return static_cast<int>(line_.size()) + 1; }

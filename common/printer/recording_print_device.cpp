@@ -16,8 +16,13 @@ void RecordingPrintDevice::write_line(std::string_view line) {
   jobs_.back().lines.emplace_back(line);
 }
 
-void RecordingPrintDevice::end_job() {
+PrintDelivery RecordingPrintDevice::end_job() {
   if (!jobs_.empty()) jobs_.back().ended = true;
+  return delivery_;
+}
+
+void RecordingPrintDevice::abandon_job() {
+  if (!jobs_.empty()) jobs_.back().abandoned = true;
 }
 
 std::vector<std::string> RecordingPrintDevice::all_lines() const {

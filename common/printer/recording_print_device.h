@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/printer/printer.h"
@@ -12,20 +13,24 @@ namespace quorvix {
 // Records every job's lines in memory, and can be told to fail
 // (PrinterNotReady) when line k (from 1, counted over all jobs) or any later
 // line is sent, as a printer out of paper stays out of paper, or at once when
-// a job begins. A line that fails is not recorded.
+// a job begins. A line that fails is not recorded. A job it ends is
+// delivered as `delivery` says (nowhere, unless given).
 class RecordingPrintDevice final : public PrintDevice {
  public:
   struct Job {
     std::string chart;
     std::vector<std::string> lines;
-    bool ended = false;
+    bool ended = false;      // end_job(): the job is done
+    bool abandoned = false;  // abandon_job(): the program failed while printing
   };
   void fail_at_line(long k) { fail_at_line_ = k; }
   void fail_at_job_start(bool fail) { fail_at_job_start_ = fail; }
+  void deliver_as(PrintDelivery delivery) { delivery_ = std::move(delivery); }
 
   void begin_job(std::string_view chart) override;
   void write_line(std::string_view line) override;
-  void end_job() override;
+  PrintDelivery end_job() override;
+  void abandon_job() override;
 
   const std::vector<Job>& jobs() const { return jobs_; }
   // Every line of every job, in order.
@@ -36,6 +41,7 @@ class RecordingPrintDevice final : public PrintDevice {
   long lines_sent_ = 0;
   long fail_at_line_ = 0;  // 0: never
   bool fail_at_job_start_ = false;
+  PrintDelivery delivery_;
 };
 
 }  // namespace quorvix

@@ -44,6 +44,8 @@ struct Row {
   std::optional<int> loading_border{};
   int printing_column = 24;
   std::string_view printing;
+  // The note after the printout: on the printing message's row unless given.
+  std::optional<int> note_row{};
   Colours not_ready_message = kRedOnWhite;  // " Printer Is Not Ready. "
 };
 
@@ -75,7 +77,9 @@ inline constexpr std::array<Row, 5> kRows{{
      .hint = {.colours = kWhiteOnRed, .pause = 6000, .blanks = 23},
      .loading_border = colour::kBrown,
      .printing = " Printing Occurrence Chart........ "},
-    // Its ESC hint stays on the screen while the chart prints.
+    // Its ESC hint stays on the screen while the chart prints. The search's
+    // progress panel (rows 10 to 17) covers the printing message and stays
+    // in view with its last figures under the note, on the free rows 19 and 20.
     {.chart = PrintedChart::RepeatingSets,
      .title_column = 29,
      .title = " REPEATING NUMBER SETS ",
@@ -84,6 +88,7 @@ inline constexpr std::array<Row, 5> kRows{{
      .hint = {.colours = kWhiteOnRed},
      .loading_border = colour::kBrown,
      .printing = " Printing Repeating Sets Chart... ",
+     .note_row = 19,
      .not_ready_message = {.fg = colour::kRed, .bg = colour::kBrightWhite}},
 }};
 
@@ -98,9 +103,11 @@ static_assert(rows_in_chart_order());
 
 // What every chart shares: the title at row 3; the prompt's texts at rows 11
 // and 13 and the loading message at (12, 25) in blue on bright white for 3500
-// steps; the printing message in blinking red on bright white at row 12; a
-// blue-on-red bar of 40 blanks at (12, 20) under " Printer Is Not Ready. " at
-// (12, 29), and the key's line at (14, 26) in red on white.
+// steps; the printing message in blinking red on bright white at row 12, and
+// the note after the printout in its place (rows 12 and 13, the prompt's rows
+// blanked before); a blue-on-red bar of 40 blanks at (12, 20) under " Printer
+// Is Not Ready. " at (12, 29), the key's line at (14, 26) in red on white and
+// the reason on rows 16 to 19.
 constexpr PrintedChartLook look_of(const Row& row) {
   return {
       .title = {.row = 3, .column = row.title_column, .text = row.title, .colours = kLightCyanOnRed},
@@ -119,6 +126,7 @@ constexpr PrintedChartLook look_of(const Row& row) {
                        .colours = {.fg = colour::blinking(colour::kRed), .bg = colour::kBrightWhite},
                        .border = row.border},
           .printing_shown = PrintingShown::AtJobStart,
+          .note_row = row.note_row,
           .not_ready = {.bar = {.colours = {.fg = colour::kBlue, .bg = colour::kRed},
                                 .border = row.border,
                                 .blanks = {.top = 12, .bottom = 12, .column = 20, .width = 40}},

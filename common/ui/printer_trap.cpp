@@ -10,9 +10,14 @@ void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style
   show_text(console, style.prompt);
 }
 
-void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style) {
-  paint_printer_not_ready(console, style);
-  console.wait_key();
+ErrorScreen printer_not_ready_screen(const PrinterNotReadyStyle& style) {
+  return {.paint = [style](Console& console) { paint_printer_not_ready(console, style); },
+          .message = style.reason};
+}
+
+void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style,
+                            std::string_view reason) {
+  show_error_screen(console, printer_not_ready_screen(style), reason);
 }
 
 }  // namespace quorvix

@@ -9,18 +9,27 @@
 //                  .colours = {4, 7}},
 //   };
 //
+// Under the screen's texts stands the reason the printout failed (the
+// printouts folder that cannot be written, the print command's first line of
+// error output, a file that cannot be read while printing), on rows 16 to 19
+// unless the style says otherwise.
+//
 // A print job (print_job.h) is trapped in one of two ways: by its own trap
-// (PrintTrap{}), which shows this screen, waits for a key and lets the
-// program go on as after a printout; or by a trap of the program's that stays
-// armed after the printout (PrintTrap{.arm = ...}): the job arms it with this
-// screen before it begins and lets the failure pass on to it, and the
-// program's trap shows the screen with the error's reason.
+// (PrintTrap{}), which shows this screen with the reason, waits for a key and
+// lets the program go on as after a printout; or by a trap of the program's
+// that stays armed after the printout (PrintTrap{.arm = ...}): the job arms it
+// with this screen before it begins and lets the failure pass on to it, and
+// the program's trap shows the screen with the reason.
 #pragma once
 
 #include <functional>
 #include <optional>
 
+#include <string_view>
+
 #include "common/console/console.h"
+#include "common/ui/colours.h"
+#include "common/ui/error_trap.h"
 #include "common/ui/screen_text.h"
 
 namespace quorvix {
@@ -35,15 +44,28 @@ struct PrinterNotReadyStyle {
   Bar bar{};
   ScreenText message{};  // " Printer Is Not Ready. "
   ScreenText prompt{};   // " Press Any Key To Continue...."
+  // Where the reason is written: black on white, on a band one cell wider on
+  // either side, in up to four lines of 66 characters from row 16, column 8.
+  MessageArea reason{.row = 16,
+                     .column = 8,
+                     .width = 66,
+                     .lines = 4,
+                     .colours = kBlackOnWhite,
+                     .margin = 1};
 };
 
 // In this order: the bar colours, a beep, the blank bar, the message, the
-// prompt. A program whose printer trap stays armed after its printout paints
-// it as the screen of its ErrorTrap.
+// prompt.
 void paint_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
 
-// paint_printer_not_ready(), then a wait for any key.
-void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style);
+// The screen as an ErrorTrap shows it: painted, the reason written under it.
+// A program whose printer trap stays armed after its printout arms its
+// ErrorTrap with it.
+ErrorScreen printer_not_ready_screen(const PrinterNotReadyStyle& style);
+
+// The screen with `reason` under it, then a wait for any key.
+void show_printer_not_ready(Console& console, const PrinterNotReadyStyle& style,
+                            std::string_view reason);
 
 // Who traps the failure of a print job: any error from the start of the job
 // to its end (the printer not ready above all, but also a file that cannot

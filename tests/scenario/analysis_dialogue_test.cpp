@@ -59,7 +59,8 @@ TEST_P(AnalysisRange, AnAcceptedRangeIsShownAndPrinted) {
   s.keep_pause_snapshots();
   s.keys(choose_item(kSpotTrend)).keys(c.typed).keys("<Enter> ");
   ASSERT_EQ(s.run(ProgramName::Zynnew2), RunEnd::ScriptUsedUp);
-  ASSERT_EQ(s.pauses(), (std::vector<long>{3500, 3500}));
+  // The hint, the loading message and the note after the printout.
+  ASSERT_EQ(s.pauses(), (std::vector<long>{3500, 3500, 6000}));
   const Screen& prompt = s.screen_at_pause(0);
   EXPECT_TRUE(testing::shows(prompt, 3, 31, " SPOT TREND CHART ", kLightCyanOnRed));
   EXPECT_TRUE(testing::shows(prompt, 7, 22, " Print CHOICE: ", kBlueOnWhite));
@@ -228,24 +229,25 @@ TEST(AnalysisPrinterPrompt, EscPrintsNothingAndRedrawsTheMenu) {
   }
 }
 
-// A printer that keeps the screen as its first line arrives.
-class ScreenAtFirstLine final : public PrintDevice {
+// A printer that keeps the screen the terminal shows as the first line arrives.
+class ShownAtFirstLine final : public PrintDevice {
  public:
-  explicit ScreenAtFirstLine(const Console& console) : console_(console) {}
+  explicit ShownAtFirstLine(const ScriptedBackend& backend) : backend_(backend) {}
   void begin_job(std::string_view) override {}
   void write_line(std::string_view) override {
-    if (!kept_) kept_ = console_.screen();
+    if (!kept_) kept_ = backend_.shown();
   }
-  void end_job() override {}
+  PrintDelivery end_job() override { return {}; }
+  void abandon_job() override {}
   const std::optional<Screen>& kept() const { return kept_; }
 
  private:
-  const Console& console_;
+  const ScriptedBackend& backend_;
   std::optional<Screen> kept_;
 };
 
 // After the key: the texts blanked, " Loading Printer Memory now.... " for its
-// pause, then the chart's printing message while it prints.
+// pause, then the chart's printing message on the terminal while it prints.
 TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
   struct Printing {
     int item;
@@ -260,7 +262,7 @@ TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
     ScriptedBackend backend(choose_item(p.item) + (p.item == kSpotTrend ? "<Enter>" : "") + " ");
     backend.keep_pause_snapshots(true);
     Console console(backend);
-    ScreenAtFirstLine printer(console);
+    ShownAtFirstLine printer(backend);
     SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
     EXPECT_THROW(make_program<AnalysisProgram>(context)->run(), ConsoleStop);
     const Screen& loading = backend.screen_at_pause(backend.pauses_recorded() - 1);

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--help=x"}, "zynmenu: option '--help' takes no value"},
         BadArguments{{"--version=1"}, "zynmenu: option '--version' takes no value"},
         BadArguments{{"frob"},
-                     "zynmenu: unknown command 'frob' (the commands are import, export and check)"},
+                     "zynmenu: unknown command 'frob' (the commands are import, export, check, "
+                     "printouts and print)"},
         BadArguments{{"import"}, "zynmenu: import needs the FILE to read (- for standard input)"},
         BadArguments{{"import", "IN", "IN2"},
                      "zynmenu: import reads one FILE; 'IN2' is one too many"},

@@ -211,7 +211,9 @@ TEST_F(Listing, EscAtThePrinterPromptPrintsNothing) {
 TEST_F(Listing, PrintingShowsItsMessagesAndComesBackToTheMenu) {
   s.keep_pause_snapshots();
   show(game("1"), spread_drawings(12, 49, "1"), keys(kPrint, " "));
-  ASSERT_EQ(s.pauses(), (std::vector<long>{3500}));
+  // The loading message, and the note after the printout (the printing
+  // message's row and the blanked prompt's).
+  ASSERT_EQ(s.pauses(), (std::vector<long>{3500, 6000}));
   const Screen& loading = s.screen_at_pause(0);
   EXPECT_TRUE(
       testing::shows(loading, 12, 25, " Loading Printer Memory Now.... ", kBlueOnBrightWhite));

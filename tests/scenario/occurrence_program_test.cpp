@@ -59,15 +59,20 @@ TEST_F(Occurrence, TheAnswerThePrinterPromptAndItsHint) {
 TEST_F(Occurrence, AKeyPrintsTheChartAndHandsBackWithoutAKey) {
   s.keep_pause_snapshots();
   show(game("1"), spread_drawings(120, 49, "1"), "y ", RunEnd::SuiteEnded);
-  ASSERT_EQ(s.pauses(), (std::vector<long>{4000, 6000, 3500}));
+  ASSERT_EQ(s.pauses(), (std::vector<long>{4000, 6000, 3500, 6000}));
   const Screen& loading = s.screen_at_pause(2);
   EXPECT_TRUE(
       testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
   EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' '), kWhiteOnRed));
   EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(34, ' '), kWhiteOnRed));
   EXPECT_EQ(loading.border(), colour::kBrown);
-  EXPECT_TRUE(s.shows(12, 24, " Printing Occurrence Chart........ ",
-                      {colour::blinking(colour::kRed), colour::kBrightWhite}));
+  EXPECT_TRUE(testing::shows(s.shown_when_job_ended(0), 12, 24,
+                             " Printing Occurrence Chart........ ",
+                             {colour::blinking(colour::kRed), colour::kBrightWhite}));
+  // Then, in its place, the note that names the printout.
+  EXPECT_TRUE(testing::shows(s.screen_at_pause(3), 12, 12,
+                             " Saved As printouts/20261222-103000-number-occurrence.txt ",
+                             {colour::blinking(colour::kRed), colour::kBrightWhite}));
   EXPECT_EQ(s.screen().border(), colour::kRed);
   EXPECT_EQ(s.trail(), (std::vector<ProgramName>{ProgramName::Zynnew5, ProgramName::Zynnew2}));
   const Lines lines = s.printout_lines();
@@ -94,7 +99,7 @@ TEST_F(Occurrence, EscAtEitherQuestionHandsBack) {
 TEST_F(Occurrence, AGameWithoutBonusNumbersIsNotAsked) {
   s.keep_pause_snapshots();
   show(game("0"), spread_drawings(60, 49), " ", RunEnd::SuiteEnded);
-  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500}));
+  EXPECT_EQ(s.pauses(), (std::vector<long>{6000, 3500, 6000}));
   EXPECT_EQ(s.printout_lines()[5], "                        Lottery Data Base OCCURRENCE CHART");
 }
 

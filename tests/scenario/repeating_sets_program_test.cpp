@@ -146,7 +146,8 @@ TEST_F(RepeatingSets, ThePrinterPromptOverTheBlankedBox) {
 TEST_F(RepeatingSets, TheLoadingMessageOnABrownBorder) {
   s.keep_pause_snapshots();
   show(game("0"), ten_drawings(), "<Enter>  <Esc>", RunEnd::SuiteEnded);
-  ASSERT_EQ(s.pauses(), std::vector<long>{3500});
+  // The loading message, and the note after the printout (ESC at the search ends it).
+  ASSERT_EQ(s.pauses(), (std::vector<long>{3500, 6000}));
   const Screen& loading = s.screen_at_pause(0);
   EXPECT_TRUE(
       testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));

@@ -61,12 +61,14 @@ TEST(WheelListing, ThePrinterPromptComesFirstAndEscLeavesWithNothingPrinted) {
   loading.keep_pause_snapshots().keys(kHot + "bp ");
   ASSERT_EQ(loading.run(ProgramName::Zynwheel), RunEnd::ScriptUsedUp);
   const std::vector<long> pauses = loading.pauses();
-  // The printer prompt's hint is the last pause of 6000 steps.
-  const auto at = pauses.rend() - std::find(pauses.rbegin(), pauses.rend(), 6000);
-  EXPECT_EQ(pauses[static_cast<std::size_t>(at)], 1500);
-  EXPECT_TRUE(testing::shows(loading.screen_at_pause(static_cast<std::size_t>(at)), 12, 25,
+  // The printer prompt's hint of 6000 steps, the loading message, and the
+  // note after the printout before the save question.
+  ASSERT_GE(pauses.size(), 3u);
+  const std::size_t at = pauses.size() - 2;
+  EXPECT_EQ((std::vector<long>(pauses.end() - 3, pauses.end())), (std::vector<long>{6000, 1500, 6000}));
+  EXPECT_TRUE(testing::shows(loading.screen_at_pause(at), 12, 25,
                              " Loading Printer Memory Now.... ", kBrightWhiteOnRed));
-  EXPECT_TRUE(testing::shows(loading.screen_at_pause(static_cast<std::size_t>(at)), 14, 24,
+  EXPECT_TRUE(testing::shows(loading.screen_at_pause(at), 14, 24,
                              std::string(35, ' ')));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/console/keys.h"
+#include "common/printer/file_print_device.h"
 
 namespace quorvix::testing {
 namespace {
@@ -28,6 +30,40 @@ void write_bytes(const std::filesystem::path& path, std::string_view content) {
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (!out) throw std::runtime_error("cannot write fixture " + path.string());
 }
+
+// The scenario's printer: each job recorded (and failed where the test says)
+// by the recording device, then printed to the files the suite prints to;
+// the screen the terminal shows as a job ends is kept.
+class ScenarioPrinter final : public PrintDevice {
+ public:
+  ScenarioPrinter(RecordingPrintDevice& recording, PrintDevice& files,
+                  const ScriptedBackend& backend, std::vector<Screen>& shown_at_end)
+      : recording_(recording), files_(files), backend_(backend), shown_at_end_(shown_at_end) {}
+
+  void begin_job(std::string_view chart) override {
+    recording_.begin_job(chart);
+    files_.begin_job(chart);
+  }
+  void write_line(std::string_view line) override {
+    recording_.write_line(line);
+    files_.write_line(line);
+  }
+  PrintDelivery end_job() override {
+    recording_.end_job();
+    shown_at_end_.push_back(backend_.shown());
+    return files_.end_job();
+  }
+  void abandon_job() override {
+    recording_.abandon_job();
+    files_.abandon_job();
+  }
+
+ private:
+  RecordingPrintDevice& recording_;
+  PrintDevice& files_;
+  const ScriptedBackend& backend_;
+  std::vector<Screen>& shown_at_end_;
+};
 
 }  // namespace
 
@@ -104,6 +140,11 @@ Scenario& Scenario::printer_fails_at_job_start() {
   return *this;
 }
 
+Scenario& Scenario::print_command(std::string text, std::chrono::milliseconds time_limit) {
+  print_command_ = {.text = std::move(text), .time_limit = time_limit};
+  return *this;
+}
+
 Scenario& Scenario::clock(LocalTime time) {
   time_ = time;
   return *this;
@@ -121,7 +162,9 @@ Scenario& Scenario::keep_pause_snapshots() {
 
 RunOutcome Scenario::run(ProgramName start) {
   const LocalTime time = time_;
-  SuiteContext context{console_, suite_, printer_, [time] { return time; }, make_random_};
+  FilePrintDevice files(suite_.printouts(), [time] { return time; }, print_command_);
+  ScenarioPrinter printer(printer_, files, *backend_, shown_at_job_end_);
+  SuiteContext context{console_, suite_, printer, [time] { return time; }, make_random_};
   Runner runner(context, registry_);
   RunOutcome outcome;
   try {
@@ -200,6 +243,16 @@ Colours Scenario::colours(int row, int column) const { return colours_at(screen(
 
 ::testing::AssertionResult Scenario::screen_is_golden(std::string_view name) const {
   return matches_golden_screen(name, screen());
+}
+
+std::vector<std::string> Scenario::printout_files() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(suite_.printouts(), error)) {
+    names.push_back("printouts/" + entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::filesystem::path Scenario::path(std::string_view relative) const {

@@ -20,10 +20,16 @@
 // printout_is_golden() and screen_is_golden() compare with a golden file of
 // tests/golden/ (golden.h). random_numbers() gives the programs' random source
 // a fixed sequence.
+//
+// The programs print as the suite prints: each job is recorded (and fails
+// where printer_fails_at_line() says), and written to the printouts folder of
+// the suite directory, named by the scenario's clock, and sent to the print
+// command that print_command() sets.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -36,6 +42,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/files/suite_dir.h"
+#include "common/printer/print_command.h"
 #include "common/printer/recording_print_device.h"
 #include "common/suite/runner.h"
 #include "tests/support/checks.h"
@@ -92,6 +99,10 @@ class Scenario {
   Scenario& printer_fails_at_line(long k);
   // Every print job fails as it begins, as when the printouts folder cannot be written.
   Scenario& printer_fails_at_job_start();
+  // The print command each finished job is sent to (QUORVIX_PRINT_COMMAND),
+  // stopped after `time_limit`.
+  Scenario& print_command(std::string text,
+                          std::chrono::milliseconds time_limit = kPrintCommandTimeLimit);
   Scenario& clock(LocalTime time);
   // The programs' random numbers: each generator made starts again from the
   // first of these (a program drawing more ends the run with RunEnd::Error).
@@ -145,6 +156,11 @@ class Scenario {
 
   const RecordingPrintDevice& printer() const { return printer_; }
   std::vector<std::string> printout_lines() const { return printer_.all_lines(); }
+  // The files of the printouts folder, by name ("printouts/20261222-103000-spot-trend.txt").
+  std::vector<std::string> printout_files() const;
+  // The screen the terminal showed when job `index` (from 0, over every run)
+  // was ended: what the user saw while it was written.
+  const Screen& shown_when_job_ended(std::size_t index) const { return shown_at_job_end_.at(index); }
   // Whether every line printed, over all jobs, is `expected` (same_lines).
   ::testing::AssertionResult printout_is(const Lines& expected) const;
   // Whether every line printed, over all jobs, is golden printout `name`
@@ -158,6 +174,8 @@ class Scenario {
   std::unique_ptr<ScriptedBackend> backend_;
   Console console_;
   RecordingPrintDevice printer_;
+  PrintCommand print_command_;
+  std::vector<Screen> shown_at_job_end_;
   LocalTime time_{2026, 12, 22, 10, 30, 0};
   RandomFactory make_random_ = make_suite_random;
   ProgramRegistry registry_;

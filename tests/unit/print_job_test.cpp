@@ -87,6 +87,12 @@ struct PrintJobTest : ::testing::Test {
   }
 };
 
+// How a job that failed was left on the device.
+enum class JobLeft {
+  Stopped,    // the device failed: the Printer sent nothing more
+  Abandoned,  // the program failed: the device was told to keep what it had
+};
+
 struct FailureCase {
   const char* name;
   Trapped trapped;
@@ -94,7 +100,7 @@ struct FailureCase {
   bool printer_fails_at_start;
   int printout_throws_at;  // 0: never
   Lines kept;
-  bool job_ended;  // a job the device failed is abandoned; any other ends
+  JobLeft left;
 };
 
 class PrintJobFailures : public PrintJobTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -122,24 +128,28 @@ TEST_P(PrintJobFailures, KeepTheLinesSentAndShowTheLooksScreenWhereTheyAreTrappe
   if (!c.printer_fails_at_start) {
     ASSERT_EQ(printer.jobs().size(), 1u);
     EXPECT_EQ(printer.jobs()[0].chart, "test chart");
-    EXPECT_EQ(printer.jobs()[0].ended, c.job_ended);
+    EXPECT_FALSE(printer.jobs()[0].ended) << "a failed job is not delivered";
+    EXPECT_EQ(printer.jobs()[0].abandoned, c.left == JobLeft::Abandoned);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintJobFailures,
     ::testing::Values(
-        FailureCase{"PrinterFailsAfterTwoLines", Trapped::ByTheJob, 3, false, 0, {"1", "2"}, false},
-        FailureCase{"PrinterNotReadyAtTheStart", Trapped::ByTheJob, 0, true, 0, {}, false},
+        FailureCase{"PrinterFailsAfterTwoLines", Trapped::ByTheJob, 3, false, 0, {"1", "2"},
+                    JobLeft::Stopped},
+        FailureCase{"PrinterNotReadyAtTheStart", Trapped::ByTheJob, 0, true, 0, {},
+                    JobLeft::Stopped},
         FailureCase{"DatabaseUnreadableAfterTwoLines", Trapped::ByTheJob, 0, false, 3, {"1", "2"},
-                    true},
-        FailureCase{"DatabaseUnreadableAtOnce", Trapped::ByTheJob, 0, false, 1, {}, true},
+                    JobLeft::Abandoned},
+        FailureCase{"DatabaseUnreadableAtOnce", Trapped::ByTheJob, 0, false, 1, {},
+                    JobLeft::Abandoned},
         FailureCase{"ProgramTrapPrinterFailsAfterTwoLines", Trapped::ByTheProgram, 3, false, 0,
-                    {"1", "2"}, false},
+                    {"1", "2"}, JobLeft::Stopped},
         FailureCase{"ProgramTrapPrinterNotReadyAtTheStart", Trapped::ByTheProgram, 0, true, 0, {},
-                    false},
+                    JobLeft::Stopped},
         FailureCase{"ProgramTrapDatabaseUnreadableAfterTwoLines", Trapped::ByTheProgram, 0, false,
-                    3, {"1", "2"}, true}),
+                    3, {"1", "2"}, JobLeft::Abandoned}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 class PrintJobTraps : public PrintJobTest, public ::testing::WithParamInterface<Trapped> {};
@@ -168,7 +178,8 @@ class EndFails final : public PrintDevice {
  public:
   void begin_job(std::string_view) override {}
   void write_line(std::string_view) override {}
-  void end_job() override { throw PrinterNotReady("the last page cannot be written"); }
+  PrintDelivery end_job() override { throw PrinterNotReady("the last page cannot be written"); }
+  void abandon_job() override {}
 };
 
 TEST_P(PrintJobTraps, AJobWhoseEndFailsIsAFailure) {

@@ -50,7 +50,7 @@ struct PrinterScreens : ::testing::Test {
 TEST_F(PrinterScreens, NotReadyScreenBeepsPaintsTheBarAndTextsThenWaitsForAKey) {
   console.put(12, 20, std::string(40, 'x'));
   backend.add_keys("x");
-  show_printer_not_ready(console, kAnalysisNotReady);
+  show_printer_not_ready(console, kAnalysisNotReady, "");
   EXPECT_TRUE(backend.script_used_up()) << "the key was read";
   EXPECT_EQ(backend.beeps(), 1);
   EXPECT_TRUE(shows(screen(), 12, 20, std::string(9, ' '), kBlueOnRed));
@@ -64,7 +64,7 @@ TEST_F(PrinterScreens, NotReadyBarMayCoverSeveralRows) {
   console.put(5, 1, "xxxx");
   console.put(21, 79, "y");
   backend.add_keys(" ");
-  show_printer_not_ready(console, kBetsNotReady);
+  show_printer_not_ready(console, kBetsNotReady, "");
   EXPECT_TRUE(shows(screen(), 5, 1, "    ", kBlackOnBlack));
   EXPECT_TRUE(shows(screen(), 21, 79, " ", kBlackOnBlack));
   EXPECT_TRUE(shows(screen(), 12, 29, " Printer is Not Ready. ", kYellowOnBlack));
@@ -85,7 +85,7 @@ TEST_F(PrinterScreens, NotReadyTextsTakeTheirOwnColoursAndBorders) {
                  .colours = kRedOnWhite},
   };
   backend.add_keys("x");
-  show_printer_not_ready(console, kListing);
+  show_printer_not_ready(console, kListing, "");
   EXPECT_TRUE(shows(screen(), 12, 24, "     ", kRedOnRed));
   EXPECT_TRUE(shows(screen(), 12, 29, " Printer Is Not Ready. ", kRedOnBrightWhite));
   EXPECT_TRUE(shows(screen(), 14, 26, " Press Any Key To Continue....", kRedOnWhite));

@@ -86,21 +86,28 @@ TEST(Printer, FormFeedIsALineOfItsOwn) {
             (Lines{"last", "\f"}));
 }
 
-TEST(Printer, EndingTheJobSendsTheUnfinishedLineOnce) {
+TEST(Printer, EndingTheJobSendsTheUnfinishedLineOnceAndSaysWhereItWent) {
   RecordingPrintDevice device;
+  device.deliver_as({.file = "printouts/spot.txt", .command = "lp"});
   {
     Printer printer(device, "spot trend");
     printer.text("tail");
-    printer.end();
+    const PrintDelivery delivery = printer.end();
+    EXPECT_EQ(delivery.file, "printouts/spot.txt");
+    EXPECT_EQ(delivery.command, "lp");
     EXPECT_THROW(printer.text("more"), PrinterNotReady);
+    EXPECT_THROW(printer.end(), PrinterNotReady) << "a job ends once";
   }
   ASSERT_EQ(device.jobs().size(), 1u);
   EXPECT_EQ(device.jobs()[0].chart, "spot trend");
   EXPECT_EQ(device.jobs()[0].lines, Lines{"tail"});
   EXPECT_TRUE(device.jobs()[0].ended);
+  EXPECT_FALSE(device.jobs()[0].abandoned);
 }
 
-TEST(Printer, DestructorEndsAnUnfinishedJob) {
+// A program that fails while printing leaves the destructor to stop the job:
+// what was sent is kept, but the job is not delivered as a finished one.
+TEST(Printer, DestructorAbandonsAnUnfinishedJob) {
   RecordingPrintDevice device;
   {
     Printer printer(device, "chart");
@@ -108,7 +115,8 @@ TEST(Printer, DestructorEndsAnUnfinishedJob) {
   }
   ASSERT_EQ(device.jobs().size(), 1u);
   EXPECT_EQ(device.jobs()[0].lines, Lines{"tail"});
-  EXPECT_TRUE(device.jobs()[0].ended);
+  EXPECT_FALSE(device.jobs()[0].ended);
+  EXPECT_TRUE(device.jobs()[0].abandoned);
 }
 
 // Sends lines "1", "2", ... until the printer fails; returns how many it sent.
@@ -139,7 +147,7 @@ TEST(Printer, FailingLinesAreCountedOverAllJobs) {
   EXPECT_EQ(print_until_failure(device, 2), 0);
   ASSERT_EQ(device.jobs().size(), 2u);
   EXPECT_EQ(device.jobs()[0].lines, (Lines{"1", "2"}));
-  EXPECT_TRUE(device.jobs()[0].ended);
+  EXPECT_TRUE(device.jobs()[0].abandoned);
   EXPECT_TRUE(device.jobs()[1].lines.empty());
 }
 
@@ -153,15 +161,20 @@ class FailsOnceDevice final : public PrintDevice {
     if (++sent_ == fail_at_) throw PrinterNotReady("out of paper");
     lines_.emplace_back(line);
   }
-  void end_job() override { ended_ = true; }
+  PrintDelivery end_job() override {
+    ended_ = true;
+    return {};
+  }
+  void abandon_job() override { abandoned_ = true; }
   const Lines& lines() const { return lines_; }
-  bool ended() const { return ended_; }
+  bool ended() const { return ended_ || abandoned_; }
 
  private:
   int fail_at_;
   int sent_ = 0;
   Lines lines_;
   bool ended_ = false;
+  bool abandoned_ = false;
 };
 
 TEST(Printer, AbandonsTheJobAfterAFailure) {
