@@ -22,7 +22,8 @@ CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& argume
   std::ostringstream err;
   const CommandSetting setting{
       .suite_root = s.suite().root(),
-      .installed_data = std::filesystem::path(QUORVIX_SOURCE_DIR) / "data"};
+      .installed_data = std::filesystem::path(QUORVIX_SOURCE_DIR) / "data",
+      .print_command = s.configured_print_command()};
   CommandRun run;
   run.status = run_command(arguments, {in, out, err}, setting);
   run.out = out.str();

@@ -1,6 +1,7 @@
 // zynmenu's command line run over a scenario's suite directory, as a user
-// runs it from a shell: arguments and standard input in; the exit status,
-// what it wrote to standard output and to standard error out.
+// runs it from a shell: arguments and standard input in (and the scenario's
+// print command as QUORVIX_PRINT_COMMAND); the exit status, what it wrote to
+// standard output and to standard error out.
 //   const CommandRun run = run_zynmenu(s, {"import", "--drive", "B", s.path("in.csv")});
 //   EXPECT_EQ(run.status, 0) << run;
 #pragma once

@@ -31,14 +31,23 @@ void write_bytes(const std::filesystem::path& path, std::string_view content) {
   if (!out) throw std::runtime_error("cannot write fixture " + path.string());
 }
 
+}  // namespace
+
 // The scenario's printer: each job recorded (and failed where the test says)
 // by the recording device, then printed to the files the suite prints to;
-// the screen the terminal shows as a job ends is kept.
-class ScenarioPrinter final : public PrintDevice {
+// what the terminal shows as a job ends is kept.
+class Scenario::JobWatcher final : public PrintDevice {
  public:
-  ScenarioPrinter(RecordingPrintDevice& recording, PrintDevice& files,
-                  const ScriptedBackend& backend, std::vector<Screen>& shown_at_end)
-      : recording_(recording), files_(files), backend_(backend), shown_at_end_(shown_at_end) {}
+  JobWatcher(RecordingPrintDevice& recording, PrintDevice& files, const ScriptedBackend& backend,
+             std::vector<JobEnd>& job_ends)
+      : recording_(recording), files_(files), backend_(backend), job_ends_(job_ends) {}
+
+  // The pauses recorded so far.
+  std::size_t pauses() const {
+    return static_cast<std::size_t>(
+        std::count_if(backend_.events().begin(), backend_.events().end(),
+                      [](const ConsoleEvent& e) { return e.kind == ConsoleEvent::Kind::Pause; }));
+  }
 
   void begin_job(std::string_view chart) override {
     recording_.begin_job(chart);
@@ -50,7 +59,7 @@ class ScenarioPrinter final : public PrintDevice {
   }
   PrintDelivery end_job() override {
     recording_.end_job();
-    shown_at_end_.push_back(backend_.shown());
+    job_ends_.push_back({backend_.shown(), pauses()});
     return files_.end_job();
   }
   void abandon_job() override {
@@ -62,10 +71,8 @@ class ScenarioPrinter final : public PrintDevice {
   RecordingPrintDevice& recording_;
   PrintDevice& files_;
   const ScriptedBackend& backend_;
-  std::vector<Screen>& shown_at_end_;
+  std::vector<JobEnd>& job_ends_;
 };
-
-}  // namespace
 
 Scenario::Scenario(Start start)
     : root_(fresh_directory()),
@@ -163,7 +170,7 @@ Scenario& Scenario::keep_pause_snapshots() {
 RunOutcome Scenario::run(ProgramName start) {
   const LocalTime time = time_;
   FilePrintDevice files(suite_.printouts(), [time] { return time; }, print_command_);
-  ScenarioPrinter printer(printer_, files, *backend_, shown_at_job_end_);
+  JobWatcher printer(printer_, files, *backend_, job_ends_);
   SuiteContext context{console_, suite_, printer, [time] { return time; }, make_random_};
   Runner runner(context, registry_);
   RunOutcome outcome;

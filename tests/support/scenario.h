@@ -103,6 +103,9 @@ class Scenario {
   // stopped after `time_limit`.
   Scenario& print_command(std::string text,
                           std::chrono::milliseconds time_limit = kPrintCommandTimeLimit);
+  // The print command set (none unless print_command() was called); the
+  // command line run over the scenario takes it too (command_run.h).
+  const PrintCommand& configured_print_command() const { return print_command_; }
   Scenario& clock(LocalTime time);
   // The programs' random numbers: each generator made starts again from the
   // first of these (a program drawing more ends the run with RunEnd::Error).
@@ -160,7 +163,14 @@ class Scenario {
   std::vector<std::string> printout_files() const;
   // The screen the terminal showed when job `index` (from 0, over every run)
   // was ended: what the user saw while it was written.
-  const Screen& shown_when_job_ended(std::size_t index) const { return shown_at_job_end_.at(index); }
+  const Screen& shown_when_job_ended(std::size_t index) const {
+    return job_ends_.at(index).shown;
+  }
+  // How many pauses came before job `index` ended: the number of the first
+  // pause after it (that of the note that tells where it went).
+  std::size_t pauses_when_job_ended(std::size_t index) const {
+    return job_ends_.at(index).pauses_before;
+  }
   // Whether every line printed, over all jobs, is `expected` (same_lines).
   ::testing::AssertionResult printout_is(const Lines& expected) const;
   // Whether every line printed, over all jobs, is golden printout `name`
@@ -169,13 +179,22 @@ class Scenario {
   ::testing::AssertionResult screen_is_golden(std::string_view name) const;
 
  private:
+  class JobWatcher;
+
   std::filesystem::path root_;
   SuiteDir suite_;
   std::unique_ptr<ScriptedBackend> backend_;
   Console console_;
   RecordingPrintDevice printer_;
+  // At the end of each job: the screen the terminal showed, and how many
+  // pauses had been recorded.
+  struct JobEnd {
+    Screen shown;
+    std::size_t pauses_before = 0;
+  };
+
   PrintCommand print_command_;
-  std::vector<Screen> shown_at_job_end_;
+  std::vector<JobEnd> job_ends_;
   LocalTime time_{2026, 12, 22, 10, 30, 0};
   RandomFactory make_random_ = make_suite_random;
   ProgramRegistry registry_;

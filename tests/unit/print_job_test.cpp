@@ -255,3 +255,115 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace quorvix
+
+namespace quorvix {
+namespace {
+
+// The note after a job: where it went, in the printing message's colours,
+// centred under the printing message's middle, for 6000 steps. The printing
+// message here is wider than the note: 40 characters from column 10, its
+// middle at column 30.
+TEST_F(PrintJobTest, AfterTheJobTheNoteSaysWhereThePrintoutWent) {
+  struct Case {
+    const char* name;
+    PrintDelivery delivery;
+    std::optional<int> note_row;
+    Lines rows;  // from the note's first row, trailing blanks aside
+  };
+  const std::string long_command = "lp -d office -o " + std::string(80, 'x');
+  const std::string file_row = std::string(16, ' ') + " Saved As printouts/x.txt";
+  const Case cases[] = {
+      {"TheFile", {.file = "printouts/x.txt", .command = {}}, std::nullopt, {file_row, ""}},
+      {"TheFileAndTheCommand",
+       {.file = "printouts/x.txt", .command = "lp -d office"},
+       std::nullopt,
+       {file_row, std::string(18, ' ') + " Sent To: lp -d office"}},
+      {"OnRowsOfItsOwn", {.file = "printouts/x.txt", .command = {}}, 20, {file_row, ""}},
+      // 78 characters from column 1: what fits of the command, and "...".
+      {"ALongCommandIsCut",
+       {.file = "printouts/x.txt", .command = long_command},
+       std::nullopt,
+       {file_row, " Sent To: lp -d office -o " + std::string(48, 'x') + "..."}},
+  };
+  for (const Case& c : cases) {
+    ScriptedBackend each_backend(" ");
+    each_backend.keep_pause_snapshots(true);
+    Console each(each_backend);
+    RecordingPrintDevice device;
+    device.deliver_as(c.delivery);
+    PrintLook look = kLook;
+    look.printing.text = " Printing Lottery Data Base Numbers.... ";
+    look.note_row = c.note_row;
+    EXPECT_TRUE(run_print_job(each, device, look, numbered_lines())) << c.name;
+    ASSERT_EQ(each_backend.pauses_recorded(), 1u) << c.name;
+    EXPECT_EQ(each_backend.pause_steps(), 6000) << c.name;
+    const Screen& moment = each_backend.screen_at_pause(0);
+    const int row = c.note_row.value_or(8);
+    EXPECT_TRUE(testing::shows_rows(moment, row, row + 1, c.rows)) << c.name;
+    EXPECT_TRUE(shows(moment, row, 17, " Saved As ", kBlinkingRedOnBrightWhite)) << c.name;
+    if (c.note_row) {
+      EXPECT_TRUE(shows(moment, 8, 10, look.printing.text, kBlinkingRedOnBrightWhite)) << c.name;
+    } else {
+      // The printing message gives way to the note, its cells blanked.
+      EXPECT_TRUE(shows(moment, 8, 10, "       ", kBlinkingRedOnBrightWhite)) << c.name;
+      EXPECT_TRUE(shows(moment, 8, 43, "       ", kBlinkingRedOnBrightWhite)) << c.name;
+    }
+  }
+}
+
+TEST_F(PrintJobTest, AJobDeliveredNowhereHasNoNote) {
+  backend.add_keys(" ");
+  EXPECT_TRUE(run_print_job(console, printer, kLook, numbered_lines()));
+  EXPECT_EQ(backend.pauses_recorded(), 0u);
+  EXPECT_EQ(backend.pause_steps(), 0);
+}
+
+// The job's own trap writes the failure's reason under its screen, on rows
+// 16 to 19 in black on white, a cell of band on either side.
+TEST_F(PrintJobTest, TheNotReadyScreenGivesTheReason) {
+  printer.fail_at_line(2);
+  backend.add_keys(" x");
+  EXPECT_TRUE(run_print_job(console, printer, kLook, numbered_lines()));
+  EXPECT_TRUE(shows_not_ready());
+  EXPECT_TRUE(shows(console.screen(), 16, 7, " printer not ready at line 2 ", kBlackOnWhite));
+  EXPECT_TRUE(testing::shows_rows(console.screen(), 17, 19, {"", "", ""}));
+  EXPECT_EQ(backend.pause_steps(), 0) << "no note after a failure";
+}
+
+// A device that keeps the screen the terminal showed when the job ended.
+class ShownAtEnd final : public PrintDevice {
+ public:
+  explicit ShownAtEnd(const ScriptedBackend& backend) : backend_(backend) {}
+  void begin_job(std::string_view) override {}
+  void write_line(std::string_view) override {}
+  PrintDelivery end_job() override {
+    shown_ = backend_.shown();
+    return {};
+  }
+  void abandon_job() override {}
+  const std::optional<Screen>& shown() const { return shown_; }
+
+ private:
+  const ScriptedBackend& backend_;
+  std::optional<Screen> shown_;
+};
+
+// However the look places it, the printing message is put on the terminal
+// at once: a long job is not left under the prompt's last screen.
+TEST_F(PrintJobTest, ThePrintingMessageIsOnTheTerminalWhileTheJobIsWritten) {
+  for (const PrintingShown shown :
+       {PrintingShown::BeforeJob, PrintingShown::AtJobStart, PrintingShown::AfterOpeningLine}) {
+    ScriptedBackend each_backend(" ");
+    Console each(each_backend);
+    ShownAtEnd device(each_backend);
+    PrintLook look = kLook;
+    look.printing_shown = shown;
+    EXPECT_TRUE(run_print_job(each, device, look, numbered_lines()));
+    ASSERT_TRUE(device.shown().has_value());
+    EXPECT_TRUE(shows(*device.shown(), 8, 10, " Printing.... ", kBlinkingRedOnBrightWhite))
+        << static_cast<int>(shown);
+  }
+}
+
+}  // namespace
+}  // namespace quorvix

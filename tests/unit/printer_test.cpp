@@ -505,6 +505,59 @@ TEST_F(FilePrintDeviceTest, FolderThatCannotBeMadeIsPrinterNotReady) {
   }
 }
 
+TEST_F(FilePrintDeviceTest, AnEndedJobIsDeliveredToItsFileAsTheSuiteDirectoryNamesIt) {
+  FilePrintDevice device(root_ / "printouts", fixed_clock(kTime));
+  Printer printer(device, "spot trend");
+  printer.line("one");
+  const PrintDelivery delivery = printer.end();
+  EXPECT_EQ(delivery.file, "printouts/20261222-153012-spot-trend.txt");
+  EXPECT_EQ(delivery.command, "");
+}
+
+// With a print command, an ended job goes to it as well, its bytes as they
+// lie in the file; the file is kept whether the command succeeds or fails.
+TEST_F(FilePrintDeviceTest, AnEndedJobIsSentToThePrintCommand) {
+  const std::string copy = "cat > '" + (root_ / "sent.bin").string() + "'";
+  FilePrintDevice device(root_ / "printouts", fixed_clock(kTime), {.text = copy});
+  Printer printer(device, "chart");
+  printer.line("first");
+  printer.form_feed();
+  printer.text("last");
+  const PrintDelivery delivery = printer.end();
+  EXPECT_EQ(delivery.command, copy);
+  EXPECT_EQ(contents(root_ / "sent.bin"), "first\r\n\f\r\nlast\r\n");
+  EXPECT_EQ(contents(device.job_path()), "first\r\n\f\r\nlast\r\n");
+}
+
+TEST_F(FilePrintDeviceTest, APrintCommandThatFailsIsPrinterNotReadyAndTheFileStays) {
+  FilePrintDevice device(root_, fixed_clock(kTime), {.text = "cat >/dev/null; echo 'lp: offline' >&2; exit 1"});
+  Printer printer(device, "chart");
+  printer.line("kept");
+  try {
+    printer.end();
+    ADD_FAILURE() << "no error";
+  } catch (const PrinterNotReady& error) {
+    EXPECT_STREQ(error.what(), "lp: offline");
+  }
+  EXPECT_EQ(contents(device.job_path()), "kept\r\n");
+}
+
+// A job the program abandons (it failed while printing) keeps its lines in
+// its file and is not sent on: half a printout is not printed on paper.
+TEST_F(FilePrintDeviceTest, AnAbandonedJobIsNotSentToThePrintCommand) {
+  const fs::path sent = root_ / "sent.bin";
+  FilePrintDevice device(root_ / "printouts", fixed_clock(kTime),
+                         {.text = "cat > '" + sent.string() + "'"});
+  try {
+    Printer printer(device, "chart");
+    printer.line("first");
+    throw std::runtime_error("the database cannot be read");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(contents(device.job_path()), "first\r\n");
+  EXPECT_FALSE(fs::exists(sent));
+}
+
 TEST_F(FilePrintDeviceTest, FileThatCannotBeOpenedIsPrinterNotReady) {
   FilePrintDevice device(root_, fixed_clock(kTime));
   const std::string chart(300, 'x');  // longer than any file name may be
