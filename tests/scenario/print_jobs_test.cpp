@@ -249,6 +249,19 @@ TEST_P(EveryPrintout, IsSentToThePrintCommandAsItsFileHoldsIt) {
   EXPECT_TRUE(testing::shows_in_row(moment, printout.note.row + 1, " Sent To: " + command + " "));
 }
 
+// A printer that stops half-way: what was printed stays in the file, which
+// is not sent to the print command (half a printout is not put on paper).
+TEST_P(EveryPrintout, StoppedHalfWayKeepsWhatWasPrintedInItsFile) {
+  const Printout& printout = GetParam();
+  const auto s = printed(printout);
+  s->printer_fails_at_line(6).print_command("cat > '" + s->path("sent.bin").string() + "'");
+  ASSERT_EQ(s->run(printout.program), RunEnd::ScriptUsedUp) << "the not-ready screen";
+  ASSERT_EQ(s->printout_lines().size(), 5u);
+  ASSERT_EQ(s->printout_files().size(), 1u);
+  EXPECT_EQ(s->file(s->printout_files().front()), file_bytes(*s));
+  EXPECT_FALSE(s->exists("sent.bin"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Printouts, EveryPrintout, ::testing::ValuesIn(kPrintouts),
                          [](const auto& instance) { return std::string(instance.param.name); });
 

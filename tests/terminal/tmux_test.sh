@@ -70,12 +70,15 @@ fail() {
 pass() { echo "ok - $1"; }
 
 # start SESSION COLUMNS ROWS PROGRAM...: the program in a new detached window.
+# The variables named in session_env ("NAME=VALUE" each) are set for it too.
+session_env=()
 start() {
-  local session=$1 columns=$2 rows=$3
+  local session=$1 columns=$2 rows=$3 setting
   shift 3
+  local settings=(-e LC_ALL=C.UTF-8 -e QUORVIX_PAUSE_STEP_US=0 -e QUORVIX_HOME="$work/home-$session")
+  for setting in "${session_env[@]}"; do settings+=(-e "$setting"); done
   tmux -u -L "$socket" -f "$work/tmux.conf" new-session -d -s "$session" \
-    -x "$columns" -y "$rows" \
-    -e LC_ALL=C.UTF-8 -e QUORVIX_PAUSE_STEP_US=0 -e QUORVIX_HOME="$work/home-$session" \
+    -x "$columns" -y "$rows" "${settings[@]}" \
     "$work/run.sh" "$work/$session.status" "$@"
 }
 
@@ -546,8 +549,11 @@ visit_check_your_bets
 # A 6/49 game with twelve drawings of 1995: the bank adds one of 1989 at the
 # end of the file; the analysis menu finds the sort pending and sorts (the
 # drawing of 1989 comes first); a spot trend chart of every drawing is
-# printed, the skip and hit chart's prompt left with ESC; back to the main
-# menu and out through EXIT.
+# printed with a print command set (a script that copies what it is sent to a
+# file, then waits to be let go, so that the pane can be seen meanwhile: the
+# printing message is on the terminal while the printout is sent), the skip
+# and hit chart's prompt left with ESC; back to the main menu and out through
+# EXIT.
 
 analysis_visit_after_bank() {
   local home="$work/home-analysis" record='"A","N","0",12,49' day
@@ -560,7 +566,14 @@ analysis_visit_after_bank() {
     printf '"0%d%02d95",1,2,3,4,5,%d,0,0\r\n' $((10#$day / 29 + 1)) $((10#$day % 28 + 1)) \
       $((10#$day % 40 + 6)) >>"$home/a/numbers.zyn"
   done
+  cat >"$work/print.sh" <<EOF
+#!/bin/sh
+cat >"$work/sent.bin"
+while [ ! -e "$work/printed" ]; do sleep 0.02; done
+EOF
+  session_env=("QUORVIX_PRINT_COMMAND=sh '$work/print.sh'")
   start analysis 80 25 "$zynmenu"
+  session_env=()
   wait_for analysis "M A I N  M E N U"
   keys analysis Enter
   wait_for analysis "THE WINNING NUMBERS BANK"
@@ -586,16 +599,20 @@ analysis_visit_after_bank() {
   keys analysis Enter
   wait_for analysis "Make Sure PRINTER is ON and READY."
   keys analysis Space
+  wait_for analysis "Printing Spot Trend Chart......."
+  touch "$work/printed"
   wait_for analysis "SEARCHING HIGH AND LOW....."
   local chart
   chart=$(ls "$home"/printouts/*-spot-trend.txt) || fail "no spot trend printout" analysis
   grep -qF "PICK 6 FROM 49  COUNT= 13" "$chart" || fail "the spot trend printout: $(cat "$chart")"
+  cmp -s "$chart" "$work/sent.bin" || fail "the print command was not sent the printout's bytes"
+  grep -q $'\f' "$work/sent.bin" || fail "the form feed was not sent"
   keys analysis Down Down Down Enter
   wait_for analysis "Make Sure PRINTER is ON and READY."
   keys analysis Escape
   wait_for analysis "SEARCHING HIGH AND LOW....."
   [ "$(ls "$home/printouts" | wc -l)" = 1 ] || fail "ESC at the printer prompt printed" analysis
-  pass "a spot trend chart printed, a skip and hit chart left at its prompt"
+  pass "a spot trend chart printed and sent to the print command, a skip and hit chart left at its prompt"
 
   keys analysis Up Enter
   wait_for analysis "M A I N  M E N U"
