@@ -6,6 +6,7 @@
 #include "analysis/analysis_program.h"
 #include "common/console/scripted_backend.h"
 #include "tests/scenario/analysis_fixture.h"
+#include "tests/support/shown_while_printing.h"
 
 namespace quorvix {
 namespace {
@@ -229,23 +230,6 @@ TEST(AnalysisPrinterPrompt, EscPrintsNothingAndRedrawsTheMenu) {
   }
 }
 
-// A printer that keeps the screen the terminal shows as the first line arrives.
-class ShownAtFirstLine final : public PrintDevice {
- public:
-  explicit ShownAtFirstLine(const ScriptedBackend& backend) : backend_(backend) {}
-  void begin_job(std::string_view) override {}
-  void write_line(std::string_view) override {
-    if (!kept_) kept_ = backend_.shown();
-  }
-  PrintDelivery end_job() override { return {}; }
-  void abandon_job() override {}
-  const std::optional<Screen>& kept() const { return kept_; }
-
- private:
-  const ScriptedBackend& backend_;
-  std::optional<Screen> kept_;
-};
-
 // After the key: the texts blanked, " Loading Printer Memory now.... " for its
 // pause, then the chart's printing message on the terminal while it prints.
 TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
@@ -262,7 +246,7 @@ TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
     ScriptedBackend backend(choose_item(p.item) + (p.item == kSpotTrend ? "<Enter>" : "") + " ");
     backend.keep_pause_snapshots(true);
     Console console(backend);
-    ShownAtFirstLine printer(backend);
+    testing::ShownWhilePrinting printer(backend);
     SuiteContext context{console, s.suite(), printer, [] { return LocalTime{}; }};
     EXPECT_THROW(make_program<AnalysisProgram>(context)->run(), ConsoleStop);
     const Screen& loading = backend.screen_at_pause(backend.pauses_recorded() - 1);
@@ -270,8 +254,9 @@ TEST(AnalysisPrinterPrompt, ShowsTheLoadingAndPrintingMessages) {
         testing::shows(loading, 12, 25, " Loading Printer Memory now.... ", kBlueOnBrightWhite));
     EXPECT_TRUE(testing::shows(loading, 11, 24, std::string(34, ' ')));
     EXPECT_TRUE(testing::shows(loading, 13, 25, std::string(34, ' ')));
-    ASSERT_TRUE(printer.kept().has_value());
-    EXPECT_TRUE(testing::shows(*printer.kept(), 12, p.column, p.message, kBlinkingRedOnBrightWhite))
+    ASSERT_TRUE(printer.at_first_line().has_value());
+    EXPECT_TRUE(testing::shows(*printer.at_first_line(), 12, p.column, p.message,
+                               kBlinkingRedOnBrightWhite))
         << p.item;
   }
 }

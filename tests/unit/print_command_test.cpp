@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "common/printer/printer.h"
+#include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
@@ -25,35 +26,27 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
+// A folder of its own for each test's files.
 class PrintCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("quorvix-print-command-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override {
+  ~PrintCommandTest() override {
     if (fd_ >= 0) ::close(fd_);
-    fs::remove_all(root_);
   }
 
   // A printout file holding `bytes`, open for reading at its end (the
   // command gets it from its start all the same).
   int printout(const std::string& bytes) {
-    const fs::path path = root_ / "printout.txt";
-    std::ofstream(path, std::ios::binary) << bytes;
+    folder_.with_file("printout.txt", bytes);
     if (fd_ >= 0) ::close(fd_);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(folder_.path("printout.txt").c_str(), O_RDONLY | O_CLOEXEC);
     ::lseek(fd_, 0, SEEK_END);
     return fd_;
   }
-  std::string contents(const std::string& name) const {
-    std::ifstream in(root_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string contents(const std::string& name) const { return folder_.file(name); }
+  // The file's path, quoted for the shell.
+  std::string in_root(const std::string& name) const {
+    return "'" + folder_.path(name).string() + "'";
   }
-  std::string in_root(const std::string& name) const { return "'" + (root_ / name).string() + "'"; }
 
   // The reason the command gives, or nullopt when it succeeds.
   std::optional<std::string> reason_of(const PrintCommand& command, const std::string& bytes = "x") {
@@ -65,7 +58,7 @@ class PrintCommandTest : public ::testing::Test {
     }
   }
 
-  fs::path root_;
+  testing::Scenario folder_{testing::Scenario::Start::Empty};
   int fd_ = -1;
 };
 
@@ -175,7 +168,7 @@ TEST_F(PrintCommandTest, ACommandPastItsLimitIsStoppedWithItsWholeProcessGroup) 
   EXPECT_EQ(reason_of({.text = script, .time_limit = 200ms}),
             "the print command did not end within 0.2 seconds and was stopped");
   EXPECT_LT(SteadyClock::now() - started, 5s);
-  const pid_t child = pid_in(root_ / "child.pid");
+  const pid_t child = pid_in(folder_.path("child.pid"));
   ASSERT_GT(child, 0);
   for (int i = 0; i < 100 && !is_gone(child); ++i) std::this_thread::sleep_for(10ms);
   EXPECT_TRUE(is_gone(child)) << "the background program " << child << " still runs";

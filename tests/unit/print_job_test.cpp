@@ -15,6 +15,7 @@
 #include "common/printer/recording_print_device.h"
 #include "common/ui/print_job.h"
 #include "tests/support/scenario.h"
+#include "tests/support/shown_while_printing.h"
 
 namespace quorvix {
 namespace {
@@ -330,24 +331,6 @@ TEST_F(PrintJobTest, TheNotReadyScreenGivesTheReason) {
   EXPECT_EQ(backend.pause_steps(), 0) << "no note after a failure";
 }
 
-// A device that keeps the screen the terminal showed when the job ended.
-class ShownAtEnd final : public PrintDevice {
- public:
-  explicit ShownAtEnd(const ScriptedBackend& backend) : backend_(backend) {}
-  void begin_job(std::string_view) override {}
-  void write_line(std::string_view) override {}
-  PrintDelivery end_job() override {
-    shown_ = backend_.shown();
-    return {};
-  }
-  void abandon_job() override {}
-  const std::optional<Screen>& shown() const { return shown_; }
-
- private:
-  const ScriptedBackend& backend_;
-  std::optional<Screen> shown_;
-};
-
 // However the look places it, the printing message is put on the terminal
 // at once: a long job is not left under the prompt's last screen.
 TEST_F(PrintJobTest, ThePrintingMessageIsOnTheTerminalWhileTheJobIsWritten) {
@@ -355,12 +338,12 @@ TEST_F(PrintJobTest, ThePrintingMessageIsOnTheTerminalWhileTheJobIsWritten) {
        {PrintingShown::BeforeJob, PrintingShown::AtJobStart, PrintingShown::AfterOpeningLine}) {
     ScriptedBackend each_backend(" ");
     Console each(each_backend);
-    ShownAtEnd device(each_backend);
+    testing::ShownWhilePrinting device(each_backend);
     PrintLook look = kLook;
     look.printing_shown = shown;
     EXPECT_TRUE(run_print_job(each, device, look, numbered_lines()));
-    ASSERT_TRUE(device.shown().has_value());
-    EXPECT_TRUE(shows(*device.shown(), 8, 10, " Printing.... ", kBlinkingRedOnBrightWhite))
+    ASSERT_TRUE(device.at_end().has_value());
+    EXPECT_TRUE(shows(*device.at_end(), 8, 10, " Printing.... ", kBlinkingRedOnBrightWhite))
         << static_cast<int>(shown);
   }
 }

@@ -3,7 +3,6 @@
 #include "common/printer/printout_list.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "common/files/file_error.h"
 #include "common/printer/printout_names.h"
+#include "tests/support/scenario.h"
 
 namespace quorvix {
 namespace {
@@ -53,23 +53,18 @@ TEST(PrintoutNames, AreReadBackAsTheyAreMade) {
   }
 }
 
+// A suite directory of its own for each test, its printouts folder made.
 class PrintoutFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("quorvix-printouts-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(root_);
-    fs::create_directories(folder());
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { fs::create_directories(folder()); }
 
-  fs::path folder() const { return root_ / "printouts"; }
-  void file(const std::string& name, std::size_t size) const {
-    std::ofstream(folder() / name, std::ios::binary) << std::string(size, 'x');
+  fs::path folder() const { return suite_.suite().printouts(); }
+  void file(const std::string& name, std::size_t size) {
+    suite_.with_file("printouts/" + name, std::string(size, 'x'));
   }
 
-  fs::path root_;
+  testing::Scenario suite_{testing::Scenario::Start::Empty};
+  const fs::path root_ = suite_.suite().root();
 };
 
 TEST_F(PrintoutFolder, ListsThePrintoutsNewestFirstAndNothingElse) {
