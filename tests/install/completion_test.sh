@@ -49,7 +49,7 @@ cd "$files"
 
 # Bash splits "--drive=B" into "--drive", "=" and "B" (COMP_WORDBREAKS).
 offers "import" zynmenu imp
-offers "--help --version check export import" zynmenu ""
+offers "--help --version check export import print printouts" zynmenu ""
 offers "--help --version" zynmenu -
 offers "export" zynmenu e
 offers "--bonus --drive --help --highest --replace" zynmenu import --
@@ -68,6 +68,15 @@ offers "--bet --bonus --csv --date --drive --help --history --last --latest --nu
 offers "lotto-old.csv lotto649.csv" zynmenu check --bet lot
 offers "" zynmenu check --last ""
 offers "" zynmenu bogus --
+offers "--help --last" zynmenu print --
+offers "--help" zynmenu printouts -
+offers "" zynmenu printouts ""
+# print's FILE: the printouts zynmenu itself lists; --last is a flag there.
+mkdir -p "$files/home/printouts"
+touch "$files/home/printouts/20261225-185344-spot-trend.txt" "$files/home/printouts/20261222-153012-wheel-bet.txt"
+QUORVIX_HOME="$files/home" offers "printouts/20261222-153012-wheel-bet.txt printouts/20261225-185344-spot-trend.txt" "$zynmenu" print ""
+QUORVIX_HOME="$files/home" offers "printouts/20261225-185344-spot-trend.txt" "$zynmenu" print printouts/20261225
+offers "" zynmenu print --last ""
 cd - >/dev/null
 
 # --- Against the help -------------------------------------------------------------
@@ -102,10 +111,10 @@ while read -r entry; do
   while read -r option value; do
     [ -n "$option" ] || continue
     if [ -z "$value" ]; then
-      _zynmenu_values "$option" >/dev/null && fail "the completion gives $option a value; the help does not"
+      _zynmenu_values "$option" "$command" >/dev/null && fail "the completion gives $option a value; the help does not"
       continue
     fi
-    listed=$(_zynmenu_values "$option") || { fail "the completion gives $option no value; the help does"; continue; }
+    listed=$(_zynmenu_values "$option" "$command") || { fail "the completion gives $option no value; the help does"; continue; }
     if [[ $value == *"|"* ]]; then
       [ "$(sorted <<<"$listed")" = "$(tr '|' ' ' <<<"$value" | sorted)" ] ||
         fail "the completion's values of $option are '$listed', the help's '$value'"
