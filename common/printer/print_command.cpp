@@ -291,17 +291,19 @@ class Input {
   off_t offset_ = 0;
 };
 
-// "30 seconds", "1 second", "0.25 seconds".
+// "30 seconds", "1 second", "0.25 seconds" (a point whatever the locale).
 std::string seconds_text(std::chrono::milliseconds limit) {
   const long long ms = limit.count();
   if (ms == 1000) return "1 second";
-  char buffer[48];
-  if (ms % 1000 == 0) {
-    std::snprintf(buffer, sizeof buffer, "%lld seconds", ms / 1000);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%g seconds", static_cast<double>(ms) / 1000.0);
+  std::string text = std::to_string(ms / 1000);
+  if (ms % 1000 != 0) {
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%03lld", ms % 1000);
+    std::string digits(fraction);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text += "." + digits;
   }
-  return buffer;
+  return text + " seconds";
 }
 
 // The first line of the text that holds more than blanks.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "common/ui/error_trap.h"
 
@@ -29,6 +31,15 @@ int centred_column(const ScreenText& printing, int width) {
   return std::clamp(middle - width / 2, 1, std::max(1, kColumns + 1 - width));
 }
 
+// The note's lines: the file, and the print command when there is one; none
+// when the delivery names neither.
+std::vector<std::string> printed_note(const PrintDelivery& delivery) {
+  std::vector<std::string> lines;
+  if (!delivery.file.empty()) lines.push_back(note_line("Saved As ", delivery.file));
+  if (!delivery.command.empty()) lines.push_back(note_line("Sent To: ", delivery.command));
+  return lines;
+}
+
 void show_printed_note(Console& console, const PrintLook& look, const PrintDelivery& delivery) {
   const std::vector<std::string> lines = printed_note(delivery);
   if (lines.empty()) return;
@@ -46,13 +57,6 @@ void show_printed_note(Console& console, const PrintLook& look, const PrintDeliv
 }
 
 }  // namespace
-
-std::vector<std::string> printed_note(const PrintDelivery& delivery) {
-  std::vector<std::string> lines;
-  if (!delivery.file.empty()) lines.push_back(note_line("Saved As ", delivery.file));
-  if (!delivery.command.empty()) lines.push_back(note_line("Sent To: ", delivery.command));
-  return lines;
-}
 
 bool run_print_job(Console& console, PrintDevice& device, const PrintLook& look,
                    const std::function<void(Printer&)>& lines, const PrintTrap& trap) {

@@ -22,9 +22,7 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/console/console.h"
 #include "common/printer/printer.h"
@@ -57,20 +55,17 @@ struct PrintLook {
   PrinterNotReadyStyle not_ready{};
 };
 
-// The note's lines for a job that went where `delivery` says: the file, and
-// the print command when there is one; none when the delivery names neither.
-// Each is at most 78 characters, a blank on either side (a long command is
-// cut, "..." at its end), every character a screen may show.
-std::vector<std::string> printed_note(const PrintDelivery& delivery);
-
 // Asks the look's printer prompt; ESC returns false, nothing printed. Then the
 // printing message, put on the terminal at once so that it is seen while the
 // job is written, and `lines` writes the printout as one print job named by
 // the look, ended when `lines` returns. Ended, the printout is delivered (its
 // file written, and sent to the print command when one is set), and the
 // note says where: in the printing message's colours, centred under its
-// middle from the look's note row, for kPrintedNotePause steps; it stays
-// until the program's next screen, as the printing message would.
+// middle from the look's note row, for kPrintedNotePause steps, " Saved As
+// printouts/...txt " and, with a print command, " Sent To: lp " on the row
+// below it (each at most 78 characters: a long command is cut, "..." at its
+// end). It stays until the program's next screen, as the printing message
+// would.
 //
 // A failure of the job or of its delivery (see PrintTrap) keeps every line
 // sent before it: the job's own trap (the default) shows the look's
