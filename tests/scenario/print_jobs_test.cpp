@@ -61,22 +61,23 @@ constexpr ScreenText kBlackKeyLine{.row = 14,
                                    .text = "    Press Any Key To Continue.....",
                                    .colours = kLightGreenOnBlack};
 
-// Where a key after the printer-not-ready screen leads.
-struct AfterFailure {
+// Where the program goes on after the printout, and after a key on the
+// printer-not-ready screen: the same place.
+struct GoesOn {
   RunEnd end;
   ProgramName program;                // the program running at the end
   std::optional<ScreenText> shown{};  // a text of the screen there
 };
 
-const AfterFailure kAnalysisMenu{
+const GoesOn kAnalysisMenu{
     RunEnd::ScriptUsedUp, ProgramName::Zynnew2,
     ScreenText{.row = 4, .column = 26, .text = " SEARCHING HIGH AND LOW..... "}};
 // The charts' fixture stands in for the analysis menu: it ends the suite.
-const AfterFailure kHandedBackToTheAnalysisMenu{RunEnd::SuiteEnded, ProgramName::Zynnew2};
-const AfterFailure kListingMenu{
+const GoesOn kHandedBackToTheAnalysisMenu{RunEnd::SuiteEnded, ProgramName::Zynnew2};
+const GoesOn kListingMenu{
     RunEnd::ScriptUsedUp, ProgramName::Zynstat2,
     ScreenText{.row = 11, .column = 23, .text = " VIEW Lottery Data Base On Screen "}};
-const AfterFailure kBetMenu{
+const GoesOn kBetMenu{
     RunEnd::ScriptUsedUp, ProgramName::Zynwheel,
     ScreenText{.row = 4, .column = 27, .text = " PLACE YOUR BETS MAIN MENU "}};
 
@@ -87,7 +88,7 @@ struct Printout {
   std::string keys;  // to the printer prompt, and its key
   ScreenText not_ready;
   ScreenText key_line;
-  AfterFailure after_failure;
+  GoesOn goes_on;
   // The printing message as the terminal shows it while the job is written;
   // none where the screen covers it by then (the repeating sets' progress panel).
   std::optional<ScreenText> printing;
@@ -97,8 +98,6 @@ struct Printout {
 };
 
 void PrintTo(const Printout& printout, std::ostream* out) { *out << printout.name; }
-
-constexpr Colours kRedOnBrightWhitePrinting = kBlinkingRedOnBrightWhite;
 
 ScreenText note(int row, int column, std::string_view text, Colours colours) {
   return {.row = row, .column = column, .text = text, .colours = colours};
@@ -110,33 +109,33 @@ const std::vector<Printout> kPrintouts{
      ScreenText{.row = 12,
                 .column = 24,
                 .text = " Printing Spot Trend Chart....... ",
-                .colours = kRedOnBrightWhitePrinting},
+                .colours = kBlinkingRedOnBrightWhite},
      note(12, 16, " Saved As printouts/20261222-103000-spot-trend.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"SkipHit", ProgramName::Zynnew2, analysis, testing::analysis::choose_item(4) + " ",
      kChartNotReady, kChartKeyLine, kAnalysisMenu,
      ScreenText{.row = 12,
                 .column = 25,
                 .text = " Printing Skip and Hit Chart... ",
-                .colours = kRedOnBrightWhitePrinting},
+                .colours = kBlinkingRedOnBrightWhite},
      note(12, 15, " Saved As printouts/20261222-103000-skip-and-hit.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"HitSequence", ProgramName::Zynnew2, analysis, testing::analysis::choose_item(5) + " ",
      kChartNotReady, kChartKeyLine, kAnalysisMenu,
      ScreenText{.row = 12,
                 .column = 24,
                 .text = " Printing Hit Sequence Chart...... ",
-                .colours = kRedOnBrightWhitePrinting},
+                .colours = kBlinkingRedOnBrightWhite},
      note(12, 15, " Saved As printouts/20261222-103000-hit-sequence.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"Occurrence", ProgramName::Zynnew5, charts, "y ", kChartNotReady, kChartKeyLine,
      kHandedBackToTheAnalysisMenu,
      ScreenText{.row = 12,
                 .column = 24,
                 .text = " Printing Occurrence Chart........ ",
-                .colours = kRedOnBrightWhitePrinting},
+                .colours = kBlinkingRedOnBrightWhite},
      note(12, 12, " Saved As printouts/20261222-103000-number-occurrence.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"RepeatingSets",
      ProgramName::Zynstat3,
      repeating_sets,
@@ -146,15 +145,15 @@ const std::vector<Printout> kPrintouts{
      kHandedBackToTheAnalysisMenu,
      std::nullopt,
      note(19, 14, " Saved As printouts/20261222-103000-repeating-sets.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"DatabaseListing", ProgramName::Zynstat2, charts, "<Down><Enter> ", kChartNotReady,
      kChartKeyLine, kListingMenu,
      ScreenText{.row = 12,
                 .column = 21,
                 .text = " Printing Lottery Data Base Numbers.... ",
-                .colours = kRedOnBrightWhitePrinting},
+                .colours = kBlinkingRedOnBrightWhite},
      note(12, 13, " Saved As printouts/20261222-103000-database-listing.txt ",
-          kRedOnBrightWhitePrinting)},
+          kBlinkingRedOnBrightWhite)},
     {"WheelBet",
      ProgramName::Zynwheel,
      wheel,
@@ -216,7 +215,7 @@ class EveryPrintout : public ::testing::TestWithParam<Printout> {};
 TEST_P(EveryPrintout, ShowsItsPrintingMessageWhileItIsWrittenAndThenNamesItsFile) {
   const Printout& printout = GetParam();
   const auto s = printed(printout);
-  ASSERT_EQ(s->run(printout.program), printout.after_failure.end) << "as after a failure";
+  ASSERT_EQ(s->run(printout.program), printout.goes_on.end);
   ASSERT_EQ(s->printer().jobs().size(), 1u);
   if (printout.printing) {
     EXPECT_TRUE(shows(s->shown_when_job_ended(0), *printout.printing));
@@ -238,7 +237,7 @@ TEST_P(EveryPrintout, IsSentToThePrintCommandAsItsFileHoldsIt) {
   const auto s = printed(printout);
   const std::string command = "cat > '" + s->path("sent.bin").string() + "'";
   s->print_command(command);
-  ASSERT_EQ(s->run(printout.program), printout.after_failure.end);
+  ASSERT_EQ(s->run(printout.program), printout.goes_on.end);
   ASSERT_EQ(s->printout_files().size(), 1u);
   const std::string sent = s->file("sent.bin");
   EXPECT_EQ(sent, s->file(s->printout_files().front()));
@@ -309,7 +308,7 @@ TEST_P(UndeliveredPrintout, EndsOnItsNotReadyScreenWithTheReasonAndAKeyLeadsBack
 
   const auto after = printed(printout, undelivered.break_it, "x");
   const RunOutcome outcome = after->run(printout.program);
-  const AfterFailure& back = printout.after_failure;
+  const GoesOn& back = printout.goes_on;
   ASSERT_EQ(outcome, back.end);
   EXPECT_EQ(after->trail().back(), back.program);
   if (back.shown) {
