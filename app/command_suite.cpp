@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/files/suite_start.h"
+
 namespace quorvix {
 namespace {
 
@@ -25,7 +27,7 @@ CommandSuite::CommandSuite(const CommandSetting& setting, std::string_view job)
     : installed_data_(setting.installed_data.path()),
       suite_(setting.suite_root),
       lock_(lock_for(suite_, job)) {
-  install_missing_files(installed_data_, suite_);
+  prepare_suite_directory(installed_data_, suite_);
 }
 
 }  // namespace quorvix

@@ -1,18 +1,23 @@
 // zynmenu export: the drive's drawings, in the order of its database, as a
 // history in CSV: to standard output, or to a file replaced atomically (a
-// crash leaves the old file or the new one whole).
+// crash leaves the old file or the new one whole). A date an older version
+// of the suite stored though the month lacks the day (31 February) is
+// written as it stands, and each such drawing is named on the error output.
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/command_suite.h"
 #include "app/command_values.h"
 #include "app/history_commands.h"
 #include "app/option_parser.h"
+#include "app/usage.h"
 #include "common/files/config.h"
 #include "common/files/drawings.h"
 #include "common/files/file_error.h"
 #include "common/files/textfile.h"
+#include "common/game/calendar.h"
 #include "common/game/game_rules.h"
 #include "common/history/history_csv.h"
 #include "common/history/import_history.h"
@@ -35,6 +40,19 @@ std::vector<Drawing> recorded_drawings(const SuiteDir& suite, const DriveLetter&
   }
 }
 
+// Each drawing whose stored date is not in the calendar, by the line it
+// stands on (the suite writes one drawing a line, after the header line).
+void warn_of_dates_not_in_the_calendar(const std::vector<Drawing>& drawings,
+                                       const std::string& database, std::ostream& err) {
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    if (is_calendar_date(drawings[i].date)) continue;
+    err << kCommandName << ": " << database << ", line " << i + 2 << ": the date "
+        << iso_date_of(drawings[i].date)
+        << " is not in the calendar; it is exported as it stands, and an import refuses it "
+           "until the date is corrected\n";
+  }
+}
+
 }  // namespace
 
 int run_export(std::span<const std::string> arguments, const CommandStreams& streams,
@@ -49,6 +67,8 @@ int run_export(std::span<const std::string> arguments, const CommandStreams& str
   const DriveLetter letter = drive_or_active(suite.suite(), drive);
   const GameSetup setup = read_setup(suite.suite(), letter.setup_file());
   const std::vector<Drawing> drawings = recorded_drawings(suite.suite(), letter, setup);
+  warn_of_dates_not_in_the_calendar(drawings, DrawingDatabase(suite.suite(), letter).name(),
+                                    streams.err);
   const std::string text =
       history_csv(drawings, history_columns(game_bonus_positions(setup), drawings));
 

@@ -29,6 +29,7 @@
 #include "common/files/file_error.h"
 #include "common/files/suite_dir.h"
 #include "common/files/suite_lock.h"
+#include "common/files/suite_start.h"
 #include "common/printer/file_print_device.h"
 #include "common/printer/print_command.h"
 
@@ -50,7 +51,7 @@ DataFolder installed_data() {
 void run_suite(const SuiteDir& suite) {
   const std::filesystem::path data = installed_data().path();
   SuiteLock lock(suite);
-  install_missing_files(data, suite);
+  prepare_suite_directory(data, suite);
   FilePrintDevice printer(suite.printouts(), system_clock(),
                           print_command_from(std::getenv("QUORVIX_PRINT_COMMAND")));
   ProgramRegistry registry = make_program_registry();

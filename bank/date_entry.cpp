@@ -74,7 +74,8 @@ class DateField {
     return PartOutcome::Accepted;
   }
 
-  // The parts typed so far can still be, or are, a calendar date.
+  // The parts typed so far can still be, or are, a calendar date (a stored
+  // date where the field finds stored drawings).
   bool in_calendar(Part part) const {
     const int month = values_[0];
     const int day = values_[1];
@@ -82,9 +83,9 @@ class DateField {
       case Part::Month:
         return month >= 1 && month <= 12;
       case Part::Day:
-        return day >= 1 && day <= days_in_month(month, kLeapYear);
+        return day >= 1 && day <= (style_.finds_stored ? 31 : days_in_month(month, kLeapYear));
       case Part::Year:
-        return is_calendar_date(date());
+        return style_.finds_stored ? is_stored_date(date()) : is_calendar_date(date());
     }
     return false;
   }

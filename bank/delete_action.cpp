@@ -30,7 +30,8 @@ constexpr DateFieldStyle kDateStyle{.row = 7,
                                     .cursor = blinking(kLightCyan),
                                     .echo = kLightCyan,
                                     .error = kYellow,
-                                    .escape_leaves = true};
+                                    .escape_leaves = true,
+                                    .finds_stored = true};
 
 // A yes/no answer of this screen at (row, column), held for `pause` steps.
 AnswerField answer_at(int row, int column, long pause) {

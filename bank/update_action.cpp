@@ -26,8 +26,11 @@ constexpr Colours kRecordBox{.fg = kLightGreen, .bg = kBlue};
 constexpr Colours kCorrectQuestion{.fg = kLightGreen, .bg = kBlue};
 constexpr int kAnswerMark = blinking(kRed);
 
-// Both date fields have the usual cursor, echo and error colours.
-constexpr DateFieldStyle kSearchDateStyle{.row = 7, .error_row = 8, .background = kCyan};
+// Both date fields have the usual cursor, echo and error colours. The search
+// date finds a drawing by any date a database may hold; the new date must be
+// in the calendar.
+constexpr DateFieldStyle kSearchDateStyle{
+    .row = 7, .error_row = 8, .background = kCyan, .finds_stored = true};
 // The new date of a drawing: ESC is a wrong key; "X" as its last digit
 // abandons the change of the drawing.
 constexpr DateFieldStyle kNewDateStyle{.row = 10,

@@ -59,6 +59,22 @@ class KeptDrawings {
   std::size_t next_ = 0;  // the oldest drawing once the ring is full
 };
 
+// Whether a file holds a whole database: a header, then drawings that pass
+// every check (a drawing an older version blanked out included), the last
+// line complete. A trailing end-of-file mark (Ctrl-Z) is not part of it.
+bool holds_whole_database(const std::filesystem::path& file, std::string source, int highest) {
+  std::string content = before_end_mark(read_file(file));
+  if (content.empty() || content.back() != '\n') return false;
+  try {
+    DrawingReader reader(std::move(content), std::move(source), highest);
+    reader.read_header();
+    while (!reader.at_end()) reader.read_drawing_unless_blanked();
+  } catch (const FormatError&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string header_line(const GameSetup& header) { return setup_line(header); }
@@ -136,7 +152,7 @@ void DrawingReader::finish_record() {
 
 void DrawingReader::check_date(const std::string& date, int date_line) const {
   const bool six_digits = is_six_digits(date);
-  if (six_digits && is_calendar_date(date)) return;
+  if (six_digits && is_stored_date(date)) return;
   // A date on the line of the record before: that line held a field too many.
   if (date_line == record_end_line_) {
     fields_.reject_line(date_line, header_last_
@@ -199,16 +215,38 @@ DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const DriveLetter& drive
       letter_(drive),
       highest_(highest),
       path_(suite.drive_file(drive, kDatabaseFile)),
-      temp_path_(suite.drive_file(drive, kTempFile)),
+      temp_path_(temp_path_for(path_)),
+      old_temp_path_(suite.drive_file(drive, kOldTempFile)),
       name_(path_.lexically_relative(suite.root()).string()) {}
 
 DrawingDatabase::DrawingDatabase(const SuiteDir& suite, const GameSetup& game)
     : DrawingDatabase(suite, game.drive, game.highest) {}
 
 DrawingReader DrawingDatabase::open() const {
-  suite_.require_drive(letter_);
-  recover_interrupted_replace(path_, temp_path_);
+  finish_interrupted_write();
   return DrawingReader(FieldReader(open_for_reading(path_), name_), highest_);
+}
+
+void DrawingDatabase::finish_interrupted_write() const {
+  suite_.require_drive(letter_);
+  remove_unfinished_replace(path_, temp_path_);
+  recover_interrupted_replace(path_, old_temp_path_, [this](const std::filesystem::path& file) {
+    return holds_whole_database(file, file.lexically_relative(suite_.root()).string(), highest_);
+  });
+}
+
+bool DrawingDatabase::holds_drawings() const {
+  if (!suite_.drive_ready(letter_)) return false;
+  try {
+    DrawingReader reader = open();
+    if (reader.at_end()) return false;
+    reader.read_header();
+    return !reader.at_end();
+  } catch (const FileNotFound&) {
+    return false;
+  } catch (const FormatError&) {
+    return true;
+  }
 }
 
 DrawingCount DrawingDatabase::count() const {
@@ -244,8 +282,7 @@ std::vector<Drawing> DrawingDatabase::read(const DrawingWindow& window) const {
 }
 
 void DrawingDatabase::append(const Drawing& drawing) const {
-  suite_.require_drive(letter_);
-  recover_interrupted_replace(path_, temp_path_);
+  finish_interrupted_write();
   // Appending to a missing database would make a file without a header.
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) {
@@ -285,7 +322,7 @@ void DrawingDatabase::write_all(const GameSetup& header,
 
 void DrawingDatabase::write_all(const GameSetup& header, const std::vector<Drawing>& drawings,
                                 const std::function<void(std::size_t written)>& progress) const {
-  suite_.require_drive(letter_);
+  finish_interrupted_write();
   replace_file(path_, drawings_text(header, drawings, progress), temp_path_);
 }
 

@@ -1,10 +1,13 @@
 // The drawing database numbers.zyn on a data drive: a header line of the five
 // setup values, then one line per drawing (date MMDDYY, six main numbers in the
 // order typed, two bonus numbers, 0 when none). Every use is one sequential
-// pass; any change but an append rewrites the whole file through tempfile.zyn.
+// pass; any change but an append rewrites the whole file through its
+// temporary file numbers.zyn.tmp (replace_file, common/files/textfile.h).
 //
-// Reading checks every drawing: a date that is a calendar date, whole numbers,
-// main numbers 1 to N and bonus numbers 0 to N. A damaged database is a
+// Reading checks every drawing: a date of six digits whose month is 01 to 12
+// and whose day is 01 to 31 (a stored date, common/game/calendar.h: older
+// versions of the suite stored 31 February, and such a date is read and kept
+// as it stands), whole numbers, main numbers 1 to N and bonus numbers 0 to N. A damaged database is a
 // FormatError "a/numbers.zyn, line L: reason", never figures made of garbage.
 #pragma once
 
@@ -54,7 +57,7 @@ class DrawingReader {
   bool at_end() { return fields_.at_end(); }
   // Throws FormatError, naming the drawing's line, on a record cut short (the
   // next line's field is taken for it), a line with more fields than a
-  // drawing, a date that is not six digits or not a calendar date, a number
+  // drawing, a date that is not six digits or not a stored date, a number
   // that is not whole, a main number outside 1 to N or a bonus number outside
   // 0 to N.
   Drawing read_drawing();
@@ -140,15 +143,19 @@ class DrawingDatabase {
   DrawingDatabase(const SuiteDir& suite, const GameSetup& game);
 
   const std::filesystem::path& path() const { return path_; }
+  // The temporary file of the suite's own rewrites: numbers.zyn.tmp.
   const std::filesystem::path& temp_path() const { return temp_path_; }
+  // The temporary file the suite's old home, and this suite's earlier
+  // versions, rewrote the database through: tempfile.zyn.
+  const std::filesystem::path& old_temp_path() const { return old_temp_path_; }
   // The name messages give the file: as it lies in the suite directory, "a/numbers.zyn".
   const std::string& name() const { return name_; }
 
   // Every read below throws DriveNotReady, FileNotFound, FileError, or
   // FormatError for a damaged database.
   //
-  // A reader over the whole file. Finishes an interrupted rewrite first (a
-  // tempfile.zyn without numbers.zyn becomes the database).
+  // A reader over the whole file. Finishes an interrupted rewrite first
+  // (finish_interrupted_write).
   DrawingReader open() const;
   // Header once, then every drawing: the count and the last drawing read.
   DrawingCount count() const;
@@ -185,6 +192,25 @@ class DrawingDatabase {
                  const std::function<void(std::size_t written)>& progress) const;
   // A new database holding only its header line, with recorded drawings 0.
   void create(const GameSetup& header) const;
+  // Finishes what a write cut short (by a kill, a crash, a power cut) left on
+  // the drive, before the database is read or written:
+  // - numbers.zyn.tmp, the suite's own temporary file, is always removed: the
+  //   suite never removes the database before its rename, so the database (or
+  //   its absence, for a first write) is as it was before the write;
+  // - tempfile.zyn beside numbers.zyn is removed (numbers.zyn is whole);
+  // - tempfile.zyn without numbers.zyn is what the old home leaves between
+  //   deleting the database and renaming its rewrite: it becomes the database
+  //   when it holds a whole one (its header, then drawings that pass every
+  //   check, ending with a complete line), and is removed when it does not (a
+  //   first write of an earlier version of this suite, cut short).
+  // Throws DriveNotReady, and FileError when tempfile.zyn cannot be read,
+  // renamed or removed; a numbers.zyn.tmp that cannot be removed is left
+  // (it is never read as the database).
+  void finish_interrupted_write() const;
+  // Whether the database holds any drawing: false when it is missing, its
+  // drive is not ready or it holds nothing after its header; true as well
+  // when its header cannot be read (what it holds cannot be told).
+  bool holds_drawings() const;
   // Removes the sort's scratch file rnumbers.zyn that an older version of the
   // suite may have left on the drive (only a regular file or a link is
   // removed). Nothing reads it: a file that cannot be removed is left as it is.
@@ -196,6 +222,7 @@ class DrawingDatabase {
   int highest_;
   std::filesystem::path path_;
   std::filesystem::path temp_path_;
+  std::filesystem::path old_temp_path_;
   std::string name_;
 };
 

@@ -62,13 +62,13 @@ WholeField parse_whole(std::string_view field) {
   return {WholeField::Kind::Whole, static_cast<int>(negative ? -value : value)};
 }
 
-// The content up to its first Ctrl-Z.
+
+}  // namespace
+
 std::string before_end_mark(std::string content) {
   content.erase(std::find(content.begin(), content.end(), kEndOfFileMark), content.end());
   return content;
 }
-
-}  // namespace
 
 std::string shown_field(std::string_view value) {
   std::string shown = "\"";

@@ -17,6 +17,9 @@
 
 namespace quorvix {
 
+// The content up to its first Ctrl-Z (all of it when it holds none).
+std::string before_end_mark(std::string content);
+
 class FieldReader {
  public:
   // `source` names the file in error messages.

@@ -104,16 +104,18 @@ void copy_everything(const fs::path& installed_data, const SuiteDir& suite) {
 
 // A later start adds only the top-level files a newer installation brings
 // (wheel files, say); a drive folder the user removed stays removed: that
-// drive is not ready. A flag file that holds nothing is given the installed
-// content, through the rewrite that keeps its mode.
-void add_missing_files(const std::vector<fs::directory_entry>& entries, const SuiteDir& suite) {
+// drive is not ready. A file `withheld` names is not put back. A flag file
+// that holds nothing is given the installed content, through the rewrite that
+// keeps its mode.
+void add_missing_files(const std::vector<fs::directory_entry>& entries, const SuiteDir& suite,
+                       const std::function<bool(std::string_view name)>& withheld) {
   for (const fs::directory_entry& entry : entries) {
     std::error_code error;
     if (!entry.is_regular_file(error)) continue;
     const std::string name = entry.path().filename().string();
     const fs::path destination = suite.file(name);
     if (!entry_exists(destination)) {
-      install_entry(entry, destination);
+      if (!withheld || !withheld(name)) install_entry(entry, destination);
     } else if (is_flag_file(name) && holds_no_field(destination)) {
       replace_file(destination, read_file(entry.path()));
     }
@@ -168,13 +170,14 @@ fs::path suite_root_from(const char* quorvix_home, const char* xdg_data_home, co
   throw FileError("no suite directory: set QUORVIX_HOME, XDG_DATA_HOME or HOME");
 }
 
-void install_missing_files(const fs::path& installed_data, const SuiteDir& suite) {
+void install_missing_files(const fs::path& installed_data, const SuiteDir& suite,
+                           const std::function<bool(std::string_view name)>& withheld) {
   std::error_code error;
   fs::create_directories(suite.root(), error);
   if (error) throw_install_error(suite.root(), "cannot be created", error);
   const std::vector<fs::directory_entry> entries = installed_entries(installed_data);
   if (holds_any_of(suite, entries)) {
-    add_missing_files(entries, suite);
+    add_missing_files(entries, suite, withheld);
   } else {
     copy_everything(installed_data, suite);
   }

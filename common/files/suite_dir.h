@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "common/files/drive_letter.h"
@@ -56,10 +57,12 @@ std::filesystem::path suite_root_from(const char* quorvix_home, const char* xdg_
 // becomes a copy of the installed data, drive folders included. Otherwise
 // only the installed top-level files it lacks are copied (so a newer
 // installation's wheel files arrive), never a drive folder: a drive folder the
-// user removed stays removed. A flag file that holds nothing counts as
-// missing and is put back. Names are compared without regard to case; a
-// user's file is never overwritten otherwise.
+// user removed stays removed, and neither is a missing file for which
+// `withheld` (given the installed name) returns true. A flag file that holds
+// nothing counts as missing and is put back. Names are compared without
+// regard to case; a user's file is never overwritten otherwise.
 // Throws FileError when the directory cannot be made or filled.
-void install_missing_files(const std::filesystem::path& installed_data, const SuiteDir& suite);
+void install_missing_files(const std::filesystem::path& installed_data, const SuiteDir& suite,
+                           const std::function<bool(std::string_view name)>& withheld = {});
 
 }  // namespace quorvix

@@ -14,10 +14,11 @@ inline constexpr std::string_view kStartFlagFile = "start.zyn";
 inline constexpr std::string_view kSortFlagFile = "sort.zyn";
 inline constexpr std::string_view kCurrentSetupFile = "setup.zyn";
 
-// On a data drive: the drawing database, its temporary file and the sort's
-// scratch file.
+// On a data drive: the drawing database, and two files the suite's old home
+// left there: the temporary file it rewrote the database through (so did
+// this suite's earlier versions) and the sort's scratch file.
 inline constexpr std::string_view kDatabaseFile = "numbers.zyn";
-inline constexpr std::string_view kTempFile = "tempfile.zyn";
+inline constexpr std::string_view kOldTempFile = "tempfile.zyn";
 inline constexpr std::string_view kSortScratchFile = "rnumbers.zyn";
 
 // The files that hold one flag. One that holds nothing counts as missing: the

@@ -131,15 +131,38 @@ int write_durably(Descriptor& file, std::string_view content) {
   return file.close();
 }
 
+// Tells the probe, when there is one, of a step done.
+void tell(const ReplaceProbe* probe, ReplaceStep step, std::size_t written) {
+  if (probe != nullptr && *probe) (*probe)(step, written);
+}
+
+// Writes the content a byte at a time, telling the probe of each byte.
+int write_probed(int fd, std::string_view content, const ReplaceProbe& probe) {
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (int error = write_all(fd, content.substr(i, 1))) return error;
+    probe(ReplaceStep::Written, i + 1);
+  }
+  return 0;
+}
+
 // Makes the temporary file (it must not exist) with the permission bits
 // `mode` (the umask does not apply: the bits are the replaced file's), writes
 // `content` and flushes it. Returns 0 or the errno of the first failure.
-int write_new_file(const fs::path& path, std::string_view content, const mode_t* mode) {
+int write_new_file(const fs::path& path, std::string_view content, const mode_t* mode,
+                   const ReplaceProbe* probe) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   Descriptor file(fd);
   if (mode != nullptr && ::fchmod(file.get(), *mode) != 0) return errno;
-  return write_durably(file, content);
+  tell(probe, ReplaceStep::TempCreated, 0);
+  std::string_view unwritten = content;
+  if (probe != nullptr && *probe) {
+    if (int error = write_probed(file.get(), content, *probe)) return error;
+    unwritten = {};
+  }
+  if (int error = write_durably(file, unwritten)) return error;
+  tell(probe, ReplaceStep::Flushed, content.size());
+  return 0;
 }
 
 // Flushes a folder so a rename in it is on disk. Folders that cannot be
@@ -157,6 +180,12 @@ int flush_folder(const fs::path& folder) {
 int remove_if_present(const fs::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
   return 0;
+}
+
+// Whether a regular file (not a link, a folder or anything else) is there.
+bool regular_file_there(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool file_exists(const fs::path& path) {
@@ -206,7 +235,10 @@ std::string read_file(const fs::path& path) {
   return content;
 }
 
-void replace_file(const fs::path& target, std::string_view content, const fs::path& temp) {
+namespace {
+
+void replace_through(const fs::path& target, std::string_view content, const fs::path& temp,
+                     const ReplaceProbe* probe) {
   const fs::path real = final_target(target);
   const fs::path real_temp = temp_beside(real, temp);
   struct stat info {};
@@ -216,16 +248,29 @@ void replace_file(const fs::path& target, std::string_view content, const fs::pa
   if (int error = remove_if_present(real_temp)) {
     throw_file_error(real_temp, "cannot be removed", error);
   }
-  int error = write_new_file(real_temp, content, replacing ? &mode : nullptr);
+  int error = write_new_file(real_temp, content, replacing ? &mode : nullptr, probe);
   if (error == 0 && ::rename(real_temp.c_str(), real.c_str()) != 0) error = errno;
   if (error != 0) {
     remove_if_present(real_temp);
     throw FileError(target.string() + ": cannot be written (" + reason(error) + ")");
   }
+  tell(probe, ReplaceStep::Renamed, content.size());
   if (int flush_error = flush_folder(real.parent_path())) {
     throw FileError(target.string() + ": written, but its folder cannot be flushed to disk (" +
                     reason(flush_error) + ")");
   }
+  tell(probe, ReplaceStep::Done, content.size());
+}
+
+}  // namespace
+
+void replace_file(const fs::path& target, std::string_view content, const fs::path& temp) {
+  replace_through(target, content, temp, nullptr);
+}
+
+void replace_file(const fs::path& target, std::string_view content, const fs::path& temp,
+                  const ReplaceProbe& probe) {
+  replace_through(target, content, temp, &probe);
 }
 
 void replace_file(const fs::path& target, std::string_view content) {
@@ -247,12 +292,21 @@ void append_file(const fs::path& path, std::string_view content) {
   }
 }
 
-void recover_interrupted_replace(const fs::path& target, const fs::path& temp) {
+bool remove_unfinished_replace(const fs::path& target, const fs::path& temp) {
+  const fs::path real_temp = temp_beside(final_target(target), temp);
+  if (!regular_file_there(real_temp)) return true;
+  return remove_if_present(real_temp) == 0;
+}
+
+void recover_interrupted_replace(const fs::path& target, const fs::path& temp,
+                                 const std::function<bool(const fs::path&)>& whole) {
   const fs::path real = final_target(target);
   const fs::path real_temp = temp_beside(real, temp);
-  if (!file_exists(real_temp)) return;
-  if (file_exists(real)) {
-    // The replacement never reached its rename: the target is still whole.
+  if (!regular_file_there(real_temp)) return;
+  // Beside its target the replacement never reached its rename: the target
+  // is still whole. Without it, a temporary file that is not whole was still
+  // being written when the old file had gone.
+  if (file_exists(real) || !whole(real_temp)) {
     if (int error = remove_if_present(real_temp)) {
       throw_file_error(real_temp, "cannot be removed", error);
     }

@@ -58,6 +58,16 @@ std::optional<CalendarDate> parse_mmddyy(std::string_view date) {
 
 bool is_calendar_date(std::string_view date) { return parse_mmddyy(date).has_value(); }
 
+std::optional<CalendarDate> stored_date(std::string_view date) {
+  const std::optional<DateParts> parts = six_digit_parts(date);
+  if (!parts || parts->month < 1 || parts->month > 12 || parts->day < 1 || parts->day > 31) {
+    return std::nullopt;
+  }
+  return CalendarDate{full_year(parts->year), parts->month, parts->day};
+}
+
+bool is_stored_date(std::string_view date) { return stored_date(date).has_value(); }
+
 std::string mmddyy_text(const CalendarDate& date) {
   const int parts[] = {date.month, date.day, date.year % 100};
   std::string text;

@@ -29,6 +29,14 @@ struct CalendarDate {
 // (31 April and 29 February of a year that is not a leap year are not).
 std::optional<CalendarDate> parse_mmddyy(std::string_view date);
 bool is_calendar_date(std::string_view date);
+// The parts six digits MMDDYY stand for as they stand, the year through the
+// century window, whether or not the month has the day: month 01-12, day
+// 01-31, any year. The rule for a date a database holds: the suite's older
+// versions took day 31 in every month and 29 February in every year, and a
+// database written by them is read and kept as it is. What is typed or
+// imported from now on must be a calendar date.
+std::optional<CalendarDate> stored_date(std::string_view date);
+bool is_stored_date(std::string_view date);
 // The six digits MMDDYY of a date of the century window.
 std::string mmddyy_text(const CalendarDate& date);
 

@@ -227,7 +227,7 @@ std::string iso_date(const CalendarDate& date) {
 }
 
 std::string iso_date_of(std::string_view mmddyy) {
-  const std::optional<CalendarDate> date = parse_mmddyy(mmddyy);
+  const std::optional<CalendarDate> date = stored_date(mmddyy);
   return date ? iso_date(*date) : std::string(mmddyy);
 }
 
@@ -247,7 +247,6 @@ std::string history_csv(const std::vector<Drawing>& drawings, HistoryColumns col
   text += '\n';
   auto bonus_cell = [](int value) { return value == 0 ? std::string() : std::to_string(value); };
   for (const Drawing& drawing : drawings) {
-    // The database's reader lets only calendar dates through.
     text += iso_date_of(drawing.date);
     for (int number : drawing.main) text += "," + std::to_string(number);
     if (columns.bonus) text += "," + bonus_cell(drawing.bonus1);

@@ -75,7 +75,8 @@ HistoryTable read_history_csv(std::string_view text);
 // "1998-01-31".
 std::string iso_date(const CalendarDate& date);
 // A stored date MMDDYY in that form, through the century window: "013198"
-// gives "1998-01-31" (six digits that are no calendar date stay as they are).
+// gives "1998-01-31", and "023189", stored by an older version of the suite,
+// "1989-02-31" as it stands (text that is no stored date stays as it is).
 std::string iso_date_of(std::string_view mmddyy);
 
 // The bonus columns a history of the drawings needs: those of the game, and

@@ -225,7 +225,7 @@ TEST(BankAddExistingDate, ReplacingDropsTheOldDrawingOnlyWhenTheNewOneIsStoredAt
   s.keys(kAdd).keys("010589y").keys(kReplacingKeys).keys("y");
   ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("a/numbers.zyn"), rewritten(kOneBonus, {kFeb2, kReplacing}));
-  EXPECT_FALSE(s.exists("a/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
   EXPECT_TRUE(s.shows(7, 43, "01/05/89 10 20 30 40 45 49 11   "));
   EXPECT_EQ(s.colours(7, 43), kYellowOnBlue);
   EXPECT_EQ(s.colours(7, 52), kBrightWhiteOnBlack);

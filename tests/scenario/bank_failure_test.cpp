@@ -41,7 +41,7 @@ TEST_P(BankFailure, IsReportedOnTheBanksScreenAndLeadsBackToTheMainMenu) {
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("a/numbers.zyn"), database);
   EXPECT_EQ(s.file("setup.zyn"), setup);
-  EXPECT_EQ(s.exists("a/tempfile.zyn"), GetParam().reported == "tempfile.zyn");
+  EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
             "SortFlagCannotBeWritten",
             [](Scenario& s) { s.without_file("sort.zyn").with_file("sort.zyn/in-the-way", "x"); },
             "sort.zyn"},
-        FailureCase{"LeftoverTemporaryFileCannotBeRemoved",
-                    [](Scenario& s) { s.with_file("a/tempfile.zyn/in-the-way", "x"); },
-                    "tempfile.zyn"},
         // A number the game does not have (49 numbers) is a damaged record.
         FailureCase{"NumberAboveTheGame",
                     [](Scenario& s) {
@@ -106,8 +103,22 @@ TEST(BankFailure, AReadOnlyDatabaseIsRefusedWithTheReason) {
     EXPECT_TRUE(s.shows_in_rows(11, 14, "(the file is read-only)")) << action;
     EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5})) << action;
     EXPECT_EQ(std::filesystem::status(s.path("a/numbers.zyn")).permissions(), read_only);
-    EXPECT_FALSE(s.exists("a/tempfile.zyn")) << action;
+    EXPECT_FALSE(s.exists("a/numbers.zyn.tmp")) << action;
   }
+}
+
+// A folder where a rewrite puts its temporary file: the rewrite is refused
+// with the reason, and the database keeps its drawings.
+TEST(BankFailure, AFolderInThePlaceOfTheTemporaryFileIsReportedAtTheRewrite) {
+  Scenario s;
+  set_up_bank(s, kOneBonus, {kJan5});
+  s.with_file("a/numbers.zyn.tmp/in-the-way", "x");
+  with_menu_stand_in(s);
+  s.keys(kDelete).keys("010589nn").keys("<Space>");
+  ASSERT_EQ(s.run(ProgramName::Zynnew), RunEnd::SuiteEnded);
+  EXPECT_TRUE(s.shows(9, 8, "THE WINNING NUMBERS BANK Cannot Use Its Data Files:"));
+  EXPECT_TRUE(s.shows_in_rows(11, 14, "a/numbers.zyn.tmp: cannot be"));
+  EXPECT_EQ(s.file("a/numbers.zyn"), appended({kJan5}));
 }
 
 TEST(BankFailure, AnInterruptedRewriteIsFinishedBeforeTheBankCounts) {

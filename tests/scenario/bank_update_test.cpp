@@ -49,7 +49,7 @@ TEST(BankUpdate, ChangingOnlyTheDateKeepsTheNumbersAndThePlaceInTheFile) {
   done.keys(kUpdate).keys("010589").keys("y030389n").keys("yn");
   ASSERT_EQ(done.run(ProgramName::Zynnew), RunEnd::ScriptUsedUp);
   EXPECT_EQ(done.file("a/numbers.zyn"), rewritten(kOneBonus, {kJan5Moved, kFeb2}));
-  EXPECT_FALSE(done.exists("a/tempfile.zyn"));
+  EXPECT_FALSE(done.exists("a/numbers.zyn.tmp"));
   EXPECT_TRUE(done.shows(4, 28, "THE WINNING NUMBERS BANK"));
 }
 

@@ -118,7 +118,7 @@ TEST_P(ChartFailure, IsShownOnTheChartsScreenAndAKeyHandsBack) {
   EXPECT_EQ(s.file("a/numbers.zyn"), database);
   EXPECT_EQ(s.file("setup.zyn"), setup);
   EXPECT_EQ(s.file("setupa.zyn"), drive_setup);
-  EXPECT_FALSE(s.exists("a/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
   EXPECT_TRUE(s.printout_lines().empty());
 }
 

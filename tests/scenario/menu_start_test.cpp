@@ -273,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"B\",\"N\",\"0\",0,49\r\n\"010101\",1,2,3,4,5,6,0,0\r\n"
                       "\"010201\",1,2,3,4,5,71,0,0\r\n",
                       "b/numbers.zyn, line 3"},
-        LoadErrorCase{"not a calendar date", "b/numbers.zyn",
-                      "\"B\",\"N\",\"0\",0,49\r\n\"023189\",1,2,3,4,5,6,0,0\r\n",
-                      "b/numbers.zyn, line 2"},
+        LoadErrorCase{"month thirteen", "b/numbers.zyn",
+                      "\"B\",\"N\",\"0\",0,49\r\n\"133189\",1,2,3,4,5,6,0,0\r\n",
+                      "b/numbers.zyn, line 2: the date \"133189\" is not a date"},
         LoadErrorCase{"highest above 70", "setupb.zyn", "\"B\",\"N\",\"0\",0,80\r\n",
                       "setupb.zyn, line 1"}));
 

@@ -342,14 +342,14 @@ TEST_F(SystemSetup, ANewDriveIsAnnouncedButNothingIsWrittenBeforeE) {
   EXPECT_EQ(s.text_at(13, 62, 10), "Game? {_ }") << "the game questions follow";
   EXPECT_EQ(s.row_trimmed(8), "") << "no banner during a create";
   expect_drive_b_untouched();
-  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("b/numbers.zyn.tmp"));
 }
 
 TEST_F(SystemSetup, ECreatesTheNewDatabaseAndItsSetupThenLoadsTheActiveDrive) {
   ASSERT_EQ(run("ayb49y1e"), RunEnd::ScriptUsedUp);
   EXPECT_EQ(s.file("b/numbers.zyn"), "\"b\",\"y\",\"1\",0,49\r\n");
   EXPECT_EQ(s.file("setupb.zyn"), "\"b\",\"y\",\"1\",0,49\r\n");
-  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("b/numbers.zyn.tmp"));
   EXPECT_EQ(s.file("a/numbers.zyn"), kDatabaseA);
   EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
   EXPECT_EQ(s.file("setup.zyn"), kDriveA) << "the load of the active drive";
@@ -429,7 +429,7 @@ TEST_F(SystemSetup, ACreateThatCannotBeWrittenShowsTheLoadErrorScreenAndKeepsThe
   EXPECT_EQ(s.text_at(12, 14, 53), "Data File Not Found or Drive Specified Not Available!");
   EXPECT_EQ(s.file("setupb.zyn"), kSetupB);
   EXPECT_EQ(s.file("setup.zyn"), kDriveA);
-  EXPECT_FALSE(s.exists("b/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("b/numbers.zyn.tmp"));
 }
 
 TEST_F(SystemSetup, TheBackupInstructions) {

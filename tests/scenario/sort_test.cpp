@@ -69,7 +69,7 @@ TEST_P(SortOrder, WritesEveryDrawingInTimeOrderWithTheCountItRead) {
   EXPECT_EQ(s.file("setup.zyn"), header + "\r\n");
   EXPECT_EQ(s.file("setupa.zyn"), header + "\r\n");
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kJustSorted);
-  EXPECT_FALSE(s.exists("a/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
   EXPECT_FALSE(s.exists("a/rnumbers.zyn"));
 }
 
@@ -189,7 +189,7 @@ TEST_P(SortFailure, ShowsTheReasonAndLeadsThroughTheAnalysisMenuToTheMainMenu) {
   EXPECT_EQ(s.file("setup.zyn"), setup);
   EXPECT_EQ(read_flag(s.suite(), kSortFlagFile), kSortPending);
   EXPECT_EQ(read_flag(s.suite(), kStartFlagFile), 1);
-  EXPECT_FALSE(s.exists("a/tempfile.zyn"));
+  EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/console/keys.h"
+#include "common/files/suite_start.h"
 #include "common/printer/file_print_device.h"
 
 namespace quorvix::testing {
@@ -165,6 +166,11 @@ Scenario& Scenario::random_numbers(std::vector<double> numbers) {
 Scenario& Scenario::keep_pause_snapshots() {
   backend_->keep_pause_snapshots(true);
   return *this;
+}
+
+RunOutcome Scenario::start_suite() {
+  prepare_suite_directory(std::filesystem::path(QUORVIX_SOURCE_DIR) / "data", suite_);
+  return run(ProgramName::Zynmenu);
 }
 
 RunOutcome Scenario::run(ProgramName start) {

@@ -115,6 +115,11 @@ class Scenario {
   // Runs the runner from `start` until the script is used up or the suite ends.
   // May be called again: files and the screen stay, as across a hand-over.
   [[nodiscard]] RunOutcome run(ProgramName start);
+  // Starts the suite as zynmenu does, on the files as the test left them: the
+  // suite directory prepared as every start prepares it (interrupted writes
+  // finished, missing files installed: prepare_suite_directory), then the
+  // runner at ZYNMENU.
+  [[nodiscard]] RunOutcome start_suite();
 
   // The screen now.
   const Screen& screen() const { return console_.screen(); }

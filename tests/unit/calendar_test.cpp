@@ -43,6 +43,34 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"0105890", false}, DateCase{"01a589", false},
                       DateCase{"", false}));
 
+struct StoredDateCase {
+  const char* text;
+  bool stored;
+};
+
+class StoredDates : public ::testing::TestWithParam<StoredDateCase> {};
+
+// What a database may hold: any day 01 to 31 of a month 01 to 12.
+TEST_P(StoredDates, HaveAMonthAndADayOfAtMost31) {
+  EXPECT_EQ(is_stored_date(GetParam().text), GetParam().stored) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredDates,
+    ::testing::Values(StoredDateCase{"010589", true}, StoredDateCase{"023189", true},
+                      StoredDateCase{"043190", true}, StoredDateCase{"022901", true},
+                      StoredDateCase{"123199", true}, StoredDateCase{"013289", false},
+                      StoredDateCase{"010089", false}, StoredDateCase{"003189", false},
+                      StoredDateCase{"133189", false}, StoredDateCase{"02318", false},
+                      StoredDateCase{"0231890", false}, StoredDateCase{"02-189", false}));
+
+TEST(StoredDates, KeepTheirPartsAsTheyStand) {
+  EXPECT_EQ(stored_date("023189"), (CalendarDate{1989, 2, 31}));
+  EXPECT_EQ(stored_date("022901"), (CalendarDate{2001, 2, 29}));
+  EXPECT_EQ(stored_date("062703"), parse_mmddyy("062703"));
+  EXPECT_EQ(stored_date("133189"), std::nullopt);
+}
+
 TEST(CalendarDates, RoundTripThroughTheirParts) {
   const auto date = parse_mmddyy("062703");
   ASSERT_TRUE(date.has_value());
@@ -59,6 +87,9 @@ TEST(DateOrder, PutsAHistoryAcrossTheCenturyInTimeOrder) {
   EXPECT_EQ(dates, (std::vector<std::string>{"061150", "071598", "123199", "010100", "010203",
                                              "123149"}));
   EXPECT_EQ(date_order_key("010589"), 19890105);
+  // A stored date the month lacks is ordered by its digits.
+  EXPECT_LT(date_order_key("022889"), date_order_key("023189"));
+  EXPECT_LT(date_order_key("023189"), date_order_key("030189"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/files/file_error.h"
+#include "common/files/textfile.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/error_text.h"
 #include "tests/support/scenario.h"
@@ -57,7 +58,10 @@ TEST(DrawingLines, AreWrittenInTheFileForm) {
 TEST(DrawingPaths, FollowTheDriveLetter) {
   const SuiteDir suite("/s");
   EXPECT_EQ(DrawingDatabase(suite, "B").path(), std::filesystem::path("/s/b/numbers.zyn"));
-  EXPECT_EQ(DrawingDatabase(suite, "c").temp_path(), std::filesystem::path("/s/c/tempfile.zyn"));
+  EXPECT_EQ(DrawingDatabase(suite, "c").temp_path(),
+            std::filesystem::path("/s/c/numbers.zyn.tmp"));
+  EXPECT_EQ(DrawingDatabase(suite, "c").old_temp_path(),
+            std::filesystem::path("/s/c/tempfile.zyn"));
   EXPECT_EQ(DrawingDatabase(suite, " ").path(), std::filesystem::path("/s/a/numbers.zyn"));
 }
 
@@ -158,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "a/numbers.zyn, line 1: the header line holds more than its five fields"},
         MalformedCase{"MonthThirteen", crlf_lines({kHeader, kFirst, "\"139982\",1,2,3,4,5,6,0,0"}),
                       "a/numbers.zyn, line 3: the date \"139982\" is not a date"},
-        MalformedCase{"ThirtyFirstOfApril", crlf_lines({kHeader, "\"043189\",1,2,3,4,5,6,0,0"}),
-                      "a/numbers.zyn, line 2: the date \"043189\" is not a date"},
-        MalformedCase{"LeapDayOfACommonYear", crlf_lines({kHeader, "\"022999\",1,2,3,4,5,6,0,0"}),
-                      "a/numbers.zyn, line 2: the date \"022999\" is not a date"},
+        MalformedCase{"DayThirtyTwo", crlf_lines({kHeader, "\"013289\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the date \"013289\" is not a date"},
+        MalformedCase{"MonthZero", crlf_lines({kHeader, "\"003189\",1,2,3,4,5,6,0,0"}),
+                      "a/numbers.zyn, line 2: the date \"003189\" is not a date"},
         MalformedCase{"DayZero", crlf_lines({kHeader, "\"010089\",1,2,3,4,5,6,0,0"}),
                       "a/numbers.zyn, line 2: the date \"010089\" is not a date"},
         MalformedCase{"HalfANumber", crlf_lines({kHeader, "\"010589\",5,12,3.5,34,40,41,7,0"}),
@@ -180,6 +184,24 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"UnterminatedQuote", crlf_lines({kHeader, "\"010589,5,12,23,34,40,41,7,0"}),
                       "a/numbers.zyn, line 2: a quoted field has no closing quote"}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// Older versions of the suite took day 31 in every month and 29 February in
+// every year: their databases are read, and rewritten, with such dates as
+// they stand.
+TEST_F(Database, KeepsTheDatesOlderVersionsStoredThoughTheMonthLacksTheDay) {
+  const std::vector<std::string> old_dates = {"\"023189\",1,2,3,4,5,6,0,0",
+                                              "\"043190\",7,8,9,10,11,12,0,0",
+                                              "\"022901\",13,14,15,16,17,18,0,0"};
+  const std::string content = crlf_lines({kHeader, old_dates[0], old_dates[1], old_dates[2]});
+  put(content);
+  EXPECT_EQ(db_.count().count, 3);
+  const std::vector<Drawing> drawings = db_.read_all().drawings;
+  ASSERT_EQ(drawings.size(), 3u);
+  EXPECT_EQ(drawings[0].date, "023189");
+  EXPECT_EQ(drawings[2].date, "022901");
+  db_.rewrite(kSetup, [](const Drawing&) { return RewriteDecision::keep(); });
+  EXPECT_EQ(bytes(), content);
+}
 
 TEST_F(Database, EveryOperationNeedsTheDriveFolder) {
   const DrawingDatabase on_b(folder_.suite(), "B");
@@ -381,6 +403,95 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      crlf_lines({"\"A\",\"N\",\"0\",1,49", kSecond})}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// A tempfile.zyn without numbers.zyn that is not a whole database is a first
+// write cut short (by an earlier version of this suite, which wrote through
+// that name): it is removed, and the drive has no database, as before it.
+struct CutTempCase {
+  const char* name;
+  std::string content;
+};
+
+class DatabaseCutTemp : public Database, public ::testing::WithParamInterface<CutTempCase> {};
+
+TEST_P(DatabaseCutTemp, IsRemovedAndNeverTakenForTheDatabase) {
+  put_temp(GetParam().content);
+  EXPECT_THROW(db_.count(), FileNotFound);
+  EXPECT_FALSE(has_temp());
+  EXPECT_FALSE(has_database());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Database, DatabaseCutTemp,
+    ::testing::Values(
+        CutTempCase{"Empty", ""},
+        CutTempCase{"InTheHeader", "\"A\",\"N\",\"0\",2"},
+        CutTempCase{"InsideAQuotedDate", crlf_lines({kHeader, kFirst}) + "\"0112"},
+        // Its last number cut is still a number of the game: 3 for 36.
+        CutTempCase{"InsideTheLastNumber",
+                    crlf_lines({kHeader, kFirst}) + "\"011289\",41,3,9,17,28,33,7,3"},
+        CutTempCase{"AfterAComma", crlf_lines({kHeader, kFirst}) + "\"011289\",41,3,"},
+        CutTempCase{"BeforeTheLineFeed", crlf_lines({kHeader, kFirst}) + kSecond + "\r"}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
+
+TEST_F(Database, AWholeTempfileLeftByTheOldHomeIsRecoveredWithItsOldDates) {
+  const std::string whole = crlf_lines({kHeader, kFirst, "\"023189\",1,2,3,4,5,6,0,0"});
+  put_temp(whole + "\x1a");
+  EXPECT_EQ(db_.count().count, 2);
+  EXPECT_EQ(bytes(), whole + "\x1a");
+  EXPECT_FALSE(has_temp());
+}
+
+// Thrown by the probe to stop a write where a kill would.
+struct Killed {};
+
+// The first write of a database (a drive without numbers.zyn) killed after
+// each of its steps, every byte among them; then the drive is opened. Until
+// the rename the drive has no database, as before the write, and no
+// temporary file is left; from the rename on it holds the whole database.
+TEST_F(Database, AFirstWriteKilledAtAnyStepLeavesNoDatabaseOrTheWholeOne) {
+  const std::string content = crlf_lines({kHeader, kFirst, kSecond, kThird});
+  int calls = 0;
+  replace_file(db_.path(), content, db_.temp_path(), [&](ReplaceStep, std::size_t) { ++calls; });
+  ASSERT_EQ(calls, static_cast<int>(content.size()) + 4);
+  for (int killed_at = 0; killed_at < calls; ++killed_at) {
+    std::filesystem::remove(db_.path());
+    bool renamed = false;
+    int call = 0;
+    EXPECT_THROW(replace_file(db_.path(), content, db_.temp_path(),
+                              [&](ReplaceStep step, std::size_t) {
+                                renamed = renamed || step == ReplaceStep::Renamed;
+                                if (call++ == killed_at) throw Killed{};
+                              }),
+                 Killed);
+    if (renamed) {
+      EXPECT_EQ(db_.count().count, 3) << killed_at;
+    } else {
+      EXPECT_THROW(db_.count(), FileNotFound) << killed_at;
+    }
+    EXPECT_FALSE(folder_.exists("a/numbers.zyn.tmp")) << killed_at;
+  }
+}
+
+// The same first write as an earlier version of this suite made it, through
+// tempfile.zyn: whatever the kill left, the drive then holds no database or
+// one every reader takes, never a file cut inside a record.
+TEST_F(Database, AFirstWriteOfAnEarlierVersionKilledAtAnyStepNeverLeavesACutDatabase) {
+  const std::string content = crlf_lines({kHeader, kFirst, kSecond, kThird});
+  for (std::size_t cut = 0; cut <= content.size(); ++cut) {
+    std::filesystem::remove(db_.path());
+    put_temp(content.substr(0, cut));
+    try {
+      const int count = db_.count().count;
+      EXPECT_TRUE(content.starts_with(bytes())) << cut;
+      EXPECT_TRUE(bytes().ends_with("\r\n")) << cut;
+      EXPECT_LE(count, 3) << cut;
+    } catch (const FileNotFound&) {
+      EXPECT_FALSE(has_database()) << cut;
+    }
+    EXPECT_FALSE(has_temp()) << cut;
+  }
+}
 
 TEST_F(Database, HoldsARealHistoryAcrossTheCentury) {
   const std::vector<Drawing> drawings = fixture_drawings("ca_lotto649.csv");

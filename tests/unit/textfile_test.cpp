@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common/files/file_error.h"
 #include "tests/support/error_text.h"
@@ -211,15 +212,22 @@ TEST_F(TextFile, ALinkToAReadOnlyFileIsRefused) {
   EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "old\r\n");
 }
 
+bool always_whole(const fs::path&) { return true; }
+
 // The temporary file of an interrupted rewrite through a link lies beside the
 // link's target: there it is found.
 TEST_F(TextFile, RecoveryThroughALinkLooksBesideItsTarget) {
   put("elsewhere/tempfile.zyn", "whole\r\n");
   fs::create_symlink(path("elsewhere/numbers.zyn"), path("numbers.zyn"));
-  recover_interrupted_replace(path("numbers.zyn"), path("tempfile.zyn"));
+  recover_interrupted_replace(path("numbers.zyn"), path("tempfile.zyn"), always_whole);
   EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "whole\r\n");
   EXPECT_TRUE(fs::is_symlink(path("numbers.zyn")));
   EXPECT_FALSE(exists("elsewhere/tempfile.zyn"));
+
+  put("elsewhere/numbers.zyn.tmp", "cut");
+  EXPECT_TRUE(remove_unfinished_replace(path("numbers.zyn"), path("numbers.zyn.tmp")));
+  EXPECT_FALSE(exists("elsewhere/numbers.zyn.tmp"));
+  EXPECT_EQ(bytes("elsewhere/numbers.zyn"), "whole\r\n");
 }
 
 TEST_F(TextFile, ALoopOfLinksIsAFileError) {
@@ -230,10 +238,13 @@ TEST_F(TextFile, ALoopOfLinksIsAFileError) {
   EXPECT_THROW(read_file(path("one.zyn")), FileError);
 }
 
+// Another program's temporary file (one that deleted its target before the
+// rename): recovered only when whole.
 struct RecoveryCase {
   const char* name;
   const char* target;  // content before, or null when absent
   const char* temp;
+  bool whole;                // what the check says of the temporary file
   const char* target_after;  // null when absent
 };
 
@@ -243,7 +254,8 @@ TEST_P(ReplaceRecovery, LeavesOneWholeFileAndNoTemp) {
   const RecoveryCase& c = GetParam();
   if (c.target != nullptr) put("numbers.zyn", c.target);
   if (c.temp != nullptr) put("tempfile.zyn", c.temp);
-  recover_interrupted_replace(path("numbers.zyn"), path("tempfile.zyn"));
+  recover_interrupted_replace(path("numbers.zyn"), path("tempfile.zyn"),
+                              [&](const fs::path&) { return c.whole; });
   EXPECT_FALSE(exists("tempfile.zyn"));
   ASSERT_EQ(exists("numbers.zyn"), c.target_after != nullptr);
   if (c.target_after != nullptr) {
@@ -253,11 +265,77 @@ TEST_P(ReplaceRecovery, LeavesOneWholeFileAndNoTemp) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextFile, ReplaceRecovery,
-    ::testing::Values(RecoveryCase{"TempWithoutTargetBecomesIt", nullptr, "new", "new"},
-                      RecoveryCase{"TempBesideTargetIsRemoved", "old", "partial", "old"},
-                      RecoveryCase{"TargetAloneStays", "old", nullptr, "old"},
-                      RecoveryCase{"NeitherIsFine", nullptr, nullptr, nullptr}),
+    ::testing::Values(RecoveryCase{"WholeTempWithoutTargetBecomesIt", nullptr, "new", true, "new"},
+                      RecoveryCase{"CutTempWithoutTargetIsRemoved", nullptr, "ne", false, nullptr},
+                      RecoveryCase{"TempBesideTargetIsRemoved", "old", "partial", true, "old"},
+                      RecoveryCase{"TargetAloneStays", "old", nullptr, true, "old"},
+                      RecoveryCase{"NeitherIsFine", nullptr, nullptr, true, nullptr}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// The suite's own temporary file is an unfinished write whether or not its
+// target is there: it is removed and the target left as it is. Anything but a
+// regular file of that name is left alone.
+TEST_F(TextFile, AnUnfinishedReplaceIsRemovedWithOrWithoutItsTarget) {
+  put("setup.zyn.tmp", "\"A\",\"N\",\"0\",0,4");
+  EXPECT_TRUE(remove_unfinished_replace(path("setup.zyn"), path("setup.zyn.tmp")));
+  EXPECT_FALSE(exists("setup.zyn.tmp"));
+  EXPECT_FALSE(exists("setup.zyn"));
+
+  put("setup.zyn", "old\r\n");
+  put("setup.zyn.tmp", "new\r\n");
+  EXPECT_TRUE(remove_unfinished_replace(path("setup.zyn"), path("setup.zyn.tmp")));
+  EXPECT_FALSE(exists("setup.zyn.tmp"));
+  EXPECT_EQ(bytes("setup.zyn"), "old\r\n");
+
+  put("sort.zyn.tmp/inside", "x");
+  EXPECT_TRUE(remove_unfinished_replace(path("sort.zyn"), path("sort.zyn.tmp")));
+  EXPECT_TRUE(exists("sort.zyn.tmp/inside"));
+}
+
+// Thrown by the probe to stop a replacement where a kill would.
+struct Killed {};
+
+// The probe calls a replacement makes, counted in a run that is not stopped.
+int probe_calls(const fs::path& target, std::string_view content, const fs::path& temp) {
+  int calls = 0;
+  replace_file(target, content, temp, [&](ReplaceStep, std::size_t) { ++calls; });
+  return calls;
+}
+
+// A replacement killed after each of its steps (every byte written among
+// them), then the next start's clean-up: the old file whole (none for a first
+// write) until the rename, the new file whole from it; never a temporary file
+// left, never a file cut short.
+TEST_F(TextFile, AReplaceKilledAtAnyStepLeavesTheOldFileOrTheNewOne) {
+  const std::string old_content = "\"A\",\"N\",\"0\",0,49\r\n";
+  const std::string new_content = "\"A\",\"Y\",\"1\",12,45\r\n";
+  for (const bool first_write : {true, false}) {
+    if (!first_write) put("setupa.zyn", old_content);
+    const int calls = probe_calls(path("setupa.zyn"), new_content, path("setupa.zyn.tmp"));
+    EXPECT_EQ(calls, static_cast<int>(new_content.size()) + 4);
+    for (int killed_at = 0; killed_at < calls; ++killed_at) {
+      fs::remove(path("setupa.zyn"));
+      if (!first_write) put("setupa.zyn", old_content);
+      bool renamed = false;
+      int call = 0;
+      EXPECT_THROW(replace_file(path("setupa.zyn"), new_content, path("setupa.zyn.tmp"),
+                                [&](ReplaceStep step, std::size_t) {
+                                  renamed = renamed || step == ReplaceStep::Renamed;
+                                  if (call++ == killed_at) throw Killed{};
+                                }),
+                   Killed);
+      EXPECT_TRUE(remove_unfinished_replace(path("setupa.zyn"), path("setupa.zyn.tmp")));
+      EXPECT_FALSE(exists("setupa.zyn.tmp")) << killed_at;
+      if (renamed) {
+        EXPECT_EQ(bytes("setupa.zyn"), new_content) << killed_at;
+      } else if (first_write) {
+        EXPECT_FALSE(exists("setupa.zyn")) << killed_at;
+      } else {
+        EXPECT_EQ(bytes("setupa.zyn"), old_content) << killed_at;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace quorvix
