@@ -6,6 +6,7 @@
 
 #include "common/files/config.h"
 #include "common/files/drawings.h"
+#include "common/files/file_error.h"
 #include "common/files/setup_files.h"
 #include "common/suite/make_program.h"
 #include "common/ui/colours.h"
@@ -23,6 +24,16 @@ namespace quorvix {
 namespace {
 
 constexpr int kFewestForAnalysis = 10;
+
+// What the load error screen says of a drive whose setup file is missing
+// beside a database that holds drawings: the two ways to set the game again
+// that keep them.
+std::string missing_setup_text(const DriveLetter& drive) {
+  const std::string letter(1, drive.upper());
+  return drive.setup_file() + " is missing. To keep drive " + letter +
+         "'s drawings, set its game again with SYSTEM SETUP B, drive " + letter +
+         ", or zynmenu import --drive " + letter + " --highest N --bonus 0|1|2";
+}
 
 }  // namespace
 
@@ -59,6 +70,7 @@ class MenuProgram final : public Program {
   Step main_menu();
   Step hand_over_unless_unset(ProgramName program);
   Step short_database();
+  GameSetup drive_game(const std::optional<SetupAnswers>& answers) const;
   Step after_load_error(const Key& key);
   Step leave();
 
@@ -146,13 +158,31 @@ MenuProgram::Step MenuProgram::load() {
       std::exchange(state_.answers_for_next_drive, std::nullopt);
   console_.color(kYellowOnBlack);
   console_.put(22, 2, "Loading Menu.....");
-  GameSetup setup = read_setup(context_.suite, state_.active_drive.setup_file());
-  if (answers) setup = answers->applied_to(setup);
+  GameSetup setup = drive_game(answers);
   setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
   save_setup(context_.suite, setup);
   state_.setup = setup;
   if (state_.setup.highest == 0) show_setup_warning(console_);
   return Step::MainMenu;
+}
+
+// The active drive's game: its setup file with the answers of a change to a
+// different database applied. A setup file that is missing is made of the
+// answers when they give a whole game. Otherwise it is an error: beside a
+// database that holds drawings, one whose text tells how to set the game
+// again without losing them (the start-up does not put such a file back as
+// a game not set up, which would point the user at creating a new database).
+GameSetup MenuProgram::drive_game(const std::optional<SetupAnswers>& answers) const {
+  try {
+    const GameSetup setup = read_setup(context_.suite, state_.active_drive.setup_file());
+    return answers ? answers->applied_to(setup) : setup;
+  } catch (const FileNotFound&) {
+    if (answers && answers->complete()) return answers->record_for(state_.active_drive);
+    if (DrawingDatabase(context_.suite, state_.active_drive).holds_drawings()) {
+      throw FileNotFound(missing_setup_text(state_.active_drive));
+    }
+    throw;
+  }
 }
 
 MenuProgram::Step MenuProgram::main_menu() {

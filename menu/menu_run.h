@@ -24,6 +24,15 @@ struct SetupAnswers {
     if (bonus_code) setup.bonus_code = *bonus_code;
     return setup;
   }
+
+  // Every field of a game is answered: the answers make a record by
+  // themselves (for a drive whose setup file is missing).
+  bool complete() const { return highest && bonus_flag && bonus_code; }
+  // The record of `drive` the answers make (complete() first); the load's
+  // recount gives its recorded drawings.
+  GameSetup record_for(const DriveLetter& drive) const {
+    return GameSetup{drive, *bonus_flag, *bonus_code, 0, *highest};
+  }
 };
 
 struct MenuRun {

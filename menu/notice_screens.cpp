@@ -43,12 +43,13 @@ void show_setup_warning(Console& console) {
 ErrorScreen load_error_screen() {
   // The error's text on row 16, between the screen's texts and its prompt,
   // in the colours of its texts: centred under them, and over the whole width
-  // of the screen (less a column at either edge) where it is longer.
+  // of the screen (less a column at either edge) where it is longer; a text
+  // longer than that goes on to row 17.
   return {.paint = paint_load_error,
           .message = {.row = 16,
                       .column = 2,
                       .width = 78,
-                      .lines = 1,
+                      .lines = 2,
                       .colours = kLightCyanOnBlack,
                       .centred = true}};
 }

@@ -28,6 +28,16 @@ void require_same_game(const GameSetup& setup, const ImportRequest& request) {
                       game_text({.highest = highest, .bonus = bonus_positions_of_count(bonus)}));
 }
 
+// The drive's record. A drive whose setup file is missing counts as a drive
+// not set up: the import sets its game up and keeps the drawings it holds.
+GameSetup drive_record(const SuiteDir& suite, const DriveLetter& letter) {
+  try {
+    return read_setup(suite, letter.setup_file());
+  } catch (const FileNotFound&) {
+    return GameSetup{letter, "N", "0", 0, 0};
+  }
+}
+
 // The drawings recorded on the drive. A drive that is being set up may have
 // no database yet; one it has is kept, checked against the new game.
 std::vector<Drawing> recorded_drawings(const DrawingDatabase& database, bool being_set_up) {
@@ -71,7 +81,7 @@ ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
   const DriveLetter letter = request.drive.value_or(active_letter);
   const bool active = letter.drive() == active_letter.drive();
   suite.require_drive(letter);
-  GameSetup setup = read_setup(suite, letter.setup_file());
+  GameSetup setup = drive_record(suite, letter);
   // The record is written to this drive's files, so it names this drive.
   if (!setup.drive.is_accepted() || setup.drive.drive() != letter.drive()) setup.drive = letter;
   const bool set_up = !game_is_set_up(setup);

@@ -3,7 +3,8 @@
 // time order (its header carrying the new count), the drive's setup file
 // with that count, and, when it is the suite's active drive, setup.zyn and
 // the sort flag 0 (nothing pending: the file is in time order). A drive whose
-// game is not set up yet is set up as SYSTEM SETUP sets up a new database.
+// game is not set up yet (or whose setup file is missing) is set up as SYSTEM
+// SETUP sets up a new database, keeping the drawings it holds.
 // Nothing at all is written when the import is refused or changes nothing.
 //
 // The caller holds the suite's lock (SuiteLock) meanwhile.

@@ -225,19 +225,25 @@ TEST_P(MenuLoadError, ShowsTheErrorScreen) {
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",0,0\r\n") << "nothing was written";
 }
 
-TEST_P(MenuLoadError, NamesTheFileAndTheReasonOnALineOfItsOwn) {
+// The reason on row 16, and on row 17 when it is longer than a row, each row
+// centred between the screen's texts and its prompt.
+TEST_P(MenuLoadError, NamesTheFileAndTheReasonOnLinesOfTheirOwn) {
   ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
-  const std::string reason = s.row_trimmed(16);
-  EXPECT_TRUE(s.shows_in_row(16, GetParam().reported));
-  const std::size_t first = reason.find_first_not_of(' ');
-  ASSERT_NE(first, std::string::npos);
-  const int column = static_cast<int>(first) + 1;
-  const int length = static_cast<int>(reason.size() - first);
-  EXPECT_GE(column, 2);
-  EXPECT_LE(column + length - 1, 79) << "within the screen";
-  EXPECT_LE(std::abs((column - 1) - (80 - (column + length - 1))), 2) << "centred";
-  EXPECT_TRUE(s.shows(16, column, reason.substr(first), kLightCyanOnBlack));
-  EXPECT_TRUE(s.shows_rows(15, 17, {"", reason, ""}));
+  EXPECT_TRUE(s.shows_in_rows(16, 17, GetParam().reported));
+  EXPECT_NE(s.row_trimmed(16), "");
+  for (int row : {16, 17}) {
+    const std::string reason = s.row_trimmed(row);
+    if (reason.empty()) continue;
+    const std::size_t first = reason.find_first_not_of(' ');
+    const int column = static_cast<int>(first) + 1;
+    const int length = static_cast<int>(reason.size() - first);
+    EXPECT_GE(column, 2) << row;
+    EXPECT_LE(column + length - 1, 79) << row << ": within the screen";
+    EXPECT_LE(std::abs((column - 1) - (80 - (column + length - 1))), 2) << row << ": centred";
+    EXPECT_TRUE(s.shows(row, column, reason.substr(first), kLightCyanOnBlack));
+  }
+  EXPECT_EQ(s.row_trimmed(15), "");
+  EXPECT_EQ(s.text_at(18, 27, 25), "Press ANY Key to Continue");
 }
 
 TEST_P(MenuLoadError, EscThereEndsTheSuiteAfterTheFinalPause) {
