@@ -57,6 +57,7 @@ class MenuProgram final : public Program {
     Load,
     MainMenu,
     ShortDatabase,
+    GameAgain,  // a change's game refused by the database of the drive chosen for it
     Leave,
     Quit,      // the final pause, then the suite ends
     HandOver,  // control goes to `hand_over_`
@@ -70,6 +71,7 @@ class MenuProgram final : public Program {
   Step main_menu();
   Step hand_over_unless_unset(ProgramName program);
   Step short_database();
+  Step game_again();
   GameSetup drive_game(const std::optional<SetupAnswers>& answers) const;
   Step after_load_error(const Key& key);
   Step leave();
@@ -79,6 +81,9 @@ class MenuProgram final : public Program {
   MenuRun state_;
   ErrorTrap trap_;
   ProgramName hand_over_ = ProgramName::End;
+  // Set by a load that refused a change's highest number: the largest
+  // number the drive's database holds.
+  std::optional<HeldNumbers> refused_game_;
 };
 
 ProgramName MenuProgram::run() {
@@ -118,6 +123,8 @@ MenuProgram::Step MenuProgram::perform(Step step) {
       return main_menu();
     case Step::ShortDatabase:
       return short_database();
+    case Step::GameAgain:
+      return game_again();
     case Step::Leave:
       return leave();
     case Step::Quit:
@@ -149,7 +156,10 @@ MenuProgram::Step MenuProgram::drive_question() {
 // Reads the active drive's setup, recounts its database and writes the
 // record with the fresh count to the drive's own setup file and setup.zyn.
 // The answers of a change to a different database are the game of the drive
-// just chosen: they replace its game in the record before it is written.
+// just chosen: they replace its game in the record before it is written,
+// unless their highest number is below the largest number the database
+// holds (found in the recount's pass): then nothing is written and the game
+// questions are asked again for this drive.
 MenuProgram::Step MenuProgram::load() {
   trap_.arm();
   // A create still waiting for E was made of the record this load replaces.
@@ -159,7 +169,12 @@ MenuProgram::Step MenuProgram::load() {
   console_.color(kYellowOnBlack);
   console_.put(22, 2, "Loading Menu.....");
   GameSetup setup = drive_game(answers);
-  setup.drawings = DrawingDatabase(context_.suite, state_.active_drive).count().count;
+  const DrawingCount held = DrawingDatabase(context_.suite, state_.active_drive).count();
+  if (answers && answers->highest && *answers->highest < held.largest) {
+    refused_game_ = HeldNumbers{state_.active_drive, held.largest};
+    return Step::GameAgain;
+  }
+  setup.drawings = held.count;
   save_setup(context_.suite, setup);
   state_.setup = setup;
   if (state_.setup.highest == 0) show_setup_warning(console_);
@@ -211,6 +226,13 @@ MenuProgram::Step MenuProgram::hand_over_unless_unset(ProgramName program) {
   if (!state_.game_set_up()) return Step::Leave;
   hand_over_ = program;
   return Step::HandOver;
+}
+
+MenuProgram::Step MenuProgram::game_again() {
+  const HeldNumbers held = *std::exchange(refused_game_, std::nullopt);
+  state_.answers_for_next_drive = SystemSetup(console_, context_.suite, state_).ask_again(held);
+  repaint_screen(console_, kYellowOnBlack);
+  return Step::Load;
 }
 
 MenuProgram::Step MenuProgram::short_database() {

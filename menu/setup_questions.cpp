@@ -35,13 +35,19 @@ void reject_game_key(Console& console) {
                                .blank_width = 30});
 }
 
-void reject_highest(Console& console) {
+// The refusal of a highest number: the question row blanked, the reason on
+// row 12 (from `column`) and "Try Again........" under it, in light red.
+void reject_highest(Console& console, int column, const std::string& reason) {
   console.blanks(13, 5, 67);
   console.color(kLightRedOnBlack);
-  console.put(12, 17, "Number To Choose From Must Be Between 29 and 70");
+  console.put(12, column, reason);
   console.beep();
   console.put(14, 35, "Try Again........");
   console.pause(kErrorPause);
+}
+
+void reject_highest(Console& console) {
+  reject_highest(console, 17, "Number To Choose From Must Be Between 29 and 70");
 }
 
 void reject_bonus_key(Console& console) {
@@ -68,7 +74,7 @@ struct HighestAnswer {
   std::optional<int> value{};
 };
 
-HighestAnswer read_highest(Console& console) {
+HighestAnswer read_highest(Console& console, const std::optional<HeldNumbers>& held) {
   const TwoDigitEntry entry = two_digit_field(console, kHighestField);
   if (entry.end == TwoDigitEnd::Left) return {.escaped = true};
   if (entry.end == TwoDigitEnd::Invalid) {
@@ -79,6 +85,10 @@ HighestAnswer read_highest(Console& console) {
   console.pause(1000);
   if (!highest_in_range(entry.value)) {
     reject_highest(console);
+    return {};
+  }
+  if (held && entry.value < held->largest) {
+    refuse_below_held(console, *held);
     return {};
   }
   return {.value = entry.value};
@@ -117,7 +127,16 @@ BonusAnswer read_bonus_key(Console& console, int column, std::string_view accept
 
 }  // namespace
 
-QuestionsEnd ask_game_questions(Console& console, MenuRun& state, SetupAnswers& answers) {
+void refuse_below_held(Console& console, const HeldNumbers& held) {
+  const std::string largest = std::to_string(held.largest);
+  const std::string reason = std::string("Data Base on Drive ") + held.drive.upper() +
+                             " Holds Numbers Up To " + largest + ": Choose " + largest +
+                             " to 70";
+  reject_highest(console, (kColumns - static_cast<int>(reason.size())) / 2 + 1, reason);
+}
+
+QuestionsEnd ask_game_questions(Console& console, MenuRun& state, SetupAnswers& answers,
+                                const std::optional<HeldNumbers>& held) {
   for (;;) {
     blank_rows(console, 6, 22, 10, 62);
     if (!state.creating) {
@@ -125,7 +144,7 @@ QuestionsEnd ask_game_questions(Console& console, MenuRun& state, SetupAnswers& 
       state.change_drive = true;
     }
     show_highest_question(console);
-    const HighestAnswer answer = read_highest(console);
+    const HighestAnswer answer = read_highest(console, held);
     if (answer.escaped) return QuestionsEnd::Escaped;
     if (!answer.value) continue;
     confirm_highest(console);

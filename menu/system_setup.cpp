@@ -14,6 +14,7 @@
 #include "menu/backup_screen.h"
 #include "menu/product_lines.h"
 #include "menu/create_database.h"
+#include "menu/drive_question.h"
 #include "menu/setup_questions.h"
 
 namespace quorvix {
@@ -40,6 +41,19 @@ SetupExit SystemSetup::run() {
     console_.pause(1500);
     if (std::optional<SetupExit> exit = dispatch(choice)) return *exit;
   }
+}
+
+std::optional<SetupAnswers> SystemSetup::ask_again(const HeldNumbers& held) {
+  draw_frame();
+  show_change_banner(console_);
+  console_.color(kYellowOnBlack);
+  refuse_below_held(console_, held);
+  SetupAnswers answers;
+  const QuestionsEnd end = ask_game_questions(console_, state_, answers, held);
+  // The drive is chosen already: no drive question follows.
+  state_.change_drive = false;
+  if (end == QuestionsEnd::Escaped) return std::nullopt;
+  return answers;
 }
 
 void SystemSetup::draw_frame() {

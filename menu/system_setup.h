@@ -28,6 +28,14 @@ class SystemSetup {
   // File errors escape to the caller's error screen.
   SetupExit run();
 
+  // The game questions of a change to a different database asked again, for
+  // the drive the user then chose, whose database holds a number above the
+  // highest number answered (which would have made it unreadable): the
+  // refusal that names the largest number held, then the questions under
+  // the change banner, a highest number below it refused at once. Returns
+  // the answers, or none after ESC (the drive keeps the game it has).
+  std::optional<SetupAnswers> ask_again(const HeldNumbers& held);
+
  private:
   void draw_frame();
   void list_choices();

@@ -256,6 +256,8 @@ DrawingCount DrawingDatabase::count() const {
   while (!reader.at_end()) {
     result.last = reader.read_drawing();
     ++result.count;
+    for (int number : result.last->main) result.largest = std::max(result.largest, number);
+    result.largest = std::max({result.largest, result.last->bonus1, result.last->bonus2});
   }
   return result;
 }

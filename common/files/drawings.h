@@ -93,6 +93,9 @@ struct DrawingFile {
 struct DrawingCount {
   int count = 0;
   std::optional<Drawing> last;  // the last drawing of the file, if any
+  // The largest number any drawing holds, bonus numbers included (0 when
+  // there is none): a game of fewer numbers cannot read the file.
+  int largest = 0;
 };
 
 // Which drawings of the file a pass returns, in file order.
@@ -157,7 +160,8 @@ class DrawingDatabase {
   // A reader over the whole file. Finishes an interrupted rewrite first
   // (finish_interrupted_write).
   DrawingReader open() const;
-  // Header once, then every drawing: the count and the last drawing read.
+  // Header once, then every drawing: the count, the last drawing read and
+  // the largest number held.
   DrawingCount count() const;
   // The header and every drawing, in file order.
   DrawingFile read_all() const;

@@ -70,6 +70,7 @@ struct CountCase {
   std::string content;
   int count;
   std::string last_date;  // "" when there is no last drawing
+  int largest;            // the largest number held
 };
 
 class DatabaseCount : public Database, public ::testing::WithParamInterface<CountCase> {};
@@ -82,20 +83,26 @@ TEST_P(DatabaseCount, CountsEveryDrawingAfterTheHeader) {
   if (result.last) {
     EXPECT_EQ(result.last->date, GetParam().last_date);
   }
+  EXPECT_EQ(result.largest, GetParam().largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Database, DatabaseCount,
     ::testing::Values(
-        CountCase{"HeaderOnly", crlf_lines({kHeader}), 0, ""},
-        CountCase{"TwoDrawings", crlf_lines({kHeader, kFirst, kSecond}), 2, "011289"},
-        CountCase{"DuplicateDates", crlf_lines({kHeader, kFirst, kSecond, kFirst}), 3, "010589"},
-        CountCase{"TrailingBlankLines", crlf_lines({kHeader, kFirst, "", "  "}), 1, "010589"},
-        CountCase{"LineFeedsOnly", kHeader + "\n" + kFirst + "\n" + kSecond, 2, "011289"},
+        CountCase{"HeaderOnly", crlf_lines({kHeader}), 0, "", 0},
+        CountCase{"TwoDrawings", crlf_lines({kHeader, kFirst, kSecond}), 2, "011289", 41},
+        CountCase{"DuplicateDates", crlf_lines({kHeader, kFirst, kSecond, kFirst}), 3, "010589",
+                  41},
+        CountCase{"TrailingBlankLines", crlf_lines({kHeader, kFirst, "", "  "}), 1, "010589", 41},
+        CountCase{"LineFeedsOnly", kHeader + "\n" + kFirst + "\n" + kSecond, 2, "011289", 41},
         CountCase{"RecordOverTwoLines", crlf_lines({kHeader, "\"010589\",5,12,23", "34,40,41,7,0"}),
-                  1, "010589"},
+                  1, "010589", 41},
         CountCase{"StaleHeaderCountIgnored", crlf_lines({"\"A\",\"N\",\"0\",999,49", kFirst}), 1,
-                  "010589"}),
+                  "010589", 41},
+        CountCase{"BonusNumbersCount",
+                  crlf_lines({kHeader, "\"010589\",5,12,23,34,40,41,47,0", kSecond,
+                              "\"011989\",1,2,3,4,5,6,0,48"}),
+                  3, "011989", 48}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Database, ReadAllGivesTheHeaderAndTheDrawingsInFileOrder) {
