@@ -463,5 +463,69 @@ TEST_F(SystemSetup, AnAcceptedAnswerIsKeptForTheDrivePickedAfterE) {
   EXPECT_TRUE(on_main_menu());
 }
 
+// A highest number below the largest number the chosen drive's database
+// holds would make that database unreadable: drive A holds the number 49.
+struct GameBelowTheDatabase : SystemSetup {
+  const std::string database = "\"A\",\"N\",\"0\",0,49\r\n\"010190\",1,2,3,4,5,6,0,0\r\n"
+                               "\"010290\",7,8,9,10,11,49,0,0\r\n";
+  static constexpr const char* kRefusal =
+      "Data Base on Drive A Holds Numbers Up To 49: Choose 49 to 70";
+  void SetUp() override {
+    SystemSetup::SetUp();
+    s.with_file("a/numbers.zyn", database);
+  }
+};
+
+// The drive is known once it is chosen: then the answer is refused with the
+// largest number held, and the game question asked again for that drive,
+// under the banner. Nothing is written meanwhile.
+TEST_F(GameBelowTheDatabase, IsRefusedForTheDriveChosenAndAskedAgain) {
+  ASSERT_EQ(run("b45na"), RunEnd::ScriptUsedUp);
+  const Screen* refused = screen_showing(s, 12, 11, kRefusal);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(testing::colours_at(*refused, 12, 11), kLightRedOnBlack);
+  EXPECT_TRUE(testing::shows(*refused, 14, 35, "Try Again........", kLightRedOnBlack));
+  EXPECT_TRUE(testing::shows(*refused, 3, 34, "SYSTEM SETUP"));
+  EXPECT_TRUE(testing::shows(*refused, 8, 19, kBanner, kRedOnWhite));
+  EXPECT_TRUE(testing::shows(*refused, 13, 5, std::string(67, ' '), kYellowOnBlack));
+  EXPECT_TRUE(s.shows(13, 10, "How Many Numbers Do You CHOOSE FROM in Your LOTTERY Game? {_ }"));
+  EXPECT_TRUE(s.shows(8, 19, kBanner));
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA) << "nothing written";
+}
+
+// Asked again, a number below 49 is refused at once; 49 is taken.
+TEST_F(GameBelowTheDatabase, TheQuestionAskedAgainRefusesANumberBelowAtOnce) {
+  ASSERT_EQ(run("b45na4849n"), RunEnd::ScriptUsedUp);
+  int refusals = 0;
+  for (std::size_t pause = 0; pause < s.pauses().size(); ++pause) {
+    refusals += testing::shows(s.screen_at_pause(pause), 12, 11, kRefusal) ? 1 : 0;
+  }
+  EXPECT_EQ(refusals, 2) << "after the drive was chosen, and for 48";
+  EXPECT_TRUE(on_main_menu());
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"n\",\"0\",2,49\r\n");
+  EXPECT_EQ(s.file("a/numbers.zyn"), database);
+}
+
+TEST_F(GameBelowTheDatabase, RaisingTheHighestNumberIsFree) {
+  ASSERT_EQ(run("b55na"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu());
+  EXPECT_EQ(s.file("setupa.zyn"), "\"A\",\"n\",\"0\",2,55\r\n");
+}
+
+TEST_F(GameBelowTheDatabase, EscAtTheQuestionAskedAgainKeepsTheDrivesGame) {
+  ASSERT_EQ(run("b45na<Esc>"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu());
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+}
+
+// Another drive whose database holds no drawing takes any game.
+TEST_F(GameBelowTheDatabase, ADriveWithAnEmptyDatabaseAcceptsAnyGame) {
+  s.with_file("c/numbers.zyn", "\"C\",\"N\",\"0\",0,0\r\n");
+  ASSERT_EQ(run("b30nc"), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(on_main_menu());
+  EXPECT_EQ(s.file("setupc.zyn"), "\"C\",\"n\",\"0\",0,30\r\n");
+  EXPECT_EQ(s.file("setupa.zyn"), kDriveA);
+}
+
 }  // namespace
 }  // namespace quorvix
