@@ -1,5 +1,6 @@
 #include "sort/sort_program.h"
 
+#include <functional>
 #include <vector>
 
 #include "common/files/config.h"
@@ -26,19 +27,43 @@ class SortProgram final : public Program {
   // Any error (a missing or damaged setup or database, a file that cannot be
   // written) leaves the database as the atomic rewrite left it, shows the
   // reason and tells ZYNNEW2 through the sort flag that the sort failed.
+  //
+  // The result is told through sort.zyn, so the sort begins only once that
+  // file is known to take it (it is written 1, the sort still pending):
+  // ZYNNEW2 would start a sort that cannot tell its result again and again.
+  // When sort.zyn cannot be written, the reason is shown on the sort's screen
+  // and the main menu comes back at once, as that screen says.
   ProgramName run() override {
-    return trap_.run<ProgramName>(
-        [this] {
-          sort();
-          return ProgramName::Zynnew2;
-        },
-        [this](const Key&) {
-          write_flag(context_.suite, kSortFlagFile, kSortFailed);
-          return ProgramName::Zynnew2;
-        });
+    if (!guarded([this] { write_flag(context_.suite, kSortFlagFile, kSortPending); })) {
+      return back_to_main_menu();
+    }
+    if (guarded([this] { sort(); })) return ProgramName::Zynnew2;
+    if (guarded([this] { write_flag(context_.suite, kSortFlagFile, kSortFailed); })) {
+      return ProgramName::Zynnew2;
+    }
+    return back_to_main_menu();
   }
 
  private:
+  // Runs a step inside the trap: false when it failed, its reason shown and
+  // its key read.
+  bool guarded(const std::function<void()>& step) {
+    return trap_.run<bool>(
+        [&] {
+          step();
+          return true;
+        },
+        [](const Key&) { return false; });
+  }
+
+  // Straight to ZYNMENU, with the start flag 1 that ZYNNEW2 would have
+  // written (a failure to write it is shown as well; the splash then comes
+  // first).
+  ProgramName back_to_main_menu() {
+    (void)guarded([this] { write_flag(context_.suite, kStartFlagFile, 1); });
+    return ProgramName::Zynmenu;
+  }
+
   void sort() {
     const GameSetup setup = read_setup(context_.suite, kCurrentSetupFile);
     show_sort_banner(console_);

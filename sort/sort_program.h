@@ -1,6 +1,7 @@
 // ZYNSORT: puts the drawing database into date order after the bank changed
 // it, showing its progress over the analysis menu, and hands control back to
-// ZYNNEW2 with the sort flag 3 (2 when the sort failed).
+// ZYNNEW2 with the sort flag 3 (2 when the sort failed); straight to ZYNMENU
+// when the sort flag cannot be written.
 #pragma once
 
 #include "common/suite/program.h"

@@ -192,6 +192,32 @@ TEST_P(SortFailure, ShowsTheReasonAndLeadsThroughTheAnalysisMenuToTheMainMenu) {
   EXPECT_FALSE(s.exists("a/numbers.zyn.tmp"));
 }
 
+// A sort.zyn the user may not write (mode 0444, holding 1): the sort could
+// not tell its result, and ZYNNEW2 would start it again and again. It is
+// refused before the database is touched, the reason on the sort's screen;
+// a key leads straight back to the main menu, as that screen says.
+TEST(SortFailure, ASortFlagThatMayNotBeWrittenIsShownAndTheMainMenuComesBack) {
+  Scenario s;
+  set_up_sort(s, 2, {on("020289"), on("010589")}, /*real_analysis_menu=*/true);
+  s.with_file("start.zyn", "0\r\n");
+  std::filesystem::permissions(s.path("sort.zyn"), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+  const std::string database = s.file("a/numbers.zyn");
+  ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(19, 5, "The Lottery Data Base Could Not Be Sorted:", kYellowOnRed));
+  EXPECT_TRUE(s.shows_in_rows(20, 21, "sort.zyn: may not be written (the file is read-only)"));
+  EXPECT_EQ(s.file("a/numbers.zyn"), database);
+
+  s.keys("<Space>");
+  ASSERT_EQ(s.run(ProgramName::Zynsort), RunEnd::SuiteEnded);
+  EXPECT_EQ(s.trail().back(), ProgramName::Zynmenu);
+  EXPECT_EQ(s.trail()[s.trail().size() - 2], ProgramName::Zynsort);
+  EXPECT_EQ(s.file("start.zyn"), "1\r\n") << "no splash on the way back";
+  EXPECT_EQ(s.file("sort.zyn"), "1\r\n");
+  EXPECT_EQ(s.file("a/numbers.zyn"), database);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortFailure,
     ::
