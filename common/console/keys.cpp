@@ -45,6 +45,7 @@ ScriptedKey parse_name(std::string_view name) {
   if (name == "Idle") return ScriptedKey{Key{}, true};
   if (name == "F11") return ScriptedKey{extended_key(scan::kF11)};
   if (name == "F12") return ScriptedKey{extended_key(scan::kF12)};
+  if (name == "Unknown") return ScriptedKey{kUnknownKey};
   for (const NamedKey& named : named_keys()) {
     if (named.name == name) return ScriptedKey{named.key};
   }
@@ -84,6 +85,7 @@ std::string key_name(const Key& key) {
   if (key == Key(1, '<')) return "<lt>";
   if (key == extended_key(scan::kF11)) return "<F11>";
   if (key == extended_key(scan::kF12)) return "<F12>";
+  if (key == kUnknownKey) return "<Unknown>";
   for (const NamedKey& named : named_keys()) {
     if (named.key == key && named.name != "Space") return bracketed(named.name);
   }

@@ -30,6 +30,10 @@ inline bool is_enter(const Key& key) { return key.size() == 1 && key[0] == kEnte
 
 inline const Key kUpKey = extended_key(scan::kUp);
 inline const Key kDownKey = extended_key(scan::kDown);
+// A key the terminal sent as an escape sequence the suite does not know
+// (common/console/key_decoder.h): an extended key with scan code 0, which no
+// screen takes. Written "<Unknown>" in the key notation.
+inline const Key kUnknownKey = extended_key(0);
 
 // The keys the screens tell apart. A key of one character is tested by its
 // character; an extended key is never a digit or a letter.
@@ -55,8 +59,8 @@ struct ScriptedKey {
 
 // Parses the key notation: plain characters stand for themselves; names in angle
 // brackets stand for special keys: <Enter> <Esc> <Bs> <Tab> <Space> <Up> <Down>
-// <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <F1>..<F12> <lt> (a
-// literal '<') <Idle>, and <Char:N> for the character with code N.
+// <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <F1>..<F12> <Unknown>
+// <lt> (a literal '<') <Idle>, and <Char:N> for the character with code N.
 // Throws std::invalid_argument on an unknown name or an unclosed '<'.
 std::vector<ScriptedKey> parse_key_script(std::string_view script);
 

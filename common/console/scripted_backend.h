@@ -29,6 +29,8 @@ class ScriptedBackend final : public Backend {
 
   // Appends keys in the notation of parse_key_script.
   void add_keys(std::string_view script);
+  // Appends one key as it stands.
+  void add_key(const Key& key) { keys_.push_back(ScriptedKey{key}); }
   bool script_used_up() const { return keys_.empty(); }
   std::size_t keys_left() const { return keys_.size(); }
 

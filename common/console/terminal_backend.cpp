@@ -11,14 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
 #include <langinfo.h>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "common/console/cp437.h"
+#include "common/console/key_decoder.h"
 
 // Functions, not macros: curses names such as border() must not rewrite ours.
 #define NCURSES_WIDECHAR 1
@@ -35,6 +38,13 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kRefreshInterval = std::chrono::milliseconds(15);
 // One blocking read of a key lasts at most this long, so a signal is noticed soon.
 constexpr int kKeyWaitMs = 100;
+// A program that polls for a key between pauses (the splash's dots) is waiting
+// for the user: when its pauses since the last poll took less than this (a
+// short or zero pause step), a poll that finds no key waits for one in the
+// terminal library for the rest of it, so the loop never spins a core. A
+// poll in the middle of work, with no pause since the one before, never
+// waits.
+constexpr auto kIdleCycle = std::chrono::milliseconds(50);
 // A pause sleeps in pieces of at most this length, so a signal is noticed soon.
 constexpr auto kPauseChunk = std::chrono::microseconds(50'000);
 constexpr int kEscDelayMs = 25;
@@ -375,6 +385,47 @@ struct TerminalBackend::Impl {
     std::optional<Key> key;
   };
 
+  // The keys of one read of the terminal (waiting up to `wait_ms`), turned
+  // into the suite's keys by the decoder and queued; when nothing came, what
+  // the time alone completes (a lone ESC). Returns whether any input came.
+  bool read_keys(const Screen& screen, int wait_ms) {
+    const Reading reading = read_once(screen, wait_ms);
+    const std::vector<Key> keys =
+        reading.key ? decoder.feed(*reading.key, now_ms()) : decoder.flush(now_ms());
+    ready.insert(ready.end(), keys.begin(), keys.end());
+    return reading.input;
+  }
+
+  // How long a wait for a key may last: kKeyWaitMs, or less while the decoder
+  // waits for the rest of a sequence.
+  int key_wait_ms() const {
+    const std::optional<long> deadline = decoder.deadline();
+    if (!deadline) return kKeyWaitMs;
+    return static_cast<int>(std::clamp(*deadline - now_ms(), 0L, static_cast<long>(kKeyWaitMs)));
+  }
+
+  long now_ms() const {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started)
+            .count());
+  }
+
+  Key take_ready() {
+    Key key = std::move(ready.front());
+    ready.pop_front();
+    return key;
+  }
+
+  // After the pauses since the last poll: the time left of kIdleCycle, in
+  // which a poll that finds no key waits for one (0 when there was no pause,
+  // or the pauses took that long).
+  int idle_wait_ms() const {
+    if (!paused_since_poll) return 0;
+    const auto left = kIdleCycle - (SteadyClock::now() - last_poll);
+    return static_cast<int>(
+        std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+  }
+
   // One read of the terminal, waiting up to `wait_ms` (0: not at all).
   Reading read_once(const Screen& screen, int wait_ms) {
     wtimeout(stdscr, wait_ms);
@@ -410,6 +461,11 @@ struct TerminalBackend::Impl {
   Palette palette;                                   // needs the session's colours
   std::array<wchar_t, 256> glyphs = shown_glyphs();  // needs the session's locale
   Layout layout;
+  KeyDecoder decoder;
+  std::deque<Key> ready;  // keys decoded and not yet taken
+  SteadyClock::time_point started = SteadyClock::now();
+  SteadyClock::time_point last_poll{};
+  bool paused_since_poll = false;
   std::optional<Screen> drawn;  // the model as last sent to the terminal
   int drawn_border = -1;
   bool cursor_shown = true;
@@ -428,23 +484,29 @@ void TerminalBackend::screen_changed(const Screen& screen) {
   impl_->show_if_due(screen);
 }
 
+// Input the suite has no key for is skipped; the input waiting is finite.
 Key TerminalBackend::poll_key(const Screen& screen) {
   throw_if_signalled();
   impl_->show_if_due(screen);
-  // Input the suite has no key for is skipped; the input waiting is finite.
-  while (true) {
-    Impl::Reading reading = impl_->read_once(screen, 0);
-    if (reading.key) return *reading.key;
-    if (!reading.input) return Key{};
+  while (impl_->ready.empty() && impl_->read_keys(screen, 0)) {
   }
+  if (impl_->ready.empty()) {
+    const int wait = impl_->idle_wait_ms();
+    if (wait > 0) {
+      impl_->show_if_dirty(screen);
+      impl_->read_keys(screen, wait);
+    }
+  }
+  impl_->paused_since_poll = false;
+  impl_->last_poll = SteadyClock::now();
+  return impl_->ready.empty() ? Key{} : impl_->take_ready();
 }
 
 Key TerminalBackend::wait_key(const Screen& screen) {
   throw_if_signalled();
   impl_->show_if_dirty(screen);
-  while (true) {
-    if (std::optional<Key> key = impl_->read_once(screen, kKeyWaitMs).key) return *key;
-  }
+  while (impl_->ready.empty()) impl_->read_keys(screen, impl_->key_wait_ms());
+  return impl_->take_ready();
 }
 
 void TerminalBackend::beep() {
@@ -460,10 +522,17 @@ void TerminalBackend::buzz() {
   ::beep();
 }
 
+// A pause that takes no time (a zero pause step) shows the screen only when
+// a refresh is due: nobody could see it in between.
 void TerminalBackend::pause(const Screen& screen, long steps) {
   throw_if_signalled();
-  impl_->show_if_dirty(screen);
+  if (steps > 0 && impl_->pause_step_us > 0) {
+    impl_->show_if_dirty(screen);
+  } else {
+    impl_->show_if_due(screen);
+  }
   impl_->sleep_steps(steps);
+  impl_->paused_since_poll = true;
 }
 
 void TerminalBackend::show(const Screen& screen) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "common/console/key_decoder.h"
 #include "common/console/keys.h"
 #include "common/files/suite_start.h"
 #include "common/printer/file_print_device.h"
@@ -112,6 +113,11 @@ Scenario& Scenario::with_folder(const std::filesystem::path& folder) {
 
 Scenario& Scenario::keys(std::string_view script) {
   backend_->add_keys(script);
+  return *this;
+}
+
+Scenario& Scenario::terminal_input(std::string_view bytes) {
+  for (const Key& key : decode_terminal_bytes(bytes)) backend_->add_key(key);
   return *this;
 }
 

@@ -89,6 +89,10 @@ class Scenario {
   Scenario& with_folder(const std::filesystem::path& folder);
   // Keys in the notation of parse_key_script, appended to the script.
   Scenario& keys(std::string_view script);
+  // Bytes as a terminal sends them ("\x1b[4~" for End), all at once, turned
+  // into keys as the terminal backend turns them (decode_terminal_bytes,
+  // common/console/key_decoder.h) and appended to the script.
+  Scenario& terminal_input(std::string_view bytes);
   // Replaces (or adds) a program of the registry, e.g. a test-only program.
   Scenario& with_program(ProgramName name, ProgramFactory factory);
   // Puts in a stand-in for a program: it ends the suite as soon as it starts,

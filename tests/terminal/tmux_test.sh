@@ -4,7 +4,8 @@
 # checked: glyphs, colours, key notation, the highlight bar, the message for a
 # terminal that is too small, a resize while running, a stop by SIGTERM, a
 # first start of the suite from its splash to the main menu and out through
-# EXIT, and a terminal given back in its normal modes after every way out.
+# EXIT, an escape sequence the terminal's description does not name, and a
+# terminal given back in its normal modes after every way out.
 #
 # Usage: tmux_test.sh PROBE ZYNMENU INSTALLED_DATA_DIR
 # Exit codes: 0 passed, 1 failed, 125 skipped (no tmux).
@@ -275,6 +276,36 @@ expect_ended menu 0
 cmp -s "$data_dir/sys1.zyn" "$work/home-menu/sys1.zyn" ||
   fail "the suite directory was not filled from $data_dir"
 pass "EXIT ends the suite with start flag 0"
+
+# --- Keys the terminal's description does not name -----------------------------
+# TERM=xterm names Home and End as ESC O H and ESC O F; a terminal that sends
+# ESC [ 4 ~ for End has the suite read one key the drive question refuses,
+# not ESC (which would end the suite) and letters. A lone ESC still ends it.
+
+if infocmp xterm >/dev/null 2>&1; then
+  start keys 80 25 env TERM=xterm "$zynmenu"
+  wait_for keys "PRESS ANY KEY"
+  keys keys Space
+  wait_for keys "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+  tmux -L "$socket" send-keys -t keys -H 1b 5b 34 7e
+  sleep 0.3
+  [ ! -e "$work/keys.status" ] || fail "ESC [ 4 ~ ended the suite" keys
+  keys keys a
+  wait_for keys "< Press ANY Key To Continue >"
+  pass "ESC [ 4 ~ at the drive question is one wrong key, then the drive is asked again"
+  keys keys Space
+  wait_for keys "M A I N  M E N U"
+  keys keys Up Enter
+  expect_ended keys 0
+  start lone_esc 80 25 env TERM=xterm "$zynmenu"
+  wait_for lone_esc "PRESS ANY KEY"
+  keys lone_esc Space
+  wait_for lone_esc "Enter DRIVE Designation for LOTTERY Data Base (A,B,C) --->"
+  keys lone_esc Escape
+  expect_ended lone_esc 0
+else
+  echo "ok - skipped: no terminal description for xterm"
+fi
 
 # --- A full visit --------------------------------------------------------------
 # A suite set up for a 6/49 game: the main menu, the bank, one drawing added,
