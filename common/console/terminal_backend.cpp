@@ -38,13 +38,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kRefreshInterval = std::chrono::milliseconds(15);
 // One blocking read of a key lasts at most this long, so a signal is noticed soon.
 constexpr int kKeyWaitMs = 100;
-// A program that polls for a key between pauses (the splash's dots) is waiting
-// for the user: when its pauses since the last poll took less than this (a
-// short or zero pause step), a poll that finds no key waits for one in the
-// terminal library for the rest of it, so the loop never spins a core. A
-// poll in the middle of work, with no pause since the one before, never
-// waits.
-constexpr auto kIdleCycle = std::chrono::milliseconds(50);
 // A pause sleeps in pieces of at most this length, so a signal is noticed soon.
 constexpr auto kPauseChunk = std::chrono::microseconds(50'000);
 constexpr int kEscDelayMs = 25;
@@ -283,6 +276,11 @@ long pause_step_from(const char* text) {
   return value;
 }
 
+long idle_poll_wait_ms(bool paused, long since_last_poll_ms) {
+  if (!paused) return 0;
+  return std::clamp(kIdleCycleMs - since_last_poll_ms, 0L, kIdleCycleMs);
+}
+
 struct TerminalBackend::Impl {
   explicit Impl(TerminalOptions options)
       : pause_step_us(std::max(options.pause_step_us, 0L)) {
@@ -416,14 +414,11 @@ struct TerminalBackend::Impl {
     return key;
   }
 
-  // After the pauses since the last poll: the time left of kIdleCycle, in
-  // which a poll that finds no key waits for one (0 when there was no pause,
-  // or the pauses took that long).
   int idle_wait_ms() const {
-    if (!paused_since_poll) return 0;
-    const auto left = kIdleCycle - (SteadyClock::now() - last_poll);
-    return static_cast<int>(
-        std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+    const long since = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - last_poll)
+            .count());
+    return static_cast<int>(idle_poll_wait_ms(paused_since_poll, since));
   }
 
   // One read of the terminal, waiting up to `wait_ms` (0: not at all).

@@ -24,6 +24,16 @@ struct TerminalOptions {
 // whole number of microseconds, 0 allowed; anything else gives the default 500.
 long pause_step_from(const char* value);
 
+// A program that polls for a key between pauses (the splash's dots) is waiting
+// for the user: how long a poll that finds no key then waits for one in the
+// terminal library, so that such a loop never spins a core whatever the pause
+// step (0 skips every pause). `paused` tells whether the program paused since
+// its last poll, `since_last_poll_ms` how long ago that poll was. A loop of
+// polls and pauses takes at least kIdleCycleMs a turn; a poll in the middle
+// of work, with no pause since the last one, never waits.
+inline constexpr long kIdleCycleMs = 50;
+long idle_poll_wait_ms(bool paused, long since_last_poll_ms);
+
 class TerminalBackend final : public Backend {
  public:
   // Takes over the terminal; throws TerminalError when it cannot. SIGINT,

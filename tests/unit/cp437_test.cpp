@@ -39,5 +39,27 @@ TEST(PauseStep, IsAWholeNumberOfMicrosecondsOrTheDefault) {
   for (auto [text, step] : cases) EXPECT_EQ(pause_step_from(text), step) << (text ? text : "unset");
 }
 
+// A loop of polls and pauses waits in the terminal library for what its
+// pauses fell short of a turn; a poll without a pause before it never waits.
+TEST(IdlePoll, WaitsForTheRestOfATurnOnlyAfterAPause) {
+  struct Case {
+    bool paused;
+    long since_last_poll_ms;
+    long wait_ms;
+  };
+  const Case cases[] = {
+      {false, 0, 0},
+      {false, 1000, 0},
+      {true, 0, kIdleCycleMs},
+      {true, 20, kIdleCycleMs - 20},
+      {true, kIdleCycleMs, 0},
+      {true, 1500, 0},  // a pause step of 500 us: a turn of the splash takes 1.5 s
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(idle_poll_wait_ms(c.paused, c.since_last_poll_ms), c.wait_ms)
+        << c.paused << " " << c.since_last_poll_ms;
+  }
+}
+
 }  // namespace
 }  // namespace quorvix
