@@ -37,7 +37,8 @@ Options:
   --drive A|B|C   the data drive (default: the drive the suite works on)
   --highest N     the game's highest number, 29 to 70
   --bonus 0|1|2   how many bonus numbers a drawing of the game has
-                  (with --highest, these set up a drive not set up yet; for a
+                  (with --highest, these set up a drive not set up yet or
+                  whose setup file is missing, keeping its drawings; for a
                   drive that is set up they must agree with its game)
   --replace       a row whose date is recorded with other numbers replaces
                   that drawing (without it such a row refuses the import)
