@@ -177,7 +177,7 @@ MenuProgram::Step MenuProgram::load() {
   setup.drawings = held.count;
   save_setup(context_.suite, setup);
   state_.setup = setup;
-  if (state_.setup.highest == 0) show_setup_warning(console_);
+  if (state_.setup.highest == 0) show_setup_warning(console_, state_.setup.drawings);
   return Step::MainMenu;
 }
 

@@ -21,7 +21,7 @@ void paint_load_error(Console& console) {
 
 }  // namespace
 
-void show_setup_warning(Console& console) {
+void show_setup_warning(Console& console, int drawings) {
   console.cls();
   console.beep();
   put_pieces(console, 12, 11,
@@ -35,6 +35,16 @@ void show_setup_warning(Console& console) {
               {"From ", kLightGreenOnBlack},
               {"MAIN MENU,", kYellowOnBlack},
               {" Then Select Choice A.", kLightGreenOnBlack}});
+  if (drawings > 0) {
+    const std::string held = "It Holds " + std::to_string(drawings) +
+                             (drawings == 1 ? " Drawing" : " Drawings") + ": To Keep Them Select ";
+    put_pieces(console, 16, 11,
+               {{held, kLightGreenOnBlack},
+                {"Choice B", kYellowOnBlack},
+                {", ", kLightGreenOnBlack},
+                {"NOT", kLightRedOnBlack},
+                {" Choice A.", kLightGreenOnBlack}});
+  }
   console.color(kLightCyanOnBlack);
   console.put(18, 26, "< Press ANY Key To Continue >");
   console.wait_key();

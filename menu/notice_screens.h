@@ -7,8 +7,11 @@
 
 namespace quorvix {
 
-// The game is not set up yet: points the user to SYSTEM SETUP.
-void show_setup_warning(Console& console);
+// The game is not set up yet: points the user to SYSTEM SETUP. When the
+// database holds `drawings` (a database copied in beside a setup file not set
+// up), a line below tells that choice B keeps them and choice A, which the
+// warning names, destroys them.
+void show_setup_warning(Console& console, int drawings);
 
 // A database or setup file could not be read or written, or a drive is not
 // ready: the load error screen, with the error's text (the file and the

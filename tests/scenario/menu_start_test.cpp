@@ -350,11 +350,26 @@ TEST(MenuSetupWarning, FollowsEveryLoadOfAGameThatIsNotSetUp) {
   EXPECT_EQ(s.colours(14, 33), kLightGreenOnBlack);
   EXPECT_EQ(s.colours(14, 38), kYellowOnBlack);
   EXPECT_EQ(s.colours(14, 48), kLightGreenOnBlack);
+  EXPECT_EQ(s.row_trimmed(16), "") << "no drawings to keep";
   EXPECT_EQ(s.text_at(18, 26, 29), "< Press ANY Key To Continue >");
   EXPECT_EQ(s.colours(18, 26), kLightCyanOnBlack);
   EXPECT_EQ(s.row_trimmed(22), "") << "the screen was cleared over \"Loading Menu.....\"";
   EXPECT_EQ(s.beeps(), 1);
   EXPECT_EQ(s.file("setup.zyn"), "\"A\",\"N\",\"0\",0,0\r\n");
+}
+
+// A database copied in beside a setup file not set up (from the old home,
+// say): the warning names choice A, which would destroy the drawings; the
+// line below it tells that choice B keeps them.
+TEST(MenuSetupWarning, BesideDrawingsTellsThatChoiceBKeepsThem) {
+  Scenario s;
+  s.with_file("a/numbers.zyn", database("A", 12)).keys("xa");
+  ASSERT_EQ(s.run(ProgramName::Zynmenu), RunEnd::ScriptUsedUp);
+  EXPECT_TRUE(s.shows(14, 11, "Choose 'SYSTEM SETUP' From MAIN MENU, Then Select Choice A."));
+  EXPECT_TRUE(s.shows(16, 11, "It Holds 12 Drawings: To Keep Them Select ", kLightGreenOnBlack));
+  EXPECT_TRUE(s.shows(16, 53, "Choice B", kYellowOnBlack));
+  EXPECT_TRUE(s.shows(16, 63, "NOT", kLightRedOnBlack));
+  EXPECT_TRUE(s.shows(16, 66, " Choice A.", kLightGreenOnBlack));
 }
 
 TEST(MenuSetupWarning, LeadsToTheMainMenuAfterAKey) {
