@@ -18,51 +18,36 @@ TEST(CenturyWindow, PutsTwoDigitYearsBetween1950And2049) {
   EXPECT_EQ(full_year(99), 1999);
 }
 
+// Whether six digits are a calendar date, and whether a database may hold
+// them: any day 01 to 31 of a month 01 to 12 (the suite's old home took day
+// 31 in every month and 29 February in every year).
 struct DateCase {
   const char* text;
   bool calendar;
-};
-
-class CalendarDates : public ::testing::TestWithParam<DateCase> {};
-
-TEST_P(CalendarDates, AreTheDaysTheMonthHas) {
-  EXPECT_EQ(is_calendar_date(GetParam().text), GetParam().calendar) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, CalendarDates,
-    ::testing::Values(DateCase{"010589", true}, DateCase{"123199", true},
-                      DateCase{"013182", true}, DateCase{"043082", true},
-                      DateCase{"043182", false},  // April has 30 days
-                      DateCase{"023189", false}, DateCase{"022889", true},
-                      DateCase{"022988", true},   // 1988 is a leap year
-                      DateCase{"022989", false}, DateCase{"022900", true},  // 2000 is one
-                      DateCase{"022950", false},  // 1950 is not
-                      DateCase{"000189", false}, DateCase{"130189", false},
-                      DateCase{"010089", false}, DateCase{"01058", false},
-                      DateCase{"0105890", false}, DateCase{"01a589", false},
-                      DateCase{"", false}));
-
-struct StoredDateCase {
-  const char* text;
   bool stored;
 };
 
-class StoredDates : public ::testing::TestWithParam<StoredDateCase> {};
+class Dates : public ::testing::TestWithParam<DateCase> {};
 
-// What a database may hold: any day 01 to 31 of a month 01 to 12.
-TEST_P(StoredDates, HaveAMonthAndADayOfAtMost31) {
+TEST_P(Dates, AreCalendarDatesWhenTheMonthHasTheDayAndStoredDatesUpTo31) {
+  EXPECT_EQ(is_calendar_date(GetParam().text), GetParam().calendar) << GetParam().text;
   EXPECT_EQ(is_stored_date(GetParam().text), GetParam().stored) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, StoredDates,
-    ::testing::Values(StoredDateCase{"010589", true}, StoredDateCase{"023189", true},
-                      StoredDateCase{"043190", true}, StoredDateCase{"022901", true},
-                      StoredDateCase{"123199", true}, StoredDateCase{"013289", false},
-                      StoredDateCase{"010089", false}, StoredDateCase{"003189", false},
-                      StoredDateCase{"133189", false}, StoredDateCase{"02318", false},
-                      StoredDateCase{"0231890", false}, StoredDateCase{"02-189", false}));
+    Table, Dates,
+    ::testing::Values(DateCase{"010589", true, true}, DateCase{"123199", true, true},
+                      DateCase{"013182", true, true}, DateCase{"043082", true, true},
+                      DateCase{"043182", false, true},  // April has 30 days
+                      DateCase{"023189", false, true}, DateCase{"022889", true, true},
+                      DateCase{"022988", true, true},   // 1988 is a leap year
+                      DateCase{"022989", false, true}, DateCase{"022900", true, true},  // 2000 is one
+                      DateCase{"022950", false, true},  // 1950 is not
+                      DateCase{"022901", false, true}, DateCase{"013289", false, false},
+                      DateCase{"000189", false, false}, DateCase{"130189", false, false},
+                      DateCase{"010089", false, false}, DateCase{"01058", false, false},
+                      DateCase{"0105890", false, false}, DateCase{"01a589", false, false},
+                      DateCase{"", false, false}));
 
 TEST(StoredDates, KeepTheirPartsAsTheyStand) {
   EXPECT_EQ(stored_date("023189"), (CalendarDate{1989, 2, 31}));
