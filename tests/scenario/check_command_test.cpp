@@ -343,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "zynmenu: sys1.zyn, line 2: the file ends after 1 game; system B has 7 "
                      "games (in the suite directory ROOT)"},
         RefusedCheck{"ADamagedDatabase", {}, "a/numbers.zyn",
-                     "\"A\",\"Y\",\"1\",1,49\r\n\"023024\",1,2,3,4,5,6,7,0\r\n",
-                     "zynmenu: a/numbers.zyn, line 2: the date \"023024\" is not a date (in the "
+                     "\"A\",\"Y\",\"1\",1,49\r\n\"133024\",1,2,3,4,5,6,7,0\r\n",
+                     "zynmenu: a/numbers.zyn, line 2: the date \"133024\" is not a date (in the "
                      "suite directory ROOT)"},
         RefusedCheck{"NoDrawing", {}, "a/numbers.zyn", "\"A\",\"Y\",\"1\",0,49\r\n",
                      "zynmenu: drive A holds no drawing to check the bet against"},
