@@ -244,7 +244,7 @@ bool DrawingDatabase::holds_drawings() const {
     return !reader.at_end();
   } catch (const FileNotFound&) {
     return false;
-  } catch (const FormatError&) {
+  } catch (const FileError&) {
     return true;
   }
 }

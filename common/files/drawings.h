@@ -5,10 +5,11 @@
 // temporary file numbers.zyn.tmp (replace_file, common/files/textfile.h).
 //
 // Reading checks every drawing: a date of six digits whose month is 01 to 12
-// and whose day is 01 to 31 (a stored date, common/game/calendar.h: older
-// versions of the suite stored 31 February, and such a date is read and kept
-// as it stands), whole numbers, main numbers 1 to N and bonus numbers 0 to N. A damaged database is a
-// FormatError "a/numbers.zyn, line L: reason", never figures made of garbage.
+// and whose day is 01 to 31 (a stored date, common/game/calendar.h: the
+// suite's old home stored 31 February, and such a date is read and kept as it
+// stands), whole numbers, main numbers 1 to N and bonus numbers 0 to N. A
+// damaged database is a FormatError "a/numbers.zyn, line L: reason", never
+// figures made of garbage.
 #pragma once
 
 #include <array>
@@ -213,7 +214,8 @@ class DrawingDatabase {
   void finish_interrupted_write() const;
   // Whether the database holds any drawing: false when it is missing, its
   // drive is not ready or it holds nothing after its header; true as well
-  // when its header cannot be read (what it holds cannot be told).
+  // when it cannot be read or its header is damaged (what it holds cannot be
+  // told). Finishes an interrupted rewrite first, as every read does.
   bool holds_drawings() const;
   // Removes the sort's scratch file rnumbers.zyn that an older version of the
   // suite may have left on the drive (only a regular file or a link is

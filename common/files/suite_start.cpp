@@ -37,15 +37,15 @@ bool is_link(const fs::path& entry) {
 }
 
 // The temporary files of the suite's own rewrites in one folder: each
-// *.zyn.tmp, and the one beside the file each *.zyn link leads to.
+// regular file *.zyn.tmp, and the one beside the file each *.zyn link leads
+// to (where a rewrite through the link puts it).
 void remove_unfinished_replaces(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const fs::path& entry = it->path();
-    if (named_like(entry, kTempEnd)) {
-      fs::path target = entry;
-      target.replace_extension();
-      remove_unfinished_replace(target, entry);
+    std::error_code ignored;
+    if (named_like(entry, kTempEnd) && fs::is_regular_file(fs::symlink_status(entry, ignored))) {
+      fs::remove(entry, ignored);
     } else if (named_like(entry, kSuiteFileEnd) && is_link(entry)) {
       try {
         remove_unfinished_replace(entry, temp_path_for(entry));

@@ -77,7 +77,8 @@ void append_file(const std::filesystem::path& path, std::string_view content);
 // a target that is a symbolic link, the temporary file beside the file it
 // leads to is meant, as replace_file puts it there. Only a regular file is
 // removed. Returns false when one is there and cannot be removed (it is left;
-// it is never read as the target).
+// it is never read as the target). Throws FileError when the link cannot be
+// followed.
 bool remove_unfinished_replace(const std::filesystem::path& target,
                                const std::filesystem::path& temp);
 
@@ -86,8 +87,8 @@ bool remove_unfinished_replace(const std::filesystem::path& target,
 // temporary file beside its target is removed (the target is whole); one
 // without its target becomes the target when `whole` says it holds a whole
 // file, and is removed otherwise (a write that never finished). Links as for
-// remove_unfinished_replace. Throws FileError when a file cannot be renamed or
-// removed.
+// remove_unfinished_replace. Throws FileError when a file cannot be read,
+// renamed or removed.
 void recover_interrupted_replace(const std::filesystem::path& target,
                                  const std::filesystem::path& temp,
                                  const std::function<bool(const std::filesystem::path&)>& whole);
