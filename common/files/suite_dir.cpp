@@ -20,12 +20,6 @@ namespace {
 
 char lower_char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string lower_case(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), lower_char);
-  return lower;
-}
-
 // An entry is there when the name is taken, whatever it is (a dangling
 // symbolic link too).
 bool entry_exists(const fs::path& path) {
@@ -123,6 +117,12 @@ void add_missing_files(const std::vector<fs::directory_entry>& entries, const Su
 }
 
 }  // namespace
+
+std::string lower_case(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), lower_char);
+  return lower;
+}
 
 fs::path entry_without_case(const fs::path& folder, std::string_view name) {
   const std::string lower = lower_case(name);

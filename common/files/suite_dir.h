@@ -7,11 +7,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/files/drive_letter.h"
 
 namespace quorvix {
+
+// A file name in the form names are compared in: its ASCII letters in lower
+// case ("SETUPA.ZYN" and "setupa.zyn" are one name).
+std::string lower_case(std::string_view name);
 
 // The entry of `folder` called `name` without regard to case: the name in
 // lower case when that entry exists; else the first entry (in byte order of

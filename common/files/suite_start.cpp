@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,12 +19,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSuiteFileEnd = ".zyn";
 constexpr std::string_view kTempEnd = ".zyn.tmp";
 const std::array<DriveLetter, 3> kDrives = {DriveLetter("A"), DriveLetter("B"), DriveLetter("C")};
-
-std::string lower_case(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return name;
-}
 
 bool named_like(const fs::path& entry, std::string_view end) {
   return lower_case(entry.filename().string()).ends_with(end);
@@ -59,7 +52,7 @@ void remove_unfinished_replaces(const fs::path& folder) {
 // The setup file of a drive whose database holds drawings.
 bool setup_beside_drawings(const SuiteDir& suite, std::string_view name) {
   for (const DriveLetter& drive : kDrives) {
-    if (lower_case(std::string(name)) == drive.setup_file()) {
+    if (lower_case(name) == drive.setup_file()) {
       return DrawingDatabase(suite, drive).holds_drawings();
     }
   }

@@ -140,17 +140,18 @@ TEST(OldDates, ExportWritesThemAsTheyStandAndWarnsOfEach) {
   const auto run = run_zynmenu(s, {"export"});
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_EQ(text_lines(run.out),
-            (std::vector<std::string>{"date,n1,n2,n3,n4,n5,n6,bonus", "1989-01-05,5,12,23,34,40,41,7",
-                                      "1989-02-31,1,2,3,4,5,6,7", "1989-02-03,1,2,3,4,5,6,8",
-                                      "1990-04-31,8,9,10,11,12,13,14",
-                                      "2001-02-29,15,16,17,18,19,20,21"}));
+            (std::vector<std::string>{
+                "date,n1,n2,n3,n4,n5,n6,bonus", "1989-01-05,5,12,23,34,40,41,7",
+                "1989-02-31,1,2,3,4,5,6,7", "1989-02-03,1,2,3,4,5,6,8",
+                "1990-04-31,8,9,10,11,12,13,14", "2001-02-29,15,16,17,18,19,20,21"}));
   const std::string because =
       " is not in the calendar; it is exported as it stands, and an import refuses it until "
       "the date is corrected";
-  EXPECT_EQ(text_lines(run.err),
-            (std::vector<std::string>{"zynmenu: a/numbers.zyn, line 3: the date 1989-02-31" + because,
-                                      "zynmenu: a/numbers.zyn, line 5: the date 1990-04-31" + because,
-                                      "zynmenu: a/numbers.zyn, line 6: the date 2001-02-29" + because}));
+  const std::string database = "zynmenu: a/numbers.zyn, line ";
+  EXPECT_EQ(text_lines(run.err), (std::vector<std::string>{
+                                     database + "3: the date 1989-02-31" + because,
+                                     database + "5: the date 1990-04-31" + because,
+                                     database + "6: the date 2001-02-29" + because}));
 
   s.with_file("again.csv", run.out);
   const auto again = run_zynmenu(s, {"import", s.path("again.csv").string()});

@@ -172,7 +172,8 @@ TEST(LeftoverTemporaryFiles, AreRemovedAtTheNextStartAndNeverRead) {
   const std::string setup_a = "\"A\",\"N\",\"0\",2,49\r\n";
   const std::string database_a = "\"A\",\"N\",\"0\",2,49\r\n\"010101\",1,2,3,4,5,6,0,0\r\n"
                                  "\"010201\",1,2,3,4,5,7,0,0\r\n";
-  s.with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"A\"\r\n").with_file("sort.zyn", "1\r\n");
+  s.with_file("start.zyn", "1\r\n").with_file("drive.zyn", "\"A\"\r\n");
+  s.with_file("sort.zyn", "1\r\n");
   s.with_file("elsewhere/setupa.zyn", setup_a).without_file("setupa.zyn");
   std::filesystem::create_symlink(s.path("elsewhere/setupa.zyn"), s.path("setupa.zyn"));
   s.with_file("a/numbers.zyn", database_a);

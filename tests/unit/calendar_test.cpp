@@ -40,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"013182", true, true}, DateCase{"043082", true, true},
                       DateCase{"043182", false, true},  // April has 30 days
                       DateCase{"023189", false, true}, DateCase{"022889", true, true},
-                      DateCase{"022988", true, true},   // 1988 is a leap year
-                      DateCase{"022989", false, true}, DateCase{"022900", true, true},  // 2000 is one
+                      DateCase{"022988", true, true},  // 1988 is a leap year
+                      DateCase{"022989", false, true},
+                      DateCase{"022900", true, true},   // 2000 is one
                       DateCase{"022950", false, true},  // 1950 is not
                       DateCase{"022901", false, true}, DateCase{"013289", false, false},
                       DateCase{"000189", false, false}, DateCase{"130189", false, false},

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"RightCsi", "\x1b[C", {"<Right>"}}, BytesCase{"LeftSs3", "\x1bOD", {"<Left>"}},
         BytesCase{"HomeCsi", "\x1b[H", {"<Home>"}}, BytesCase{"EndSs3", "\x1bOF", {"<End>"}},
         // Modifiers leave the key as it is.
-        BytesCase{"CtrlUp", "\x1b[1;5A", {"<Up>"}}, BytesCase{"ShiftDelete", "\x1b[3;2~", {"<Del>"}},
+        BytesCase{"CtrlUp", "\x1b[1;5A", {"<Up>"}},
+        BytesCase{"ShiftDelete", "\x1b[3;2~", {"<Del>"}},
         // Function keys: SS3, VT220, the Linux console.
         BytesCase{"F1Ss3", "\x1bOP", {"<F1>"}}, BytesCase{"F4Ss3", "\x1bOS", {"<F4>"}},
         BytesCase{"F1Vt", "\x1b[11~", {"<F1>"}}, BytesCase{"F5", "\x1b[15~", {"<F5>"}},
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"CutBeforeFinal", "\x1b[1", {"<Unknown>"}},
         BytesCase{"CutByEnter", "\x1b[1\r", {"<Unknown>", "<Enter>"}},
         // ESC alone, twice, or before a key that starts no sequence.
-        BytesCase{"LoneEsc", "\x1b", {"<Esc>"}}, BytesCase{"TwoEsc", "\x1b\x1b", {"<Esc>", "<Esc>"}},
+        BytesCase{"LoneEsc", "\x1b", {"<Esc>"}},
+        BytesCase{"TwoEsc", "\x1b\x1b", {"<Esc>", "<Esc>"}},
         BytesCase{"EscThenLetter", "\x1bx", {"<Esc>", "x"}},
         BytesCase{"EscBeforeASequence", "\x1b\x1b[4~", {"<Esc>", "<End>"}},
         // Keys around a sequence stay as they are.
