@@ -11,6 +11,7 @@
 #include "app/printout_commands.h"
 #include "app/usage.h"
 #include "common/files/file_error.h"
+#include "common/text/printable.h"
 
 namespace quorvix {
 namespace {
@@ -57,8 +58,10 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
                    "' (the commands are import, export, check, printouts and print)");
 }
 
+// Messages carry file names, arguments and cells from outside: they reach
+// the terminal escaped.
 int refuse(std::ostream& err, const std::string& message) {
-  err << kCommandName << ": " << message << "\n";
+  err << kCommandName << ": " << printable(message) << "\n";
   return kExitRefused;
 }
 
@@ -69,7 +72,7 @@ int run_command(std::span<const std::string> arguments, const CommandStreams& st
   try {
     return dispatch(arguments, streams, setting);
   } catch (const UsageError& error) {
-    streams.err << kCommandName << ": " << error.what() << "\n" << usage_hint();
+    streams.err << kCommandName << ": " << printable(error.what()) << "\n" << usage_hint();
     return kExitUsage;
   } catch (const FormatError& error) {
     // A damaged file is named as it lies in the suite directory; say where that is.

@@ -6,6 +6,7 @@
 
 #include "app/option_parser.h"
 #include "common/files/drive_letter.h"
+#include "common/history/history_format.h"
 
 namespace quorvix {
 
@@ -15,5 +16,7 @@ std::optional<DriveLetter> drive_value(const ParsedArguments& arguments);
 std::optional<int> highest_value(const ParsedArguments& arguments);
 // --bonus: 0, 1 or 2.
 std::optional<int> bonus_value(const ParsedArguments& arguments);
+// --delimiter, --date-format, every --column FIELD=HEADER and --ignore HEADER.
+HistoryFormat history_format_value(const ParsedArguments& arguments);
 
 }  // namespace quorvix

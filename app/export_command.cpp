@@ -1,9 +1,12 @@
 // zynmenu export: the drive's drawings, in the order of its database, as a
 // history in CSV: to standard output, or to a file replaced atomically (a
-// crash leaves the old file or the new one whole). A date an older version
-// of the suite stored though the month lacks the day (31 February) is
-// written as it stands, and each such drawing is named on the error output.
+// crash leaves the old file or the new one whole), never one of the suite
+// directory's own. A date an older version of the suite stored though the
+// month lacks the day (31 February) is written as it stands, and each such
+// drawing is named on the error output.
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +56,36 @@ void warn_of_dates_not_in_the_calendar(const std::vector<Drawing>& drawings,
   }
 }
 
+// Whether `path` lies in the folder `root` (or is it), links followed.
+bool lies_in(const std::filesystem::path& path, const std::filesystem::path& root) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  if (error) return false;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(root, error);
+  if (error) return false;
+  const auto [folder_end, target_at] =
+      std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+  return folder_end == folder.end();
+}
+
+// The suite directory holds the suite's own files: an export over one of
+// them (the database itself) would destroy it.
+void refuse_suite_file(const std::string& file, const SuiteDir& suite) {
+  if (!lies_in(std::filesystem::absolute(file), suite.root())) return;
+  throw CommandRefused(file + " lies in the suite directory " + suite.root().string() +
+                       ", which holds the suite's own files; export to a file outside it");
+}
+
+// An export reads a suite: a suite directory that is not there has nothing
+// to export (and is not made for it).
+void require_suite_directory(const CommandSetting& setting) {
+  std::error_code error;
+  if (std::filesystem::is_directory(setting.suite_root, error)) return;
+  throw CommandRefused("nothing to export: there is no suite directory " +
+                       setting.suite_root.string() +
+                       " (QUORVIX_HOME, or the default, names where the suite keeps its files)");
+}
+
 }  // namespace
 
 int run_export(std::span<const std::string> arguments, const CommandStreams& streams,
@@ -62,8 +95,11 @@ int run_export(std::span<const std::string> arguments, const CommandStreams& str
     throw UsageError("export writes one FILE; '" + parsed.operands[1] + "' is one too many");
   }
   const std::optional<DriveLetter> drive = drive_value(parsed);
+  require_suite_directory(setting);
 
   const CommandSuite suite(setting, "export");
+  const bool to_output = parsed.operands.empty() || parsed.operands.front() == "-";
+  if (!to_output) refuse_suite_file(parsed.operands.front(), suite.suite());
   const DriveLetter letter = drive_or_active(suite.suite(), drive);
   const GameSetup setup = read_setup(suite.suite(), letter.setup_file());
   const std::vector<Drawing> drawings = recorded_drawings(suite.suite(), letter, setup);
@@ -72,7 +108,7 @@ int run_export(std::span<const std::string> arguments, const CommandStreams& str
   const std::string text =
       history_csv(drawings, history_columns(game_bonus_positions(setup), drawings));
 
-  if (parsed.operands.empty() || parsed.operands.front() == "-") {
+  if (to_output) {
     streams.out << text << std::flush;
     if (!streams.out) throw FileError("the standard output cannot be written");
     return kExitDone;

@@ -1,14 +1,9 @@
-// zynmenu import: reads the history, checks every row against the drive's
-// game and its recorded drawings, and writes the result only when no row is
-// bad; every bad row is reported as "FILE:LINE: reason" (the first
-// kProblemsShown of them, then how many more).
+// zynmenu import: reads the history as a stream, checks every row against
+// the drive's game and its recorded drawings, and writes the result only when
+// no row is bad (and it is no dry run); every bad row is reported as
+// "FILE:LINE: reason" (the first kProblemsNamed of them, then how many more).
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -18,41 +13,31 @@
 #include "app/option_parser.h"
 #include "app/usage.h"
 #include "common/files/file_error.h"
-#include "common/history/history_csv.h"
+#include "common/files/textfile.h"
+#include "common/history/history_problems.h"
 #include "common/history/import_history.h"
+#include "common/text/printable.h"
 
 namespace quorvix {
 namespace {
 
-// How many problems are listed one by one; the rest are only counted. Enough
-// to see what is wrong with a file, not so many that the summary scrolls away.
-constexpr int kProblemsShown = 20;
-
 constexpr std::array kImportOptions{
-    OptionSpec{"drive", true},
-    OptionSpec{"highest", true},
-    OptionSpec{"bonus", true},
-    OptionSpec{"replace"},
+    OptionSpec{"drive", true},        OptionSpec{"highest", true},
+    OptionSpec{"bonus", true},        OptionSpec{"replace"},
+    OptionSpec{"dry-run"},            OptionSpec{"delimiter", true},
+    OptionSpec{"date-format", true},  OptionSpec{"column", true, true},
+    OptionSpec{"ignore", true, true},
 };
 
 constexpr std::string_view kStandardInput = "-";
 
-std::string whole_stream(std::istream& in) {
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The history the user named. A folder, or a file that cannot be opened or
-// read, is a FileError naming it.
-std::string read_history_file(const std::string& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) {
-    throw FileError(file + ": is a folder, not a history");
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileError(file + ": cannot be opened (" + std::strerror(errno) + ")");
-  std::string text = whole_stream(in);
-  if (in.bad()) throw FileError(file + ": cannot be read (" + std::strerror(errno) + ")");
-  return text;
+// Standard input in pieces, as a file is read.
+PieceReader pieces_of_stream(std::istream& in) {
+  return [&in](char* into, std::size_t size) -> std::size_t {
+    in.read(into, static_cast<std::streamsize>(size));
+    if (in.bad()) throw FileError("the standard input cannot be read");
+    return static_cast<std::size_t>(in.gcount());
+  };
 }
 
 // "1 drawing", "2 drawings".
@@ -61,16 +46,13 @@ std::string counted(int count, std::string_view thing) {
 }
 
 void report_refusal(const ImportPlan& plan, const std::string& source, std::ostream& err) {
-  int shown = 0;
-  for (const LineProblem& problem : plan.problems) {
-    if (shown++ == kProblemsShown) break;
+  for (const LineProblem& problem : plan.problems.named()) {
     err << source << ":" << problem.line << ": " << problem.reason << "\n";
   }
-  const int total = static_cast<int>(plan.problems.size());
-  if (total > kProblemsShown) {
-    err << source << ": " << total - kProblemsShown << " more not shown\n";
-  }
-  const int conflicts = plan.conflicts();
+  const int total = plan.problems.total();
+  const int named = static_cast<int>(plan.problems.named().size());
+  if (total > named) err << source << ": " << total - named << " more not shown\n";
+  const int conflicts = plan.problems.conflicts();
   const int bad = total - conflicts;
   std::string what;
   if (bad > 0) what = counted(bad, "bad row");
@@ -83,14 +65,38 @@ void report_refusal(const ImportPlan& plan, const std::string& source, std::ostr
   }
 }
 
-void report_import(const ImportOutcome& outcome, const std::string& source, std::ostream& out) {
+void report_import(const ImportOutcome& outcome, bool dry_run, const std::string& source,
+                   std::ostream& out) {
   const ImportPlan& plan = outcome.plan;
-  out << source << ": " << counted(plan.read, "drawing") << " read, " << plan.added << " added, "
-      << plan.skipped << " skipped as already present, " << plan.replaced << " replaced; drive "
-      << outcome.setup.drive.upper();
-  if (outcome.set_up) out << ", set up for " << game_text(history_game(outcome.setup)) << ",";
-  out << (outcome.written ? " now holds " : " holds ")
-      << counted(static_cast<int>(plan.drawings.size()), "drawing") << "\n";
+  out << source << ": " << counted(plan.read, "drawing") << " read";
+  if (plan.rows != plan.read) out << " (from " << counted(plan.rows, "row") << ")";
+  out << ", " << plan.added << " added, " << plan.skipped << " skipped as already present, "
+      << plan.replaced << " replaced; drive " << outcome.setup.drive.upper();
+  if (outcome.set_up) {
+    out << (dry_run ? ", to be set up for " : ", set up for ")
+        << game_text(history_game(outcome.setup)) << ",";
+  }
+  out << (dry_run ? " would hold " : outcome.written ? " now holds " : " holds ")
+      << counted(static_cast<int>(plan.drawings.size()), "drawing");
+  if (!outcome.date_forms.empty()) out << "; dates read as " << outcome.date_forms;
+  if (!outcome.ignored_columns.empty()) {
+    out << "; ignored columns: ";
+    for (std::size_t i = 0; i < outcome.ignored_columns.size(); ++i) {
+      out << (i == 0 ? "" : ", ") << outcome.ignored_columns[i];
+    }
+  }
+  if (dry_run) out << "; a dry run: nothing was written";
+  out << "\n";
+}
+
+ImportRequest request_of(const ParsedArguments& parsed) {
+  return {.drive = drive_value(parsed),
+          .highest = highest_value(parsed),
+          .bonus_count = bonus_value(parsed),
+          .format = history_format_value(parsed),
+          .rules = {.replace = parsed.has("replace")},
+          .dry_run = parsed.has("dry-run"),
+          .limits = {}};
 }
 
 }  // namespace
@@ -103,39 +109,35 @@ int run_import(std::span<const std::string> arguments, const CommandStreams& str
                          ? "import needs the FILE to read (- for standard input)"
                          : "import reads one FILE; '" + parsed.operands[1] + "' is one too many");
   }
-  const ImportRequest request{.drive = drive_value(parsed),
-                              .highest = highest_value(parsed),
-                              .bonus_count = bonus_value(parsed),
-                              .rules = {.replace = parsed.has("replace")}};
+  const ImportRequest request = request_of(parsed);
   const std::string& file = parsed.operands.front();
   const bool from_input = file == kStandardInput;
-  const std::string source = from_input ? "(standard input)" : file;
-  const std::string text = from_input ? whole_stream(streams.in) : read_history_file(file);
-
-  HistoryTable history;
-  try {
-    history = read_history_csv(text);
-  } catch (const HistoryHeaderError& error) {
-    streams.err << source << ":" << error.problem.line << ": " << error.problem.reason << "\n"
-                << kCommandName << ": nothing imported; the database is unchanged\n";
-    return kExitRefused;
-  }
+  const std::string source = from_input ? "(standard input)" : printable(file);
+  // Opened first: a file that is missing or no regular file (a FIFO would
+  // never end) is named before anything else is done.
+  PieceReader history = from_input ? pieces_of_stream(streams.in) : open_for_reading(file);
 
   const CommandSuite suite(setting, "import");
   ImportOutcome outcome;
   try {
-    outcome = import_history(suite.suite(), history, request);
+    outcome = import_history(suite.suite(), std::move(history), request);
+  } catch (const HistoryFileError& error) {
+    streams.err << source << ":" << error.problem.line << ": " << error.problem.reason << "\n"
+                << kCommandName << ": nothing imported; the database is unchanged\n";
+    return kExitRefused;
   } catch (const DriveNotSetUp& error) {
     throw CommandRefused(std::string(error.what()) +
                          "; give its game with --highest N --bonus 0|1|2");
   } catch (const GameDisagrees& error) {
     throw CommandRefused(std::string(error.what()) + " (SYSTEM SETUP changes the game of a drive)");
+  } catch (const DatabaseTooLarge& error) {
+    throw CommandRefused(std::string(error.what()) + "; nothing imported");
   }
   if (outcome.plan.refused()) {
     report_refusal(outcome.plan, source, streams.err);
     return kExitRefused;
   }
-  report_import(outcome, source, streams.out);
+  report_import(outcome, request.dry_run, source, streams.out);
   return kExitDone;
 }
 

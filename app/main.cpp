@@ -10,8 +10,14 @@
 // second copy on the same directory is refused with a message on stderr, and
 // the terminal is never touched. Every way out restores the terminal before
 // anything is said: the terminal backend lives inside the run, so it is gone
-// before an error is reported on stderr. Exit codes: 0 when the suite ends, 1
+// before an error is reported on stderr. Standard input, output and error
+// are always open (on /dev/null when they were closed), so that no file the
+// suite opens can take their place. Exit codes: 0 when the suite ends, 1
 // after an error, 130 after SIGINT, SIGTERM or SIGHUP.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -38,6 +44,21 @@ namespace {
 
 constexpr int kExitError = 1;
 constexpr int kExitSignal = 130;
+
+// Opens each of descriptors 0 to 2 that is closed on /dev/null, so that the
+// next file opened (the suite's lock file, a database) never becomes
+// standard output and receives what is written there. /dev/null is opened
+// for reading only: a write to a standard stream that was closed fails, and
+// the command says so, rather than vanishing. Returns false when one cannot
+// be opened.
+bool keep_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor: `fd` itself, the ones below it being open.
+    if (::open("/dev/null", O_RDONLY) != fd) return false;
+  }
+  return true;
+}
 
 int report(const std::string& message) {
   std::fprintf(stderr, "quorvix: %s\n", message.c_str());
@@ -90,6 +111,7 @@ int run_command_line(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   using namespace quorvix;
+  if (!keep_standard_descriptors()) return kExitError;
   try {
     if (argc > 1) return run_command_line(std::vector<std::string>(argv + 1, argv + argc));
     return run();

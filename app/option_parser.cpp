@@ -17,7 +17,12 @@ std::string quoted(std::string_view argument) { return "'" + std::string(argumen
 
 const std::string* ParsedArguments::value(std::string_view option) const {
   const auto found = values.find(option);
-  return found == values.end() ? nullptr : &found->second;
+  return found == values.end() ? nullptr : &found->second.front();
+}
+
+std::vector<std::string> ParsedArguments::all_values(std::string_view option) const {
+  const auto found = values.find(option);
+  return found == values.end() ? std::vector<std::string>{} : found->second;
 }
 
 ParsedArguments parse_options(std::span<const std::string> arguments,
@@ -41,7 +46,8 @@ ParsedArguments parse_options(std::span<const std::string> arguments,
     const OptionSpec* option = find_option(options, option_name);
     const std::string shown = "--" + std::string(option_name);
     if (option == nullptr) throw UsageError("unknown option " + quoted(shown));
-    if (parsed.flags.contains(option_name) || parsed.values.contains(option_name)) {
+    const bool given = parsed.flags.contains(option_name) || parsed.values.contains(option_name);
+    if (given && !option->repeatable) {
       throw UsageError("option " + quoted(shown) + " is given twice");
     }
     if (!option->takes_value) {
@@ -59,7 +65,7 @@ ParsedArguments parse_options(std::span<const std::string> arguments,
     } else {
       throw UsageError("option " + quoted(shown) + " needs a value");
     }
-    parsed.values.emplace(std::string(option_name), std::move(value));
+    parsed.values[std::string(option_name)].push_back(std::move(value));
   }
   return parsed;
 }

@@ -17,15 +17,20 @@ namespace quorvix {
 struct OptionSpec {
   std::string_view name;  // without the dashes: "drive"
   bool takes_value = false;
+  bool repeatable = false;  // may be given more than once, each value kept
 };
 
 struct ParsedArguments {
-  std::map<std::string, std::string, std::less<>> values;  // options given a value
-  std::set<std::string, std::less<>> flags;                // flags given
-  std::vector<std::string> operands;                       // in order
+  // Options given a value, each value in the order given.
+  std::map<std::string, std::vector<std::string>, std::less<>> values;
+  std::set<std::string, std::less<>> flags;  // flags given
+  std::vector<std::string> operands;         // in order
 
   bool has(std::string_view flag) const { return flags.contains(flag); }
+  // The value of an option given once; null when it is not given.
   const std::string* value(std::string_view option) const;
+  // Every value of a repeatable option, in order.
+  std::vector<std::string> all_values(std::string_view option) const;
 };
 
 // An argument that does not fit the command; the message names it:
@@ -35,8 +40,8 @@ struct UsageError : std::runtime_error {
 };
 
 // Throws UsageError for an unknown option, an option without its value, a
-// value given to a flag, or an option given twice (the import must not guess
-// which one was meant).
+// value given to a flag, or an option given twice that is not repeatable
+// (the import must not guess which one was meant).
 ParsedArguments parse_options(std::span<const std::string> arguments,
                               std::span<const OptionSpec> options);
 

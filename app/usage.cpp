@@ -7,7 +7,9 @@ namespace quorvix {
 std::string help_text() {
   return R"(Usage: zynmenu
        zynmenu import [--drive A|B|C] [--highest N --bonus 0|1|2]
-                      [--replace] FILE
+                      [--replace] [--dry-run] [--delimiter , | ; | tab]
+                      [--date-format DMY|MDY|YMD] [--column FIELD=HEADER]...
+                      [--ignore HEADER]... FILE
        zynmenu export [--drive A|B|C] [FILE]
        zynmenu check [--bet FILE] [--drive A|B|C] [--csv]
                      [--latest | --date DATE | --numbers N,N,N,N,N,N
@@ -23,7 +25,8 @@ Commands:
                 the drive's database numbers.zyn, in time order; rows already
                 recorded are skipped, so a newer copy adds only new drawings
   export [FILE] writes the drive's drawings as CSV to FILE (to standard
-                output when FILE is - or left out)
+                output when FILE is - or left out); it imports back to the
+                same database
   check         checks the saved bet against a drawing of the drive's
                 database: each game of the bet with its hits (5+B: five and
                 a bonus number), then how many games hit 6, 5+B, 5, 4 and 3
@@ -42,6 +45,16 @@ Options:
                   drive that is set up they must agree with its game)
   --replace       a row whose date is recorded with other numbers replaces
                   that drawing (without it such a row refuses the import)
+  --dry-run       reads and checks everything, says what the import would
+                  do, and writes nothing
+  --delimiter D   the character between cells: , or ; or tab (by default
+                  the one the header row shows)
+  --date-format O the order of dates written in figures: DMY (02/11/2024 is
+                  2 November), MDY (11 February) or YMD
+  --column FIELD=HEADER
+                  the column HEADER holds FIELD: date, n1 to n6, numbers
+                  (all six in one cell), bonus or bonus2; may be repeated
+  --ignore HEADER leaves the column HEADER out; may be repeated
   -h, --help      shows this help
   --version       shows the version
 
@@ -59,10 +72,29 @@ Options of check:
   --last N        with --history: the latest N drawings only
   --csv           the result as CSV
 
-The history: a header row naming the columns date,n1,n2,n3,n4,n5,n6 and, as
-the game has them, bonus and bonus2; then one row per drawing, dated
-YYYY-MM-DD or MM/DD/YYYY (1950 to 2049); a blank bonus cell is no bonus
-number. Every row is checked first: one bad row and nothing is written.
+The history: a header row, then one row per drawing. Header names are
+matched whatever their case, blanks, _, - and #: date (draw date, datum, ...),
+n1 to n6 (ball 1, number drawn 1, winning number 1, zahl 1, ...), numbers
+(winning numbers: "03 11 12 14 41 43"), bonus and bonus2 (bonus number,
+supplementary 1 and 2, ...). Other columns are ignored and named in the
+summary; a column of numbers the game does not draw (a second bonus number,
+a super number) refuses the file unless --ignore names it. Cells are
+separated by commas, semicolons or tabs and may stand in double quotes.
+Dates from 1950 to 2049: YYYY-MM-DD (a time after it is ignored),
+YYYY/MM/DD, YYYY.MM.DD, DD.MM.YYYY, DD-Mon-YYYY, DD Mon YYYY, "Month D,
+YYYY", and DD/MM/YYYY or MM/DD/YYYY, decided for the whole file by a row
+whose day is above 12 (never row by row); a two-digit year is refused. A
+blank bonus cell is no bonus number. Rows that repeat a drawing are one
+drawing. Every row is checked first: one bad row and nothing is written.
+
+Examples:
+  zynmenu import --highest 49 --bonus 1 lotto649.csv
+      PRODUCT,DRAW NUMBER,SEQUENCE NUMBER,DRAW DATE,NUMBER DRAWN 1,...
+  zynmenu import --highest 49 --bonus 0 --ignore Superzahl lotto.csv
+      Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Superzahl
+      09.10.1955;3;12;13;16;23;41;
+  zynmenu import --date-format DMY results.csv
+      Draw date,Winning Numbers,Bonus Ball    (every day 12 or below)
 
 Printouts: every printout of the suite is a text file in printouts/ of the
 suite directory; the screen names it after the job. To have each one

@@ -99,13 +99,15 @@ std::string generated_history(int count) {
 void import_into_fresh_drive(benchmark::State& state, const std::string& text, int highest,
                              int bonus) {
   BenchSuite bench;
-  const ImportRequest request{
-      .drive = DriveLetter("A"), .highest = highest, .bonus_count = bonus, .rules = {}};
+  ImportRequest request;
+  request.drive = DriveLetter("A");
+  request.highest = highest;
+  request.bonus_count = bonus;
   for (auto _ : state) {
     state.PauseTiming();
     bench.reset();
     state.ResumeTiming();
-    const ImportOutcome outcome = import_history(bench.suite(), read_history_csv(text), request);
+    const ImportOutcome outcome = import_history(bench.suite(), text, request);
     if (!outcome.written) state.SkipWithError("the import wrote nothing");
     benchmark::DoNotOptimize(outcome);
   }
@@ -144,10 +146,13 @@ void import_again(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = generated_history(count);
   BenchSuite bench;
-  ImportRequest request{.drive = DriveLetter("A"), .highest = 49, .bonus_count = 1, .rules = {}};
-  import_history(bench.suite(), read_history_csv(text), request);
+  ImportRequest request;
+  request.drive = DriveLetter("A");
+  request.highest = 49;
+  request.bonus_count = 1;
+  import_history(bench.suite(), text, request);
   for (auto _ : state) {
-    const ImportOutcome outcome = import_history(bench.suite(), read_history_csv(text), request);
+    const ImportOutcome outcome = import_history(bench.suite(), text, request);
     if (outcome.written) state.SkipWithError("the import wrote again");
     benchmark::DoNotOptimize(outcome);
   }

@@ -9,7 +9,7 @@
 
 #include "common/game/drawing_text.h"
 #include "common/history/history_csv.h"
-#include "common/history/history_rows.h"
+#include "common/history/history_reader.h"
 
 namespace quorvix::bench {
 namespace {
@@ -37,14 +37,11 @@ std::string file_text(const fs::path& path) {
 }
 
 std::vector<Drawing> read_history(const fs::path& path, const HistoryFile& file) {
-  const HistoryTable table = read_history_csv(file_text(path));
-  std::vector<Drawing> drawings;
-  for (const HistoryRow& row : table.rows) {
-    const RowCheck check = check_history_row(row, {.highest = file.highest, .bonus = file.bonus});
-    if (!check.ok()) throw std::runtime_error(path.string() + ": " + check.problem);
-    drawings.push_back(check.drawing);
+  try {
+    return drawings_of_history(file_text(path), {.highest = file.highest, .bonus = file.bonus});
+  } catch (const std::exception& error) {
+    throw std::runtime_error(path.string() + ": " + error.what());
   }
-  return drawings;
 }
 
 // Every history there is, each in its file order.

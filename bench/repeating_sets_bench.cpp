@@ -128,8 +128,10 @@ class ImportedSuite {
     std::ifstream in(history, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    import_history(suite_, read_history_csv(text.str()),
-                   {.drive = std::nullopt, .highest = highest, .bonus_count = bonus, .rules = {}});
+    ImportRequest request;
+    request.highest = highest;
+    request.bonus_count = bonus;
+    import_history(suite_, text.str(), request);
   }
   const SuiteDir& suite() const { return suite_; }
 

@@ -24,7 +24,7 @@
 #include "common/console/console.h"
 #include "common/files/drawings.h"
 #include "common/history/history_csv.h"
-#include "common/history/history_rows.h"
+#include "common/history/history_reader.h"
 #include "common/printer/page_counter.h"
 #include "common/printer/printer.h"
 #include "wheel/check_winners.h"
@@ -113,11 +113,7 @@ std::vector<Drawing> real_history(benchmark::State& state, const char* file, int
   std::ostringstream text;
   text << in.rdbuf();
   const HistoryGame history_game{.highest = highest, .bonus = bonus_positions_of_count(bonus)};
-  std::vector<Drawing> drawings;
-  for (const HistoryRow& row : read_history_csv(text.str()).rows) {
-    drawings.push_back(check_history_row(row, history_game).drawing);
-  }
-  return drawings;
+  return drawings_of_history(text.str(), history_game);
 }
 
 GameSetup game_of(const std::vector<Drawing>& drawings, int highest, int bonus) {

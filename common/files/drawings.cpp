@@ -14,6 +14,8 @@ namespace {
 // Fields of a drawing record: the date, six main numbers, two bonus numbers.
 constexpr int kDrawingFields = 9;
 constexpr int kMainNumbers = 6;
+// "MMDDYY", eight numbers of at most two digits, their commas and CR LF.
+constexpr std::size_t kLongestDrawingLine = 8 + 8 * 3 + 2;
 
 bool is_six_digits(std::string_view date) {
   return date.size() == 6 &&
@@ -23,6 +25,9 @@ bool is_six_digits(std::string_view date) {
 std::string drawings_text(const GameSetup& header, const std::vector<Drawing>& drawings,
                           const std::function<void(std::size_t written)>& progress) {
   std::string content = header_line(header);
+  // Room for every line at once: the text of a million drawings is never
+  // copied to grow.
+  content.reserve(content.size() + drawings.size() * kLongestDrawingLine);
   std::size_t written = 0;
   for (const Drawing& drawing : drawings) {
     content += drawing_line(drawing);

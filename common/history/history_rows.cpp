@@ -1,172 +1,182 @@
 #include "common/history/history_rows.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
-#include "common/files/lineform.h"
+#include "common/history/history_format.h"
+#include "common/history/history_problems.h"
 
 namespace quorvix {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of 1 to `most` digits, the whole of `text`.
-std::optional<int> digits_value(std::string_view text, std::size_t most) {
-  if (text.empty() || text.size() > most) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
-// The year, month and day of a date cell of either form, whatever their
-// values: YYYY-MM-DD or MM/DD/YYYY, month and day of one or two digits.
-struct DateFields {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-
-std::optional<DateFields> date_fields(std::string_view cell) {
-  for (const char separator : {'-', '/'}) {
-    const std::size_t first = cell.find(separator);
-    if (first == std::string_view::npos) continue;
-    const std::size_t second = cell.find(separator, first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
-    const std::string_view parts[] = {
-        cell.substr(0, first), cell.substr(first + 1, second - first - 1), cell.substr(second + 1)};
-    // ISO: year, month, day; the other: month, day, year.
-    const bool iso = separator == '-';
-    const std::string_view year = parts[iso ? 0 : 2];
-    const std::optional<int> month = digits_value(parts[iso ? 1 : 0], 2);
-    const std::optional<int> day = digits_value(parts[iso ? 2 : 1], 2);
-    const std::optional<int> year_value = digits_value(year, 4);
-    if (year.size() != 4 || !year_value || !month || !day) return std::nullopt;
-    return DateFields{*year_value, *month, *day};
-  }
-  return std::nullopt;
+std::string_view cell_at(std::span<const std::string_view> cells, int column) {
+  if (column < 0 || column >= static_cast<int>(cells.size())) return {};
+  return cells[static_cast<std::size_t>(column)];
 }
 
-// A number cell: its value, or the reason it is none of the game's.
+// A number cell: its value, or the reason it is no number from `lowest` to
+// `highest`.
 struct NumberCell {
   int value = 0;
   std::string problem;
 };
 
-NumberCell read_number_cell(std::string_view column, std::string_view cell, int lowest,
+NumberCell read_number_cell(const std::string& label, std::string_view cell, int lowest,
                             int highest) {
   NumberCell result;
-  int value = 0;
-  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  const bool digits = cell.find_first_not_of("0123456789") == std::string_view::npos;
-  if (!digits || end != cell.data() + cell.size()) {
-    result.problem = std::string(column) + " is " + shown_field(cell) + ", not a whole number";
-  } else if (error == std::errc::result_out_of_range || value < lowest || value > highest) {
-    result.problem = std::string(column) + " is " + std::string(cell) + ", outside " +
-                     std::to_string(lowest) + " to " + std::to_string(highest);
+  if (!all_digits(cell)) {
+    result.problem = label + " is " + shown_cell(cell) + ", not a whole number";
+    return result;
   }
-  result.value = value;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), result.value);
+  if (error == std::errc::result_out_of_range || result.value < lowest || result.value > highest) {
+    result.problem = label + " is " + std::string(cell) + ", outside " + std::to_string(lowest) +
+                     " to " + std::to_string(highest);
+  }
   return result;
 }
 
-std::string date_problem(std::string_view cell) {
-  if (cell.empty()) return "the date is empty";
-  if (!date_fields(cell)) {
-    return "the date " + shown_field(cell) + " is not in the form YYYY-MM-DD or MM/DD/YYYY";
-  }
-  const std::optional<CalendarDate> date = parse_history_date(cell);
-  if (!date) return "the date " + std::string(cell) + " is not a calendar date";
-  return "the date " + std::string(cell) + " lies outside " + std::to_string(kFirstWindowYear) +
-         " to " + std::to_string(kLastWindowYear) + ", the years the suite can store";
-}
+// Reads the numbers of a row into `drawing`, in the order date, main
+// numbers, bonus numbers, drawing of date, stopping at the first fault.
+class RowReader {
+ public:
+  RowReader(std::span<const std::string_view> cells, const ColumnMap& map,
+            const HistoryGame& game, HistoryDrawing& drawing)
+      : cells_(cells), map_(map), game_(game), drawing_(drawing) {}
 
-constexpr const char* kMainColumns[] = {"n1", "n2", "n3", "n4", "n5", "n6"};
-
-// The problem of a bonus cell of the row, or "". `has` tells whether the game
-// has this bonus number; `value` gets it (0 for none).
-std::string check_bonus(std::string_view column, std::string_view cell, bool has,
-                        const HistoryGame& game, const Drawing& drawing, int& value) {
-  value = 0;
-  if (cell.empty()) return "";
-  const NumberCell number = read_number_cell(column, cell, 0, game.highest);
-  if (!number.problem.empty()) return number.problem;
-  if (number.value == 0) return "";
-  if (!has) {
-    return std::string(column) + " is " + std::to_string(number.value) +
-           (column == "bonus" ? ", but the game draws no bonus number"
-                              : ", but the game draws no second bonus number");
+  std::string main_numbers() {
+    if (map_.column(HistoryField::Numbers) >= 0) return numbers_in_one_cell();
+    for (int position = 0; position < 6; ++position) {
+      const HistoryField field = main_field(position);
+      const std::string_view cell = cell_at(cells_, map_.column(field));
+      if (cell.empty()) return map_.label(field) + " is empty";
+      const NumberCell number = read_number_cell(map_.label(field), cell, 1, game_.highest);
+      if (!number.problem.empty()) return number.problem;
+      for (int before = 0; before < position; ++before) {
+        if (drawing_.main[static_cast<std::size_t>(before)] == number.value) {
+          return "the number " + std::to_string(number.value) + " is both " +
+                 map_.label(main_field(before)) + " and " + map_.label(field);
+        }
+      }
+      drawing_.main[static_cast<std::size_t>(position)] = static_cast<std::uint8_t>(number.value);
+    }
+    return "";
   }
-  for (int main : drawing.main) {
-    if (main == number.value) {
-      return std::string(column) + " is " + std::to_string(number.value) +
+
+  // The bonus number of `field` (or of `kept`, its column of the suite's
+  // export), into `value`.
+  std::string bonus(HistoryField field, HistoryField kept, std::uint8_t& value) {
+    const HistoryField from = map_.column(field) >= 0 ? field : kept;
+    const std::string_view cell = cell_at(cells_, map_.column(from));
+    if (cell.empty()) return "";
+    const NumberCell number = read_number_cell(map_.label(from), cell, 0, game_.highest);
+    if (!number.problem.empty()) return number.problem;
+    if (number.value == 0) return "";
+    if (std::find(drawing_.main.begin(), drawing_.main.end(), number.value) !=
+        drawing_.main.end()) {
+      return map_.label(from) + " is " + std::to_string(number.value) +
              ", one of the six main numbers";
     }
+    value = static_cast<std::uint8_t>(number.value);
+    return "";
   }
-  value = number.value;
-  return "";
-}
+
+  std::string drawing_of_date() {
+    const std::string_view cell = cell_at(cells_, map_.column(HistoryField::DrawingOfDate));
+    if (cell.empty()) return "";
+    const int most = static_cast<int>(HistoryLimits{}.drawings);
+    const NumberCell number =
+        read_number_cell(map_.label(HistoryField::DrawingOfDate), cell, 1, most);
+    if (!number.problem.empty()) return number.problem;
+    drawing_.of_date = static_cast<std::uint32_t>(number.value);
+    return "";
+  }
+
+ private:
+  // "03 11 12 14 41 43", "3-11-12-14-41-43" or "3,11,12,14,41,43".
+  std::string numbers_in_one_cell() {
+    const std::string& label = map_.label(HistoryField::Numbers);
+    const std::string_view cell = cell_at(cells_, map_.column(HistoryField::Numbers));
+    if (cell.empty()) return label + " is empty";
+    constexpr std::string_view kSeparators = " ,-";
+    int count = 0;
+    std::size_t at = cell.find_first_not_of(kSeparators);
+    while (at != std::string_view::npos) {
+      const std::size_t end = std::min(cell.find_first_of(kSeparators, at), cell.size());
+      const std::string_view part = cell.substr(at, end - at);
+      if (!all_digits(part) || count == 6) {
+        return label + " is " + shown_cell(cell) + ", not six whole numbers";
+      }
+      const NumberCell number = read_number_cell(label, part, 1, game_.highest);
+      if (!number.problem.empty()) {
+        return label + " holds " + std::string(part) + ", outside 1 to " +
+               std::to_string(game_.highest);
+      }
+      const auto end_of_read = drawing_.main.begin() + count;
+      if (std::find(drawing_.main.begin(), end_of_read, number.value) != end_of_read) {
+        return label + " holds " + std::to_string(number.value) + " twice";
+      }
+      drawing_.main[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(number.value);
+      at = cell.find_first_not_of(kSeparators, end);
+    }
+    if (count != 6) return label + " is " + shown_cell(cell) + ", not six whole numbers";
+    return "";
+  }
+
+  std::span<const std::string_view> cells_;
+  const ColumnMap& map_;
+  const HistoryGame& game_;
+  HistoryDrawing& drawing_;
+};
 
 }  // namespace
 
-HistoryGame history_game(const GameSetup& setup) {
-  return {.highest = setup.highest, .bonus = game_bonus_positions(setup)};
+Drawing HistoryDrawing::drawing() const {
+  Drawing result;
+  result.date = mmddyy_text(date);
+  for (std::size_t i = 0; i < main.size(); ++i) result.main[i] = main[i];
+  result.bonus1 = bonus1;
+  result.bonus2 = bonus2;
+  return result;
 }
 
-int bonus_count(const HistoryGame& game) {
-  return (game.bonus.first ? 1 : 0) + (game.bonus.second ? 1 : 0);
+bool HistoryDrawing::same_numbers(const HistoryDrawing& other) const {
+  std::array<std::uint8_t, 6> mine = main;
+  std::array<std::uint8_t, 6> theirs = other.main;
+  std::sort(mine.begin(), mine.end());
+  std::sort(theirs.begin(), theirs.end());
+  return mine == theirs && bonus1 == other.bonus1 && bonus2 == other.bonus2;
 }
 
-BonusPositions bonus_positions_of_count(int count) {
-  return {.first = count >= 1, .second = count >= 2};
-}
-
-std::optional<CalendarDate> parse_history_date(std::string_view cell) {
-  const std::optional<DateFields> fields = date_fields(cell);
-  if (!fields || fields->day < 1 || fields->day > days_in_month(fields->month, fields->year)) {
-    return std::nullopt;
+RowReading read_row(std::span<const std::string_view> cells, const ColumnMap& map,
+                    const HistoryGame& game, HistoryDates& dates, int line) {
+  RowReading reading;
+  reading.drawing.line = static_cast<std::uint32_t>(line);
+  const HistoryDates::Reading date = dates.read(cell_at(cells, map.column(HistoryField::Date)), line);
+  if (!date.problem.empty()) {
+    reading.problem = date.problem;
+    return reading;
   }
-  return CalendarDate{fields->year, fields->month, fields->day};
-}
-
-RowCheck check_history_row(const HistoryRow& row, const HistoryGame& game) {
-  RowCheck check;
-  const std::optional<CalendarDate> date = parse_history_date(row.date);
-  if (!date || date->year < kFirstWindowYear || date->year > kLastWindowYear) {
-    check.problem = date_problem(row.date);
-    return check;
+  reading.drawing.date = date.date;
+  reading.date_pending = date.pending;
+  RowReader row(cells, map, game, reading.drawing);
+  reading.problem = row.main_numbers();
+  if (reading.problem.empty()) {
+    reading.problem = row.bonus(HistoryField::Bonus, HistoryField::KeptBonus, reading.drawing.bonus1);
   }
-  check.drawing.date = mmddyy_text(*date);
-  for (std::size_t i = 0; i < row.main.size(); ++i) {
-    const std::string_view column = kMainColumns[i];
-    if (row.main[i].empty()) {
-      check.problem = std::string(column) + " is empty";
-      return check;
-    }
-    const NumberCell number = read_number_cell(column, row.main[i], 1, game.highest);
-    if (!number.problem.empty()) {
-      check.problem = number.problem;
-      return check;
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (check.drawing.main[j] == number.value) {
-        check.problem = "the number " + std::to_string(number.value) + " is both " +
-                        kMainColumns[j] + " and " + std::string(column);
-        return check;
-      }
-    }
-    check.drawing.main[i] = number.value;
+  if (reading.problem.empty()) {
+    reading.problem =
+        row.bonus(HistoryField::Bonus2, HistoryField::KeptBonus2, reading.drawing.bonus2);
   }
-  check.problem =
-      check_bonus("bonus", row.bonus, game.bonus.first, game, check.drawing, check.drawing.bonus1);
-  if (!check.problem.empty()) return check;
-  check.problem = check_bonus("bonus2", row.bonus2, game.bonus.second, game, check.drawing,
-                              check.drawing.bonus2);
-  if (!check.problem.empty()) return check;
-  if (check.drawing.bonus1 != 0 && check.drawing.bonus1 == check.drawing.bonus2) {
-    check.problem = "bonus and bonus2 are both " + std::to_string(check.drawing.bonus1);
-  }
-  return check;
+  if (reading.problem.empty()) reading.problem = row.drawing_of_date();
+  return reading;
 }
 
 }  // namespace quorvix

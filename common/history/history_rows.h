@@ -1,49 +1,50 @@
 // What a row of a history must hold to be a drawing of a game: a real
 // calendar date the suite can store (the century window, 1950 to 2049), six
-// different main numbers from 1 to N, and bonus numbers from 1 to N (0 or a
-// blank cell: none) that are not among the six, only in the bonus columns
-// the game has.
+// different main numbers from 1 to N (in columns of their own or all in one
+// cell), and bonus numbers from 1 to N (0 or a blank cell: none) that are not
+// among the six, in the bonus columns the game has (or the kept-bonus
+// columns of the suite's own export).
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "common/files/config.h"
 #include "common/files/drawings.h"
 #include "common/game/calendar.h"
-#include "common/game/game_rules.h"
-#include "common/history/history_csv.h"
+#include "common/history/column_map.h"
+#include "common/history/history_dates.h"
+#include "common/history/history_game.h"
 
 namespace quorvix {
 
-// The game a history is checked against.
-struct HistoryGame {
-  int highest = 0;       // N, 29 to 70
-  BonusPositions bonus;  // the bonus numbers its drawings have
+// A drawing of a history, held small: a history may bring a million.
+struct HistoryDrawing {
+  std::uint32_t line = 0;     // its first row
+  std::uint32_t of_date = 1;  // which drawing of its date (the drawing_of_date column; 1 without it)
+  CalendarDate date;
+  std::array<std::uint8_t, 6> main{};  // in the row's order
+  std::uint8_t bonus1 = 0;             // 0: none
+  std::uint8_t bonus2 = 0;
+
+  // As the database stores it: the date as MMDDYY.
+  Drawing drawing() const;
+  // The same numbers: the six main numbers in any order, and the bonus numbers.
+  bool same_numbers(const HistoryDrawing& other) const;
 };
 
-// The game of a setup record: its highest number and bonus positions.
-HistoryGame history_game(const GameSetup& setup);
-// How many bonus numbers a drawing of the game has: 0, 1 or 2.
-int bonus_count(const HistoryGame& game);
-// The bonus positions of a count of bonus numbers 0, 1 or 2.
-BonusPositions bonus_positions_of_count(int count);
-
-// A date cell as YYYY-MM-DD or MM/DD/YYYY (month and day of one or two
-// digits), when it is a real calendar date; the year as written, which may
-// lie outside the century window.
-std::optional<CalendarDate> parse_history_date(std::string_view cell);
-
-// The drawing a row holds (its date as MMDDYY, the main numbers in the
-// row's order, 0 for a bonus number the game does not have), or the reason
-// it holds none: the first fault found, in the order date, n1 to n6, bonus,
-// bonus2.
-struct RowCheck {
-  Drawing drawing;
-  std::string problem;  // empty: the row holds a drawing of the game
-  bool ok() const { return problem.empty(); }
+// The drawing a row holds, or the reason it holds none: the first fault
+// found, in the order date, main numbers, bonus, bonus2, drawing of date.
+struct RowReading {
+  HistoryDrawing drawing;
+  bool date_pending = false;  // its date waits for the file's order (HistoryDates)
+  std::string problem;        // empty: the row holds a drawing of the game
 };
-RowCheck check_history_row(const HistoryRow& row, const HistoryGame& game);
+
+// `cells` of the row on `line`, by the columns of `map`.
+RowReading read_row(std::span<const std::string_view> cells, const ColumnMap& map,
+                    const HistoryGame& game, HistoryDates& dates, int line);
 
 }  // namespace quorvix

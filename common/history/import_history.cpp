@@ -1,6 +1,7 @@
 #include "common/history/import_history.h"
 
 #include <string>
+#include <utility>
 
 #include "common/files/drawings.h"
 #include "common/files/file_error.h"
@@ -51,13 +52,6 @@ std::vector<Drawing> recorded_drawings(const DrawingDatabase& database, bool bei
 
 }  // namespace
 
-std::string game_text(const HistoryGame& game) {
-  const int bonus = bonus_count(game);
-  std::string text = "6 from " + std::to_string(game.highest) + " with ";
-  if (bonus == 0) return text + "no bonus number";
-  return text + std::to_string(bonus) + (bonus == 1 ? " bonus number" : " bonus numbers");
-}
-
 DriveNotSetUp::DriveNotSetUp(const DriveLetter& drive)
     : std::runtime_error(std::string("drive ") + drive.upper() +
                          " is not set up yet: its game has no highest number") {}
@@ -75,7 +69,7 @@ DriveLetter drive_or_active(const SuiteDir& suite, const std::optional<DriveLett
   return drive ? *drive : active_drive(suite);
 }
 
-ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
+ImportOutcome import_history(const SuiteDir& suite, PieceReader history,
                              const ImportRequest& request) {
   const DriveLetter active_letter = active_drive(suite);
   const DriveLetter letter = request.drive.value_or(active_letter);
@@ -90,16 +84,23 @@ ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
   } else {
     require_same_game(setup, request);
   }
+  const HistoryGame game = history_game(setup);
+  HistoryTable table = read_history(std::move(history), request.format, game, request.limits);
+  ImportOutcome outcome;
+  outcome.ignored_columns = std::move(table.ignored_columns);
+  outcome.date_forms = std::move(table.date_forms);
   const DrawingDatabase database(suite, setup);
-  ImportOutcome outcome{
-      plan_import(history, history_game(setup), recorded_drawings(database, set_up), request.rules),
-      setup, set_up, false};
-  if (outcome.plan.refused() || !(outcome.plan.changes() || set_up)) return outcome;
+  outcome.plan = plan_import(std::move(table), game, recorded_drawings(database, set_up),
+                             request.rules, request.limits.drawings);
+  outcome.setup = setup;
+  outcome.set_up = set_up;
+  if (outcome.plan.refused()) return outcome;
+  outcome.setup.drawings = static_cast<int>(outcome.plan.drawings.size());
+  if (request.dry_run || !(outcome.plan.changes() || set_up)) return outcome;
 
   // The database first: should a later write fail, the same import run again
   // finds every row recorded and writes the setup files, and the main menu's
   // recount mends the count meanwhile.
-  outcome.setup.drawings = static_cast<int>(outcome.plan.drawings.size());
   database.write_all(outcome.setup, outcome.plan.drawings);
   if (active) {
     save_setup(suite, outcome.setup);
@@ -109,6 +110,11 @@ ImportOutcome import_history(const SuiteDir& suite, const HistoryTable& history,
   }
   outcome.written = true;
   return outcome;
+}
+
+ImportOutcome import_history(const SuiteDir& suite, std::string_view history,
+                             const ImportRequest& request) {
+  return import_history(suite, pieces_of_text(history), request);
 }
 
 }  // namespace quorvix

@@ -1,11 +1,15 @@
 #include "common/history/import_plan.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "common/game/drawing_order.h"
+#include "common/history/history_csv.h"
 
 namespace quorvix {
 namespace {
@@ -25,17 +29,45 @@ std::array<int, 6> sorted_main(const Drawing& drawing) {
   return main;
 }
 
-// The history's first row of a date.
-struct FirstOfDate {
-  int line = 0;
-  Drawing drawing;
+// Six digits MMDDYY as a number, for a compact index of the recorded
+// drawings (a stored date is six digits; the value orders nothing).
+std::uint32_t date_number(std::string_view mmddyy) {
+  std::uint32_t value = 0;
+  for (char c : mmddyy) value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  return value;
+}
+
+// The recorded drawings of each date, found by binary search: a million of
+// them cost 8 bytes each.
+class RecordedIndex {
+ public:
+  explicit RecordedIndex(const std::vector<Drawing>& recorded) {
+    entries_.reserve(recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+      entries_.push_back({date_number(recorded[i].date), static_cast<std::uint32_t>(i)});
+    }
+    std::sort(entries_.begin(), entries_.end());
+  }
+
+  // The indexes of the drawings recorded for `date`, in file order.
+  std::span<const std::pair<std::uint32_t, std::uint32_t>> of_date(const std::string& date) const {
+    const std::uint32_t key = date_number(date);
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), std::pair{key, 0u});
+    const auto last = std::upper_bound(entries_.begin(), entries_.end(),
+                                       std::pair{key, std::uint32_t(-1)});
+    return {first, last};
+  }
+
+ private:
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> entries_;  // date, index
 };
 
-// The recorded drawings with each date that a row replaces changed to the
-// row's drawing: the first drawing of the date takes it, the others of that
-// date leave.
-std::vector<Drawing> with_replacements(std::vector<Drawing> recorded,
-                                       const std::unordered_map<std::string, Drawing>& replacing) {
+// The recorded drawings with the drawings of each replaced date changed to
+// the history's: the first drawing of the date takes their place, the others
+// of that date leave.
+std::vector<Drawing> with_replacements(
+    std::vector<Drawing> recorded,
+    const std::unordered_map<std::string, std::vector<Drawing>>& replacing) {
   if (replacing.empty()) return recorded;
   std::vector<Drawing> result;
   result.reserve(recorded.size());
@@ -46,86 +78,87 @@ std::vector<Drawing> with_replacements(std::vector<Drawing> recorded,
       result.push_back(std::move(drawing));
     } else if (!placed[drawing.date]) {
       placed[drawing.date] = true;
-      result.push_back(replacement->second);
+      result.insert(result.end(), replacement->second.begin(), replacement->second.end());
     }
   }
   return result;
 }
 
+std::string with_separators(std::size_t value) {
+  std::string digits = std::to_string(value);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 }  // namespace
 
-int ImportPlan::conflicts() const {
-  return static_cast<int>(std::count_if(problems.begin(), problems.end(), [](const LineProblem& p) {
-    return p.kind == LineProblem::Kind::Conflict;
-  }));
-}
+DatabaseTooLarge::DatabaseTooLarge(std::size_t drawings, std::size_t most)
+    : std::runtime_error("the database would hold " + with_separators(drawings) +
+                         " drawings, more than the " + with_separators(most) +
+                         " one import may leave in it") {}
 
 bool same_drawing(const Drawing& a, const Drawing& b, BonusPositions bonus) {
   return a.date == b.date && sorted_main(a) == sorted_main(b) &&
          (!bonus.first || a.bonus1 == b.bonus1) && (!bonus.second || a.bonus2 == b.bonus2);
 }
 
-ImportPlan plan_import(const HistoryTable& history, const HistoryGame& game,
-                       std::vector<Drawing> recorded, ImportRules rules) {
+ImportPlan plan_import(HistoryTable history, const HistoryGame& game,
+                       std::vector<Drawing> recorded, ImportRules rules,
+                       std::size_t most_drawings) {
   ImportPlan plan;
-  plan.read = history.row_lines();
-  plan.problems = history.problems;
+  plan.read = static_cast<int>(history.drawings.size());
+  plan.rows = history.rows;
+  plan.problems = std::move(history.problems);
 
-  std::unordered_map<std::string, std::vector<std::size_t>> recorded_at;
-  for (std::size_t i = 0; i < recorded.size(); ++i) recorded_at[recorded[i].date].push_back(i);
-  std::unordered_map<std::string, FirstOfDate> first_of_date;
-  std::unordered_map<std::string, Drawing> replacing;
-  std::vector<Drawing> added;
+  const RecordedIndex recorded_at(recorded);
+  // The dates whose recorded drawings the history's replace, with all the
+  // history's drawings of the date (in its order).
+  std::unordered_map<std::string, std::vector<Drawing>> replacing;
+  // The history's drawings of new dates, by their place in it (a drawing
+  // is made of each only once it goes in the result).
+  std::vector<std::uint32_t> added;
 
-  for (const HistoryRow& row : history.rows) {
-    RowCheck check = check_history_row(row, game);
-    if (!check.ok()) {
-      plan.problems.push_back({row.line, std::move(check.problem)});
+  for (std::uint32_t i = 0; i < history.drawings.size(); ++i) {
+    const HistoryDrawing& row = history.drawings[i];
+    Drawing drawing = row.drawing();
+    const auto at = recorded_at.of_date(drawing.date);
+    if (at.empty()) {
+      added.push_back(i);
       continue;
     }
-    const Drawing& drawing = check.drawing;
-    const auto [first, new_date] =
-        first_of_date.try_emplace(drawing.date, FirstOfDate{row.line, drawing});
-    if (!new_date) {
-      if (same_drawing(first->second.drawing, drawing, game.bonus)) {
-        ++plan.skipped;
-      } else {
-        plan.problems.push_back(
-            {row.line, "the date " + iso_date_of(drawing.date) + " is also on line " +
-                           std::to_string(first->second.line) + ", with other numbers"});
-      }
-      continue;
-    }
-    const auto at = recorded_at.find(drawing.date);
-    if (at == recorded_at.end()) {
-      added.push_back(drawing);
-      continue;
-    }
-    const auto& indexes = at->second;
-    const auto equal = std::find_if(indexes.begin(), indexes.end(), [&](std::size_t i) {
-      return same_drawing(recorded[i], drawing, game.bonus);
+    const bool equal = std::any_of(at.begin(), at.end(), [&](const auto& entry) {
+      return same_drawing(recorded[entry.second], drawing, game.bonus);
     });
-    if (equal != indexes.end()) {
+    if (equal) {
       ++plan.skipped;
     } else if (rules.replace) {
-      replacing.emplace(drawing.date, drawing);
+      replacing.try_emplace(drawing.date);
       ++plan.replaced;
     } else {
-      plan.problems.push_back({row.line,
-                               "the date " + iso_date_of(drawing.date) +
-                                   " is recorded with other numbers (" +
-                                   numbers_text(recorded[indexes.front()], game.bonus) + ")",
-                               LineProblem::Kind::Conflict});
+      plan.problems.add({static_cast<int>(row.line),
+                         "the date " + iso_date(row.date) + " is recorded with other numbers (" +
+                             numbers_text(recorded[at.front().second], game.bonus) + ")",
+                         LineProblem::Kind::Conflict});
+    }
+  }
+  if (plan.refused()) return plan;
+  if (!replacing.empty()) {
+    for (const HistoryDrawing& row : history.drawings) {
+      Drawing drawing = row.drawing();
+      const auto replaced = replacing.find(drawing.date);
+      if (replaced != replacing.end()) replaced->second.push_back(std::move(drawing));
     }
   }
 
-  std::stable_sort(plan.problems.begin(), plan.problems.end(),
-                   [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
-  if (plan.refused()) return plan;
   plan.added = static_cast<int>(added.size());
   plan.drawings = with_replacements(std::move(recorded), replacing);
-  plan.drawings.insert(plan.drawings.end(), std::make_move_iterator(added.begin()),
-                       std::make_move_iterator(added.end()));
+  if (plan.drawings.size() + added.size() > most_drawings) {
+    throw DatabaseTooLarge(plan.drawings.size() + added.size(), most_drawings);
+  }
+  plan.drawings.reserve(plan.drawings.size() + added.size());
+  for (std::uint32_t i : added) plan.drawings.push_back(history.drawings[i].drawing());
+  added = {};
+  history.drawings = {};
   sort_by_date(plan.drawings);
   return plan;
 }

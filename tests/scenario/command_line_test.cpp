@@ -3,9 +3,14 @@
 // a running suite.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "common/files/suite_lock.h"
 #include "tests/support/command_run.h"
 #include "tests/support/scenario.h"
@@ -48,6 +53,15 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
   const auto version = run_zynmenu(s, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "zynmenu (Quorvix) 1.0\n");
+}
+
+TEST(CommandLine, TheHelpNamesEveryOption) {
+  Scenario s;
+  const std::string help = run_zynmenu(s, {"--help"}).out;
+  for (const char* option : {"--drive", "--highest", "--bonus", "--replace", "--dry-run",
+                             "--delimiter", "--date-format", "--column", "--ignore", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
 }
 
 TEST(CommandLine, TheHelpFitsAnEightyColumnTerminal) {
@@ -171,7 +185,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"check", "--drive", "D"},
                      "zynmenu: --drive \"D\": the data drive is A, B or C"},
         BadArguments{{"check", "--csv=yes"}, "zynmenu: option '--csv' takes no value"},
-        BadArguments{{"check", "--bet"}, "zynmenu: option '--bet' needs a value"}));
+        BadArguments{{"check", "--bet"}, "zynmenu: option '--bet' needs a value"},
+        BadArguments{{"import", "--delimiter", "|", "IN"},
+                     "zynmenu: --delimiter \"|\": the cells of a history are separated by a comma "
+                     "(,), a semicolon (;) or a tab (tab)"},
+        BadArguments{{"import", "--date-format", "DDMMYY", "IN"},
+                     "zynmenu: --date-format \"DDMMYY\": the orders are DMY (day first), MDY "
+                     "(month first) and YMD (year first)"},
+        BadArguments{{"import", "--date-format", "DMY", "--date-format=MDY", "IN"},
+                     "zynmenu: option '--date-format' is given twice"},
+        BadArguments{{"import", "--column", "n1", "IN"},
+                     "zynmenu: --column \"n1\": give FIELD=HEADER, such as --column n1=\"Erste "
+                     "Zahl\""},
+        BadArguments{{"import", "--column", "n7=Ball 7", "IN"},
+                     "zynmenu: --column \"n7=Ball 7\": \"n7\" is no field; the fields are date, "
+                     "n1 to n6, numbers, bonus and bonus2"},
+        BadArguments{{"import", "--column", "n1=", "IN"},
+                     "zynmenu: --column \"n1=\": give the header of the column after the ="},
+        BadArguments{{"import", "--column", "n1=A", "--column", "N1=B", "IN"},
+                     "zynmenu: --column \"N1=B\": n1 is given a column twice"},
+        BadArguments{{"import", "--column", "n1=Zahl", "--column", "n2=zahl", "IN"},
+                     "zynmenu: --column \"n2=zahl\": the column \"zahl\" is given for n1 already"},
+        BadArguments{{"import", "--ignore", " ", "IN"},
+                     "zynmenu: --ignore \" \": give the header of the column to leave out"},
+        BadArguments{{"import", "--dry-run=yes", "IN"},
+                     "zynmenu: option '--dry-run' takes no value"},
+        BadArguments{{"import", "--drive", "\x1b[2J", "IN"},
+                     "zynmenu: --drive \"\\x1b[2J\": the data drive is A, B or C"},
+        BadArguments{{"--\x1b[2J"}, "zynmenu: unknown option '--\\x1b[2J'"}));
 
 TEST(CommandLineExport, WritesTheDrawingsInFileOrderWithIsoDatesAndTheGamesBonusColumns) {
   Scenario s;
@@ -188,13 +229,14 @@ TEST(CommandLineExport, WritesTheDrawingsInFileOrderWithIsoDatesAndTheGamesBonus
 TEST(CommandLineExport, ToAFileReplacesItWholeAndSaysSo) {
   Scenario s;
   set_up_drive_a(s);
-  s.with_file("out.csv", "old content that is longer than the export will be, by far, ...\n");
-  const std::string out = s.path("out.csv").string();
+  Scenario elsewhere(Scenario::Start::Empty);  // a folder outside the suite directory
+  elsewhere.with_file("out.csv", "old content that is longer than the export will be, by far\n");
+  const std::string out = elsewhere.path("out.csv").string();
   const auto run = run_zynmenu(s, {"export", "--drive=a", out});
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_EQ(run.out, out + ": 2 drawings of drive A written\n");
-  EXPECT_EQ(s.file("out.csv"), run_zynmenu(s, {"export", "-"}).out);
-  EXPECT_FALSE(s.exists("out.csv.tmp"));
+  EXPECT_EQ(elsewhere.file("out.csv"), run_zynmenu(s, {"export", "-"}).out);
+  EXPECT_FALSE(elsewhere.exists("out.csv.tmp"));
 }
 
 TEST(CommandLineExport, KeepsABonusNumberRecordedBeforeTheGameDroppedIt) {
@@ -203,7 +245,97 @@ TEST(CommandLineExport, KeepsABonusNumberRecordedBeforeTheGameDroppedIt) {
   s.with_file("setupa.zyn", crlf_lines({record}))
       .with_file("a/numbers.zyn", crlf_lines({record, R"("010203",1,2,3,4,5,6,9,0)"}));
   EXPECT_EQ(run_zynmenu(s, {"export"}).out,
-            "date,n1,n2,n3,n4,n5,n6,bonus\n2003-01-02,1,2,3,4,5,6,9\n");
+            "date,n1,n2,n3,n4,n5,n6,kept_bonus\n2003-01-02,1,2,3,4,5,6,9\n");
+}
+
+// What export writes, import into the same game reads back to the same
+// database: also the drawings the plain form cannot carry (a bonus number
+// the game has dropped since, two drawings of one date, a second bonus
+// number equal to the first, as the bank takes it).
+struct RoundTrip {
+  std::string record;  // the game's setup record, with its drawings
+  std::string empty;   // the same game's record without drawings
+  std::string drawings;  // the database's lines after its header
+  std::string header;    // of the export
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.header; }
+
+class CommandLineRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(CommandLineRoundTrip, ExportThenImportGivesTheSameDatabase) {
+  const RoundTrip& trip = GetParam();
+  Scenario first;
+  first.with_file("setupa.zyn", crlf_lines({trip.record}))
+      .with_file("a/numbers.zyn", crlf_lines({trip.record}) + trip.drawings);
+  const auto exported = run_zynmenu(first, {"export"});
+  ASSERT_EQ(exported.status, 0) << exported;
+  EXPECT_TRUE(exported.out.starts_with(trip.header + "\n")) << exported;
+
+  Scenario second;  // the same game, no drawings yet
+  second.with_file("setupa.zyn", crlf_lines({trip.empty}))
+      .with_file("a/numbers.zyn", crlf_lines({trip.empty}));
+  const auto imported = run_zynmenu(second, {"import", "-"}, exported.out);
+  ASSERT_EQ(imported.status, 0) << imported;
+  EXPECT_EQ(second.file("a/numbers.zyn"), first.file("a/numbers.zyn"));
+  EXPECT_EQ(run_zynmenu(second, {"export"}).out, exported.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, CommandLineRoundTrip,
+    ::testing::Values(
+        RoundTrip{R"("A","N","0",2,49)", R"("A","N","0",0,49)",
+                  crlf_lines({R"("010203",1,2,3,4,5,6,9,0)", R"("010903",7,8,9,10,11,12,0,0)"}),
+                  "date,n1,n2,n3,n4,n5,n6,kept_bonus"},
+        RoundTrip{R"("A","Y","1",2,49)", R"("A","Y","1",0,49)",
+                  crlf_lines({R"("010203",1,2,3,4,5,6,9,13)", R"("010903",7,8,9,10,11,12,1,0)"}),
+                  "date,n1,n2,n3,n4,n5,n6,bonus,kept_bonus2"},
+        RoundTrip{R"("A","Y","2",3,45)", R"("A","Y","2",0,45)",
+                  crlf_lines({R"("010203",1,2,3,4,5,6,9,9)", R"("010203",6,5,4,3,2,1,9,9)",
+                              R"("010203",41,5,12,23,34,40,7,0)"}),
+                  "date,n1,n2,n3,n4,n5,n6,bonus,bonus2,drawing_of_date"}));
+
+// The suite directory's files are the suite's own: an export never writes
+// over one (the database above all), by its name or through a link.
+TEST(CommandLineExport, NeverWritesIntoTheSuiteDirectory) {
+  Scenario s;
+  set_up_drive_a(s);
+  const std::string before = s.file("a/numbers.zyn");
+  const std::string root = s.suite().root().string();
+  Scenario elsewhere(Scenario::Start::Empty);  // a folder outside the suite directory
+  const std::string link = elsewhere.path("history.csv").string();
+  std::filesystem::create_symlink(s.path("a/numbers.zyn"), link);
+  for (const std::string& target :
+       {s.path("a/numbers.zyn").string(), s.path("a/../setup.zyn").string(), link,
+        s.path("a/new.csv").string()}) {
+    const auto run = run_zynmenu(s, {"export", target});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.err, "zynmenu: " + target + " lies in the suite directory " + root +
+                           ", which holds the suite's own files; export to a file outside it\n");
+  }
+  EXPECT_EQ(s.file("a/numbers.zyn"), before);
+  EXPECT_FALSE(s.exists("a/new.csv"));
+}
+
+TEST(CommandLineExport, WithoutASuiteDirectoryHasNothingToExportAndMakesNone) {
+  Scenario s(Scenario::Start::Empty);
+  const std::filesystem::path missing = s.path("nowhere");
+  const testing::CommandRun run = [&] {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    testing::CommandRun result;
+    result.status = run_command(std::vector<std::string>{"export"}, {in, out, err},
+                                {.suite_root = missing, .installed_data = s.path("data")});
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }();
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.err, "zynmenu: nothing to export: there is no suite directory " +
+                         missing.string() +
+                         " (QUORVIX_HOME, or the default, names where the suite keeps its files)\n");
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(CommandLineExport, ADriveNotSetUpHasNothingToExport) {
@@ -225,6 +357,18 @@ TEST(CommandLineExport, ADamagedDatabaseIsNamedWithItsLineAndTheSuiteDirectory) 
             "zynmenu: a/numbers.zyn, line 2: the number 99 is outside 1 to 49 (in the suite "
             "directory " +
                 s.suite().root().string() + ")\n");
+}
+
+TEST(CommandLineLock, AnExportMeetingAnImportSaysSo) {
+  Scenario s;
+  set_up_drive_a(s);
+  const SuiteLock import(s.suite(), "zynmenu import");
+  const auto run = run_zynmenu(s, {"export"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "zynmenu: cannot export now: zynmenu import (process " +
+                         std::to_string(::getpid()) + ") is working on " +
+                         s.suite().root().string() + "; export again when it has ended\n");
 }
 
 TEST(CommandLineLock, ImportAndExportAreRefusedWhileTheSuiteRuns) {

@@ -18,6 +18,11 @@ std::ostream& operator<<(std::ostream& out, const CommandRun& run) {
 CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& arguments,
                        const std::string& input) {
   std::istringstream in(input);
+  return run_zynmenu(s, arguments, in);
+}
+
+CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& arguments,
+                       std::istream& in) {
   std::ostringstream out;
   std::ostringstream err;
   const CommandSetting setting{

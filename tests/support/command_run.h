@@ -26,6 +26,9 @@ std::ostream& operator<<(std::ostream& out, const CommandRun& run);
 
 CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& arguments,
                        const std::string& input = "");
+// The same, standard input read from `input` (a stream that never ends, say).
+CommandRun run_zynmenu(const Scenario& s, const std::vector<std::string>& arguments,
+                       std::istream& input);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> text_lines(const std::string& text);

@@ -1,10 +1,13 @@
 #include "common/files/suite_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -58,12 +61,35 @@ TEST_F(Lock, MakesTheSuiteDirectoryAndHoldsItUntilReleased) {
   EXPECT_TRUE(fs::is_directory(suite_.root()));
   // Two open file descriptions conflict, in one process as in two.
   EXPECT_EQ(error_text<SuiteInUse>([&] { SuiteLock second(suite_); }),
-            "Quorvix is already running on " + suite_.root().string() +
-                " (another copy holds its lock; end that one first)");
+            "Quorvix is already running on " + suite_.root().string() + ": the suite (process " +
+                std::to_string(::getpid()) + ") holds its lock; end that one first");
   EXPECT_EQ(lock_in_child(suite_), kInUse);
   first.reset();
   EXPECT_EQ(lock_in_child(suite_), kLocked);
   EXPECT_NO_THROW(SuiteLock again(suite_));
+}
+
+// The lock file names its holder, for the message of one who finds it
+// taken; a lock file that names none (an older copy's) is another copy.
+TEST_F(Lock, NamesItsHolder) {
+  {
+    SuiteLock import(suite_, "zynmenu import");
+    try {
+      SuiteLock second(suite_);
+      FAIL() << "the lock was taken twice";
+    } catch (const SuiteInUse& in_use) {
+      EXPECT_EQ(in_use.holder, "zynmenu import (process " + std::to_string(::getpid()) + ")");
+      EXPECT_FALSE(in_use.held_by_suite());
+    }
+  }
+  std::ofstream(suite_.root() / ".lock", std::ios::trunc).flush();  // as an older copy leaves it
+  const int fd = ::open((suite_.root() / ".lock").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  EXPECT_EQ(error_text<SuiteInUse>([&] { SuiteLock second(suite_); }),
+            "Quorvix is already running on " + suite_.root().string() +
+                ": another copy holds its lock; end that one first");
+  ::close(fd);
 }
 
 TEST_F(Lock, ALockMovesWithItsOwner) {
