@@ -11,13 +11,6 @@ namespace {
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// "65,536".
-std::string with_separators(std::size_t value) {
-  std::string digits = std::to_string(value);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
 }  // namespace
 
 HistoryLines::HistoryLines(PieceReader pieces, std::size_t most_file_bytes,
@@ -43,7 +36,7 @@ bool HistoryLines::read_more() {
   read_ += got;
   if (read_ > most_file_bytes_) {
     throw HistoryFileError({line_ + 1, "the file is larger than " +
-                                           with_separators(most_file_bytes_) +
+                                           grouped_digits(most_file_bytes_) +
                                            " bytes, the most one import reads; split it into "
                                            "smaller files and import them one after another"});
   }
@@ -52,7 +45,7 @@ bool HistoryLines::read_more() {
 
 void HistoryLines::refuse_long_line() const {
   throw HistoryFileError({line_ + 1, "the line is longer than " +
-                                         with_separators(most_line_bytes_) +
+                                         grouped_digits(most_line_bytes_) +
                                          " bytes: the file is no drawing history (a row of "
                                          "one is a few dozen bytes)"});
 }

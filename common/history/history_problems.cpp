@@ -14,6 +14,12 @@ bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 
 
 }  // namespace
 
+std::string grouped_digits(std::size_t value) {
+  std::string digits = std::to_string(value);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 std::string shown_cell(std::string_view text) {
   if (text.size() <= kShownCellBytes) return "\"" + printable(text) + "\"";
   std::size_t cut = kShownCellBytes;

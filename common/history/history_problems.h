@@ -21,6 +21,9 @@ inline constexpr std::size_t kProblemsNamed = 20;
 // (common/text/printable.h), cut short after a few dozen characters.
 std::string shown_cell(std::string_view text);
 
+// A count as messages write it: "65,536".
+std::string grouped_digits(std::size_t value);
+
 // What is wrong with one line of a history (line 1 is the first line of the
 // text, the header row or a blank line before it).
 struct LineProblem {

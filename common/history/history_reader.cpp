@@ -33,12 +33,6 @@ std::uint64_t key_of(const HistoryDrawing& drawing, bool pending) {
          static_cast<std::uint64_t>(drawing.date.day);
 }
 
-std::string counted_drawings(std::size_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
 class HistoryReader {
  public:
   HistoryReader(PieceReader input, const HistoryFormat& format, const HistoryGame& game,
@@ -177,7 +171,7 @@ class HistoryReader {
     }
     if (table_.drawings.size() == limits_.drawings) {
       refuse(static_cast<int>(drawing.line),
-             "the history holds more than " + counted_drawings(limits_.drawings) +
+             "the history holds more than " + grouped_digits(limits_.drawings) +
                  " drawings, the most one import takes (and a database holds)");
     }
     table_.drawings.push_back(drawing);
@@ -249,9 +243,9 @@ HistoryTable read_history(std::string_view text, const HistoryFormat& format,
   return read_history(pieces_of_text(text), format, game, limits);
 }
 
-PieceReader pieces_of_text(std::string_view text) {
-  return [text, at = std::size_t{0}](char* into, std::size_t size) mutable {
-    const std::size_t got = std::min(size, text.size() - at);
+PieceReader pieces_of_text(std::string_view text, std::size_t most) {
+  return [text, most, at = std::size_t{0}](char* into, std::size_t size) mutable {
+    const std::size_t got = std::min({size, most, text.size() - at});
     text.copy(into, got, at);
     at += got;
     return got;

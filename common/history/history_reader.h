@@ -7,6 +7,7 @@
 // prize level).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,9 @@ HistoryTable read_history(PieceReader input, const HistoryFormat& format, const 
 HistoryTable read_history(std::string_view text, const HistoryFormat& format,
                           const HistoryGame& game, const HistoryLimits& limits = {});
 
-// The pieces of a text, as a file is read.
-PieceReader pieces_of_text(std::string_view text);
+// The pieces of a text, as a file is read: at most `most` bytes each (a
+// pipe may give a few at a time).
+PieceReader pieces_of_text(std::string_view text, std::size_t most = SIZE_MAX);
 
 // The drawings of a history in the plain form for `game`, in file order (for
 // tools and benchmarks that take a history as it is). Throws

@@ -84,17 +84,11 @@ std::vector<Drawing> with_replacements(
   return result;
 }
 
-std::string with_separators(std::size_t value) {
-  std::string digits = std::to_string(value);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
 }  // namespace
 
 DatabaseTooLarge::DatabaseTooLarge(std::size_t drawings, std::size_t most)
-    : std::runtime_error("the database would hold " + with_separators(drawings) +
-                         " drawings, more than the " + with_separators(most) +
+    : std::runtime_error("the database would hold " + grouped_digits(drawings) +
+                         " drawings, more than the " + grouped_digits(most) +
                          " one import may leave in it") {}
 
 bool same_drawing(const Drawing& a, const Drawing& b, BonusPositions bonus) {

@@ -35,15 +35,6 @@ HistoryFormat format_of(std::uint8_t choice) {
   return format;
 }
 
-PieceReader pieces_of(const std::string& content, std::size_t size) {
-  return [&content, size, at = std::size_t{0}](char* into, std::size_t room) mutable {
-    const std::size_t got = std::min({size, room, content.size() - at});
-    content.copy(into, got, at);
-    at += got;
-    return got;
-  };
-}
-
 // The drawings of the file, or none when it is refused in any way.
 std::vector<Drawing> drawings_of(PieceReader input, const HistoryFormat& format, bool& refused) {
   refused = true;
@@ -67,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Drawing> drawings = drawings_of(pieces_of_text(content), format, refused);
   bool refused_in_pieces = true;
   const std::size_t piece = data[0] % 13 + 1;
-  require(drawings_of(pieces_of(content, piece), format, refused_in_pieces) == drawings);
+  require(drawings_of(pieces_of_text(content, piece), format, refused_in_pieces) == drawings);
   require(refused_in_pieces == refused);
   if (refused) return 0;
   const std::string again = history_csv(drawings, history_columns(kGame.bonus, drawings));

@@ -32,19 +32,9 @@ using testing::error_text;
 
 const HistoryGame kSixFrom49With1{.highest = 49, .bonus = {.first = true}};
 
-// The pieces of a text of `size` bytes each, as a pipe may give them.
-PieceReader small_pieces(const std::string& text, std::size_t size) {
-  return [&text, size, at = std::size_t{0}](char* into, std::size_t room) mutable {
-    const std::size_t got = std::min({size, room, text.size() - at});
-    text.copy(into, got, at);
-    at += got;
-    return got;
-  };
-}
-
 std::vector<std::string> lines_of(const std::string& text, std::size_t piece,
                                   std::size_t most_line = 64) {
-  HistoryLines lines(small_pieces(text, piece), 1 << 20, most_line);
+  HistoryLines lines(pieces_of_text(text, piece), 1 << 20, most_line);
   std::vector<std::string> read;
   while (const auto line = lines.next()) read.emplace_back(*line);
   return read;
@@ -67,7 +57,7 @@ TEST(HistoryLines, ALineOrAFilePastItsLimitIsRefused) {
   const std::string rows = "date,n1,n2,n3,n4,n5,n6\n" + std::string(2000, '\n');
   const HistoryLimits small{.file_bytes = 1000, .line_bytes = 100, .drawings = 10};
   try {
-    read_history(small_pieces(rows, 300), {}, kSixFrom49With1, small);
+    read_history(pieces_of_text(rows, 300), {}, kSixFrom49With1, small);
     FAIL() << "no refusal";
   } catch (const HistoryFileError& error) {
     EXPECT_EQ(error.problem.reason,
