@@ -7,7 +7,7 @@
 #include "app/command_values.h"
 #include "common/files/lineform.h"
 #include "common/game/game_rules.h"
-#include "common/history/history_rows.h"
+#include "common/history/history_dates.h"
 
 namespace quorvix {
 namespace {

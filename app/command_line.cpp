@@ -61,7 +61,7 @@ int dispatch(std::span<const std::string> arguments, const CommandStreams& strea
 // Messages carry file names, arguments and cells from outside: they reach
 // the terminal escaped.
 int refuse(std::ostream& err, const std::string& message) {
-  err << kCommandName << ": " << printable(message) << "\n";
+  err << kCommandName << ": " << printable_lines(message) << "\n";
   return kExitRefused;
 }
 
@@ -72,7 +72,7 @@ int run_command(std::span<const std::string> arguments, const CommandStreams& st
   try {
     return dispatch(arguments, streams, setting);
   } catch (const UsageError& error) {
-    streams.err << kCommandName << ": " << printable(error.what()) << "\n" << usage_hint();
+    streams.err << kCommandName << ": " << printable_lines(error.what()) << "\n" << usage_hint();
     return kExitUsage;
   } catch (const FormatError& error) {
     // A damaged file is named as it lies in the suite directory; say where that is.

@@ -79,6 +79,8 @@ void refuse_suite_file(const std::string& file, const SuiteDir& suite) {
 // An export reads a suite: a suite directory that is not there has nothing
 // to export (and is not made for it).
 void require_suite_directory(const CommandSetting& setting) {
+  // A missing data folder is told first, as every command tells it.
+  static_cast<void>(setting.installed_data.path());
   std::error_code error;
   if (std::filesystem::is_directory(setting.suite_root, error)) return;
   throw CommandRefused("nothing to export: there is no suite directory " +

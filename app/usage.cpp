@@ -7,7 +7,7 @@ namespace quorvix {
 std::string help_text() {
   return R"(Usage: zynmenu
        zynmenu import [--drive A|B|C] [--highest N --bonus 0|1|2]
-                      [--replace] [--dry-run] [--delimiter , | ; | tab]
+                      [--replace] [--dry-run] [--delimiter D]
                       [--date-format DMY|MDY|YMD] [--column FIELD=HEADER]...
                       [--ignore HEADER]... FILE
        zynmenu export [--drive A|B|C] [FILE]

@@ -19,7 +19,7 @@ _zynmenu_commands() {
 # The options of a command ("" before any command).
 _zynmenu_options() {
   case $1 in
-    import) echo "--drive --highest --bonus --replace --help" ;;
+    import) echo "--drive --highest --bonus --replace --dry-run --delimiter --date-format --column --ignore --help" ;;
     export) echo "--drive --help" ;;
     check) echo "--bet --drive --csv --latest --date --numbers --bonus --history --last --help" ;;
     printouts) echo "--help" ;;
@@ -38,6 +38,9 @@ _zynmenu_values() {
     --bonus) echo "0 1 2" ;;
     --highest) echo {29..70} ;;
     --bet) echo "<file>" ;;
+    --delimiter) echo ", ; tab" ;;
+    --date-format) echo "DMY MDY YMD" ;;
+    --column | --ignore) echo "" ;;
     --date | --numbers | --last) echo "" ;;
     *) return 1 ;;
   esac

@@ -229,6 +229,19 @@ DateCellReading read_date_cell(std::string_view text) {
   return in_figures(text, scan, part1);
 }
 
+std::optional<CalendarDate> parse_history_date(std::string_view text) {
+  const DateCellReading reading = read_date_cell(text);
+  if (!reading.problem.empty()) return std::nullopt;
+  const CalendarDate date{reading.cell.year, reading.cell.first, reading.cell.second};
+  if (!is_year_last_in_figures(reading.cell.shape)) {
+    return is_calendar(date) ? std::optional(date) : std::nullopt;
+  }
+  const CalendarDate day_first = HistoryDates::ordered(date, DateOrder::DayMonthYear);
+  const bool is_day_first = is_calendar(day_first);
+  if (is_day_first == is_calendar(date)) return std::nullopt;  // neither order, or both
+  return is_day_first ? day_first : date;
+}
+
 HistoryDates::Reading HistoryDates::read(std::string_view text, int line) {
   const DateCellReading reading = read_date_cell(text);
   if (!reading.problem.empty()) return {{}, false, reading.problem};

@@ -60,6 +60,13 @@ struct DateCellReading {
 };
 DateCellReading read_date_cell(std::string_view text);
 
+// A date given on its own (not in a file whose rows decide the order), when
+// it is a calendar date in a form that proves its order: year first
+// (YYYY-MM-DD and the rest), a month named, or the year last in figures when
+// only one order is a date (05/25/2024; 05/06/2024 is none). The year as
+// written, which may lie outside the century window.
+std::optional<CalendarDate> parse_history_date(std::string_view text);
+
 // A history's dates as its rows give them, and the order of the dates with
 // their year last once every row is in.
 class HistoryDates {

@@ -47,16 +47,16 @@ bool is_c1_control(std::string_view sequence) {
          static_cast<unsigned char>(sequence[1]) <= 0x9f;
 }
 
-}  // namespace
-
-std::string printable(std::string_view text) {
+// `text` escaped; a line feed kept when `keep_line_feeds`.
+std::string escaped(std::string_view text, bool keep_line_feeds) {
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;
   while (at < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
-      if (c < 0x20 || c == 0x7f) {
+      const bool control = (c < 0x20 && !(keep_line_feeds && c == '\n')) || c == 0x7f;
+      if (control) {
         append_escaped(out, c);
       } else {
         out += static_cast<char>(c);
@@ -77,5 +77,11 @@ std::string printable(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string printable(std::string_view text) { return escaped(text, false); }
+
+std::string printable_lines(std::string_view text) { return escaped(text, true); }
 
 }  // namespace quorvix

@@ -14,5 +14,7 @@ namespace quorvix {
 // "\xNN" (ESC is "\x1b"); the rest, UTF-8 letters included, as it stands.
 // Applying it twice changes nothing more.
 std::string printable(std::string_view text);
+// printable(), but the line feeds of a message of several lines kept.
+std::string printable_lines(std::string_view text);
 
 }  // namespace quorvix

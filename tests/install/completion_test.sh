@@ -52,8 +52,10 @@ offers "import" zynmenu imp
 offers "--help --version check export import print printouts" zynmenu ""
 offers "--help --version" zynmenu -
 offers "export" zynmenu e
-offers "--bonus --drive --help --highest --replace" zynmenu import --
-offers "--drive" zynmenu import --dr
+offers "--bonus --column --date-format --delimiter --drive --dry-run --help --highest --ignore --replace" zynmenu import --
+offers "--drive --dry-run" zynmenu import --dr
+offers "DMY MDY YMD" zynmenu import --date-format ""
+offers ", ; tab" zynmenu import --delimiter ""
 offers "--drive --help" zynmenu export -
 offers "A B C" zynmenu import --drive ""
 offers "A B C" zynmenu import --drive = ""

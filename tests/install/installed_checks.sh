@@ -93,7 +93,7 @@ check_import() {
   cp "$history" "$work/history.csv"
   out=$(in_clean_env suite "$program" import --highest 49 --bonus 0 history.csv) ||
     fail "the import ended with $?: $out"
-  [ "$out" = "history.csv: 200 drawings read, 200 added, 0 skipped as already present, 0 replaced; drive A, set up for 6 from 49 with no bonus number, now holds 200 drawings" ] ||
+  [ "$out" = "history.csv: 200 drawings read, 200 added, 0 skipped as already present, 0 replaced; drive A, set up for 6 from 49 with no bonus number, now holds 200 drawings; dates read as YYYY-MM-DD; ignored columns: bonus" ] ||
     fail "the import says: $out"
   for file in sys1.zyn sys19.zyn setupb.zyn start.zyn; do
     cmp -s "$data/$file" "$work/suite/$file" || fail "the suite's $file is not the installed one"

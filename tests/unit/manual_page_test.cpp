@@ -95,8 +95,10 @@ std::string lacking(const Names& wanted, const Names& have) {
 
 TEST(ManualPage, HasAnEntryForEveryOptionOfTheHelpAndNoOther) {
   const Names in_help = matches(help_text(), std::regex(R"(--([a-z][a-z0-9-]*))"));
-  const Names in_page =
-      matches(entry_tags(manual_page(), "OPTIONS"), std::regex(R"(\\-\\-([a-z][a-z0-9-]*))"));
+  // A hyphen inside a name is written "\-" on the page, as a name is copied.
+  std::string tags = entry_tags(manual_page(), "OPTIONS");
+  tags = std::regex_replace(tags, std::regex(R"(([a-z0-9])\\-([a-z]))"), "$1-$2");
+  const Names in_page = matches(tags, std::regex(R"(\\-\\-([a-z][a-z0-9-]*))"));
   ASSERT_FALSE(in_help.empty());
   EXPECT_EQ(in_page, in_help) << "options of the help without an entry under OPTIONS:"
                               << lacking(in_help, in_page)

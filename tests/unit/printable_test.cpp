@@ -40,5 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrintableCase{"past U+10FFFF", "\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         PrintableCase{"latin-1", "M\xFCnchen", "M\\xfcnchen"}));
 
+TEST(Printable, KeepsTheLineFeedsOfAMessageOfSeveralLinesWhenAsked) {
+  EXPECT_EQ(printable_lines("looked in:\n  \x1b[2Jdata\r\n"), "looked in:\n  \\x1b[2Jdata\\x0d\n");
+  EXPECT_EQ(printable("a\nb"), "a\\x0ab");
+}
+
 }  // namespace
 }  // namespace quorvix
