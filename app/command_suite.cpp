@@ -15,8 +15,8 @@ SuiteLock lock_for(const SuiteDir& suite, std::string_view job) {
   } catch (const SuiteInUse& in_use) {
     if (in_use.held_by_suite()) {
       throw CommandRefused("cannot " + std::string(job) + " now: Quorvix is running on " +
-                           suite.root().string() + "; leave the suite, then " +
-                           std::string(job) + " again");
+                           suite.root().string() + "; leave the suite, then " + std::string(job) +
+                           " again");
     }
     // Another import or export: it ends by itself.
     throw CommandRefused("cannot " + std::string(job) + " now: " + in_use.holder +

@@ -23,8 +23,7 @@ std::optional<int> number_in(const std::string& text, int lowest, int highest) {
 
 [[noreturn]] void refuse_value(std::string_view option, const std::string& value,
                                std::string_view rule) {
-  throw UsageError("--" + std::string(option) + " " + shown_cell(value) + ": " +
-                   std::string(rule));
+  throw UsageError("--" + std::string(option) + " " + shown_cell(value) + ": " + std::string(rule));
 }
 
 std::optional<int> number_value(const ParsedArguments& arguments, std::string_view option,

@@ -22,10 +22,14 @@ namespace quorvix {
 namespace {
 
 constexpr std::array kImportOptions{
-    OptionSpec{"drive", true},        OptionSpec{"highest", true},
-    OptionSpec{"bonus", true},        OptionSpec{"replace"},
-    OptionSpec{"dry-run"},            OptionSpec{"delimiter", true},
-    OptionSpec{"date-format", true},  OptionSpec{"column", true, true},
+    OptionSpec{"drive", true},
+    OptionSpec{"highest", true},
+    OptionSpec{"bonus", true},
+    OptionSpec{"replace"},
+    OptionSpec{"dry-run"},
+    OptionSpec{"delimiter", true},
+    OptionSpec{"date-format", true},
+    OptionSpec{"column", true, true},
     OptionSpec{"ignore", true, true},
 };
 
@@ -76,7 +80,9 @@ void report_import(const ImportOutcome& outcome, bool dry_run, const std::string
     out << (dry_run ? ", to be set up for " : ", set up for ")
         << game_text(history_game(outcome.setup)) << ",";
   }
-  out << (dry_run ? " would hold " : outcome.written ? " now holds " : " holds ")
+  out << (dry_run           ? " would hold "
+          : outcome.written ? " now holds "
+                            : " holds ")
       << counted(static_cast<int>(plan.drawings.size()), "drawing");
   if (!outcome.date_forms.empty()) out << "; dates read as " << outcome.date_forms;
   if (!outcome.ignored_columns.empty()) {

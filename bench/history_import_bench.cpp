@@ -95,7 +95,8 @@ std::string generated_history(int rows, Shape shape) {
       std::shuffle(drum.begin(), drum.end(), random);
     }
     std::string numbers;
-    for (int n = 0; n < 7; ++n) numbers += (n == 0 ? "" : ",") + std::to_string(drum[static_cast<std::size_t>(n)]);
+    for (int n = 0; n < 7; ++n)
+      numbers += (n == 0 ? "" : ",") + std::to_string(drum[static_cast<std::size_t>(n)]);
     if (shape == Shape::DayFirstDownload) {
       std::replace(numbers.begin(), numbers.end(), ',', ';');
       text += std::to_string(row / 3 + 1) + ";" + std::to_string(place + 1) + ";" +
@@ -123,8 +124,9 @@ void command_import(benchmark::State& state, const fs::path& file, int highest, 
   BenchSuite bench;
   const CommandSetting setting{.suite_root = bench.root(),
                                .installed_data = fs::path(QUORVIX_SOURCE_DIR) / "data"};
-  const std::vector<std::string> arguments = {"import", "--highest", std::to_string(highest),
-                                              "--bonus", std::to_string(bonus), file.string()};
+  const std::vector<std::string> arguments = {
+      "import",  "--highest",           std::to_string(highest),
+      "--bonus", std::to_string(bonus), file.string()};
   for (auto _ : state) {
     state.PauseTiming();
     bench.reset();

@@ -11,25 +11,12 @@ namespace {
 // How many header names a message lists before it stops.
 constexpr std::size_t kNamesListed = 16;
 
-// Where a field's value goes in a drawing: two fields that go to one place
-// cannot both have a column.
-enum class Place { Date, Main1, Main2, Main3, Main4, Main5, Main6, Numbers, Bonus1, Bonus2, DrawingOfDate, None };
-
-Place place_of(HistoryField field) {
-  switch (field) {
-    case HistoryField::Bonus:
-    case HistoryField::KeptBonus:
-      return Place::Bonus1;
-    case HistoryField::Bonus2:
-    case HistoryField::KeptBonus2:
-      return Place::Bonus2;
-    case HistoryField::DrawingOfDate:
-      return Place::DrawingOfDate;
-    case HistoryField::ExtraNumber:
-      return Place::None;
-    default:
-      return static_cast<Place>(static_cast<int>(field));
-  }
+// The field whose place in a drawing `field` fills: two fields of one place
+// cannot both have a column (a kept bonus number is the bonus number).
+HistoryField place_of(HistoryField field) {
+  if (field == HistoryField::KeptBonus) return HistoryField::Bonus;
+  if (field == HistoryField::KeptBonus2) return HistoryField::Bonus2;
+  return field;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -93,23 +80,23 @@ class HeaderMapper {
 
   bool is_ignored(std::string_view name) const {
     const std::string wanted = comparable_name(name);
-    return std::any_of(format_.ignored.begin(), format_.ignored.end(),
-                       [&](const std::string& ignored) { return comparable_name(ignored) == wanted; });
+    return std::any_of(
+        format_.ignored.begin(), format_.ignored.end(),
+        [&](const std::string& ignored) { return comparable_name(ignored) == wanted; });
   }
 
   bool in_header(std::string_view name) const {
     const std::string wanted = comparable_name(name);
-    return std::any_of(header_.begin(), header_.end(), [&](std::string_view cell) {
-      return comparable_name(cell) == wanted;
-    });
+    return std::any_of(header_.begin(), header_.end(),
+                       [&](std::string_view cell) { return comparable_name(cell) == wanted; });
   }
 
   void require_option_names() const {
     for (const ColumnChoice& choice : format_.columns) {
       if (in_header(choice.header)) continue;
       refuse("--column " + std::string(field_name(choice.field)) + "=" +
-             option_argument(choice.header) + " names no column of the header row (its columns: " +
-             listed_names(header_) + ")");
+             option_argument(choice.header) +
+             " names no column of the header row (its columns: " + listed_names(header_) + ")");
     }
     for (const std::string& ignored : format_.ignored) {
       if (in_header(ignored)) continue;
@@ -153,19 +140,19 @@ class HeaderMapper {
     } else {
       return false;
     }
-    map_.unused.push_back(
-        {.column = static_cast<int>(i),
-         .zero_is_none = field != HistoryField::ExtraNumber,
-         .before = "the column " + column_text(header_, i) + " holds " + what,
-         .after = "), which the game (" + game_text(game_) + ") does not draw; --ignore " +
-                  option_argument(header_[i]) + " leaves it out"});
+    map_.unused.push_back({.column = static_cast<int>(i),
+                           .zero_is_none = field != HistoryField::ExtraNumber,
+                           .before = "the column " + column_text(header_, i) + " holds " + what,
+                           .after = "), which the game (" + game_text(game_) +
+                                    ") does not draw; --ignore " + option_argument(header_[i]) +
+                                    " leaves it out"});
     // It holds no number (or the file is refused): it is left out.
     map_.ignored.push_back(listed_column(header_, i));
     return true;
   }
 
   void take(HistoryField field, std::size_t i) {
-    const Place place = place_of(field);
+    const HistoryField place = place_of(field);
     for (std::size_t f = 0; f < kHistoryFields; ++f) {
       const int other = map_.column_of[f];
       if (other < 0 || place_of(static_cast<HistoryField>(f)) != place) continue;
@@ -209,8 +196,8 @@ class HeaderMapper {
     for (std::size_t i = 0; i < missing.size(); ++i) {
       list += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
     }
-    refuse("the header row has no column for " + list + " (its columns: " +
-           listed_names(header_) + "); name the columns with --column " + missing.front() +
+    refuse("the header row has no column for " + list + " (its columns: " + listed_names(header_) +
+           "); name the columns with --column " + missing.front() +
            "=HEADER (the fields are date, n1 to n6, numbers, bonus and bonus2), or rename them in "
            "the file");
   }
@@ -241,8 +228,9 @@ int known_columns(std::span<const std::string_view> header, const HistoryFormat&
   int known = 0;
   for (std::string_view name : header) {
     const std::string wanted = comparable_name(name);
-    const bool chosen = std::any_of(format.columns.begin(), format.columns.end(),
-                                    [&](const ColumnChoice& c) { return comparable_name(c.header) == wanted; });
+    const bool chosen =
+        std::any_of(format.columns.begin(), format.columns.end(),
+                    [&](const ColumnChoice& c) { return comparable_name(c.header) == wanted; });
     if (!name.empty() && (chosen || field_of_header(name))) ++known;
   }
   return known;

@@ -7,10 +7,20 @@
 namespace quorvix {
 namespace {
 
-constexpr std::array<std::string_view, kHistoryFields> kFieldNames{
-    "date",  "n1",     "n2",         "n3",          "n4",
-    "n5",    "n6",     "numbers",    "bonus",       "bonus2",
-    "kept_bonus", "kept_bonus2", "drawing_of_date", "extra number"};
+constexpr std::array<std::string_view, kHistoryFields> kFieldNames{"date",
+                                                                   "n1",
+                                                                   "n2",
+                                                                   "n3",
+                                                                   "n4",
+                                                                   "n5",
+                                                                   "n6",
+                                                                   "numbers",
+                                                                   "bonus",
+                                                                   "bonus2",
+                                                                   "kept_bonus",
+                                                                   "kept_bonus2",
+                                                                   "drawing_of_date",
+                                                                   "extra number"};
 
 struct NamedField {
   std::string_view name;  // comparable
@@ -52,9 +62,9 @@ constexpr NamedField kWholeNames[] = {
 
 // Names followed by the number of the ball: "ball 3".
 constexpr std::string_view kMainPrefixes[] = {
-    "n",           "ball",       "number",     "num",  "numberdrawn", "drawnnumber",
-    "winningnumber", "mainnumber", "zahl", "lottozahl", "gewinnzahl"};
-constexpr std::string_view kBonusPrefixes[] = {"bonus", "bonusnumber", "bonusball",
+    "n",          "ball", "number",    "num",       "numberdrawn", "drawnnumber", "winningnumber",
+    "mainnumber", "zahl", "lottozahl", "gewinnzahl"};
+constexpr std::string_view kBonusPrefixes[] = {"bonus",         "bonusnumber",         "bonusball",
                                                "supplementary", "supplementarynumber", "supp"};
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {

@@ -80,19 +80,22 @@ bool is_time(std::string_view rest) {
 }
 
 DateCellReading no_form(std::string_view text) {
-  return {{}, "the date " + shown_cell(text) +
-                  " is in none of the forms the import reads (zynmenu --help lists them)"};
+  return {{},
+          "the date " + shown_cell(text) +
+              " is in none of the forms the import reads (zynmenu --help lists them)"};
 }
 
 DateCellReading two_digit_year(std::string_view text) {
-  return {{}, "the date " + shown_cell(text) +
-                  " has a two-digit year; write the year in full (which century is meant "
-                  "cannot be told)"};
+  return {{},
+          "the date " + shown_cell(text) +
+              " has a two-digit year; write the year in full (which century is meant "
+              "cannot be told)"};
 }
 
 DateCellReading no_month(std::string_view text, std::string_view word) {
-  return {{}, "the date " + shown_cell(text) + " names no month: " + shown_cell(word) +
-                  " is no English month name or abbreviation"};
+  return {{},
+          "the date " + shown_cell(text) + " names no month: " + shown_cell(word) +
+              " is no English month name or abbreviation"};
 }
 
 // The year of a date: four digits, or the reason there are not.
@@ -103,8 +106,8 @@ std::optional<DateCellReading> year_problem(std::string_view text, std::string_v
 }
 
 // "12-Jun-1982" and "12 Jun 1982", the day read already.
-DateCellReading day_month_name_year(std::string_view text, DateScanner& scan,
-                                    std::string_view day, char separator) {
+DateCellReading day_month_name_year(std::string_view text, DateScanner& scan, std::string_view day,
+                                    char separator) {
   const std::string_view word = scan.letters();
   const bool separated = separator == ' ' ? scan.blanks() : scan.take(separator);
   const std::string_view year = scan.digits();
@@ -157,9 +160,9 @@ DateCellReading in_figures(std::string_view text, DateScanner& scan, std::string
   const bool with_time = separator == '-' && part1.size() == 4 && is_time(scan.rest());
   if (!scan.at_end() && !with_time) return no_form(text);
   if (part1.size() == 4 && part2.size() <= 2 && part3.size() <= 2) {
-    return {{year_first_shape(separator, with_time), value_of(part1), value_of(part2),
-             value_of(part3)},
-            ""};
+    return {
+        {year_first_shape(separator, with_time), value_of(part1), value_of(part2), value_of(part3)},
+        ""};
   }
   if (part3.size() == 4 && part1.size() <= 2 && part2.size() <= 2) {
     return {{year_last_shape(separator), value_of(part3), value_of(part1), value_of(part2)}, ""};
@@ -250,19 +253,22 @@ HistoryDates::Reading HistoryDates::read(std::string_view text, int line) {
   CalendarDate date{cell.year, cell.first, cell.second};
   if (year_last && !given_) return read_pending(cell, text, line);
   if (given_ && (year_last || is_year_first(cell.shape))) {
-    const bool fits = year_last ? *given_ != DateOrder::YearMonthDay
-                                : *given_ == DateOrder::YearMonthDay;
+    const bool fits =
+        year_last ? *given_ != DateOrder::YearMonthDay : *given_ == DateOrder::YearMonthDay;
     if (!fits) {
-      return {{}, false,
+      return {{},
+              false,
               "the date " + std::string(text) + " is year " + (year_last ? "last" : "first") +
                   ", not " + std::string(order_words(*given_)) + " as --date-format " +
                   std::string(order_option(*given_)) + " says"};
     }
     if (year_last) date = ordered(date, *given_);
   }
-  if (!is_calendar(date)) return {{}, false, "the date " + std::string(text) + " is not a calendar date"};
+  if (!is_calendar(date))
+    return {{}, false, "the date " + std::string(text) + " is not a calendar date"};
   if (date.year < kFirstWindowYear || date.year > kLastWindowYear) {
-    return {{}, false,
+    return {{},
+            false,
             "the date " + std::string(text) + " lies outside " + std::to_string(kFirstWindowYear) +
                 " to " + std::to_string(kLastWindowYear) + ", the years the suite can store"};
   }
@@ -279,7 +285,8 @@ HistoryDates::Reading HistoryDates::read_pending(const DateCell& cell, std::stri
     return {{}, false, "the date " + std::string(text) + " is not a calendar date"};
   }
   if (cell.year < kFirstWindowYear || cell.year > kLastWindowYear) {
-    return {{}, false,
+    return {{},
+            false,
             "the date " + std::string(text) + " lies outside " + std::to_string(kFirstWindowYear) +
                 " to " + std::to_string(kLastWindowYear) + ", the years the suite can store"};
   }

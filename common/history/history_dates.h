@@ -109,8 +109,8 @@ class HistoryDates {
   std::optional<DateOrder> given_;
   std::optional<DateOrder> decided_;
   bool shapes_seen_[kDateShapes] = {};
-  Witness day_first_;    // the first row that can only be day first
-  Witness month_first_;  // the first row that can only be month first
+  Witness day_first_;     // the first row that can only be day first
+  Witness month_first_;   // the first row that can only be month first
   int pending_line_ = 0;  // the first row left pending
   std::string pending_text_;
   CalendarDate pending_date_;

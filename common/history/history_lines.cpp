@@ -44,8 +44,7 @@ bool HistoryLines::read_more() {
 }
 
 void HistoryLines::refuse_long_line() const {
-  throw HistoryFileError({line_ + 1, "the line is longer than " +
-                                         grouped_digits(most_line_bytes_) +
+  throw HistoryFileError({line_ + 1, "the line is longer than " + grouped_digits(most_line_bytes_) +
                                          " bytes: the file is no drawing history (a row of "
                                          "one is a few dozen bytes)"});
 }

@@ -32,9 +32,9 @@ void ProblemList::add(LineProblem problem) {
   if (problem.kind == LineProblem::Kind::Conflict) ++conflicts_;
   const bool full = named_.size() == kProblemsNamed;
   if (full && problem.line >= named_.back().line) return;
-  const auto after = std::upper_bound(
-      named_.begin(), named_.end(), problem.line,
-      [](int line, const LineProblem& named) { return line < named.line; });
+  const auto after =
+      std::upper_bound(named_.begin(), named_.end(), problem.line,
+                       [](int line, const LineProblem& named) { return line < named.line; });
   named_.insert(after, std::move(problem));
   if (named_.size() > kProblemsNamed) named_.pop_back();
 }

@@ -67,7 +67,8 @@ class HistoryReader {
     // The header is copied: the cells of the rows will take its place.
     header_line_ = std::string(*line);
     splitter_.emplace(delimiter_of(header_line_));
-    if (!splitter_->split(header_line_)) refuse(lines_.line(), "the header row: " + splitter_->problem());
+    if (!splitter_->split(header_line_))
+      refuse(lines_.line(), "the header row: " + splitter_->problem());
     map_ = map_columns(splitter_->cells(), format_, game_, lines_.line());
     has_drawing_of_date_ = map_.column(HistoryField::DrawingOfDate) >= 0;
   }
@@ -108,9 +109,10 @@ class HistoryReader {
         options += (options.empty() ? "" : " or ") + std::string("--delimiter ") +
                    (delimiter == kTab ? "tab" : "'" + std::string(1, delimiter) + "'");
       }
-      refuse(lines_.line(), "the header row holds more than one of comma, semicolon and tab, and "
-                            "which one separates its cells cannot be told; give it with " +
-                                options);
+      refuse(lines_.line(),
+             "the header row holds more than one of comma, semicolon and tab, and "
+             "which one separates its cells cannot be told; give it with " +
+                 options);
     }
     return best;
   }
@@ -148,11 +150,11 @@ class HistoryReader {
     for (const UnusedNumberColumn& unused : map_.unused) {
       if (unused.column >= static_cast<int>(cells.size())) continue;
       const std::string_view cell = cells[static_cast<std::size_t>(unused.column)];
-      const bool none =
-          cell.empty() || (unused.zero_is_none && cell.find_first_not_of('0') == std::string_view::npos);
+      const bool none = cell.empty() || (unused.zero_is_none &&
+                                         cell.find_first_not_of('0') == std::string_view::npos);
       if (none) continue;
-      refuse(line, unused.before + shown_cell(cell) + " on line " + std::to_string(line) +
-                       unused.after);
+      refuse(line,
+             unused.before + shown_cell(cell) + " on line " + std::to_string(line) + unused.after);
     }
   }
 

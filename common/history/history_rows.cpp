@@ -47,8 +47,8 @@ NumberCell read_number_cell(const std::string& label, std::string_view cell, int
 // numbers, bonus numbers, drawing of date, stopping at the first fault.
 class RowReader {
  public:
-  RowReader(std::span<const std::string_view> cells, const ColumnMap& map,
-            const HistoryGame& game, HistoryDrawing& drawing)
+  RowReader(std::span<const std::string_view> cells, const ColumnMap& map, const HistoryGame& game,
+            HistoryDrawing& drawing)
       : cells_(cells), map_(map), game_(game), drawing_(drawing) {}
 
   std::string main_numbers() {
@@ -159,7 +159,8 @@ RowReading read_row(std::span<const std::string_view> cells, const ColumnMap& ma
                     const HistoryGame& game, HistoryDates& dates, int line) {
   RowReading reading;
   reading.drawing.line = static_cast<std::uint32_t>(line);
-  const HistoryDates::Reading date = dates.read(cell_at(cells, map.column(HistoryField::Date)), line);
+  const HistoryDates::Reading date =
+      dates.read(cell_at(cells, map.column(HistoryField::Date)), line);
   if (!date.problem.empty()) {
     reading.problem = date.problem;
     return reading;
@@ -169,7 +170,8 @@ RowReading read_row(std::span<const std::string_view> cells, const ColumnMap& ma
   RowReader row(cells, map, game, reading.drawing);
   reading.problem = row.main_numbers();
   if (reading.problem.empty()) {
-    reading.problem = row.bonus(HistoryField::Bonus, HistoryField::KeptBonus, reading.drawing.bonus1);
+    reading.problem =
+        row.bonus(HistoryField::Bonus, HistoryField::KeptBonus, reading.drawing.bonus1);
   }
   if (reading.problem.empty()) {
     reading.problem =

@@ -22,8 +22,9 @@ namespace quorvix {
 
 // A drawing of a history, held small: a history may bring a million.
 struct HistoryDrawing {
-  std::uint32_t line = 0;     // its first row
-  std::uint32_t of_date = 1;  // which drawing of its date (the drawing_of_date column; 1 without it)
+  std::uint32_t line = 0;  // its first row
+  std::uint32_t of_date =
+      1;  // which drawing of its date (the drawing_of_date column; 1 without it)
   CalendarDate date;
   std::array<std::uint8_t, 6> main{};  // in the row's order
   std::uint8_t bonus1 = 0;             // 0: none

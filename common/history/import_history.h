@@ -45,8 +45,8 @@ struct ImportRequest {
 
 struct ImportOutcome {
   ImportPlan plan;
-  GameSetup setup;       // the drive's record as written (or as it would be, or stands when refused)
-  bool set_up = false;   // the import set (or would set) the drive's game up
+  GameSetup setup;      // the drive's record as written (or as it would be, or stands when refused)
+  bool set_up = false;  // the import set (or would set) the drive's game up
   bool written = false;  // the database and setup files were written
   std::vector<std::string> ignored_columns;  // as messages name them
   std::string date_forms;                    // the forms of the dates read

@@ -53,8 +53,8 @@ class RecordedIndex {
   std::span<const std::pair<std::uint32_t, std::uint32_t>> of_date(const std::string& date) const {
     const std::uint32_t key = date_number(date);
     const auto first = std::lower_bound(entries_.begin(), entries_.end(), std::pair{key, 0u});
-    const auto last = std::upper_bound(entries_.begin(), entries_.end(),
-                                       std::pair{key, std::uint32_t(-1)});
+    const auto last =
+        std::upper_bound(entries_.begin(), entries_.end(), std::pair{key, std::uint32_t(-1)});
     return {first, last};
   }
 
@@ -96,9 +96,8 @@ bool same_drawing(const Drawing& a, const Drawing& b, BonusPositions bonus) {
          (!bonus.first || a.bonus1 == b.bonus1) && (!bonus.second || a.bonus2 == b.bonus2);
 }
 
-ImportPlan plan_import(HistoryTable history, const HistoryGame& game,
-                       std::vector<Drawing> recorded, ImportRules rules,
-                       std::size_t most_drawings) {
+ImportPlan plan_import(HistoryTable history, const HistoryGame& game, std::vector<Drawing> recorded,
+                       ImportRules rules, std::size_t most_drawings) {
   ImportPlan plan;
   plan.read = static_cast<int>(history.drawings.size());
   plan.rows = history.rows;

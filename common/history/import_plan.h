@@ -49,9 +49,8 @@ struct DatabaseTooLarge : std::runtime_error {
 };
 
 // Throws DatabaseTooLarge when the result would hold more than `most_drawings`.
-ImportPlan plan_import(HistoryTable history, const HistoryGame& game,
-                       std::vector<Drawing> recorded, ImportRules rules,
-                       std::size_t most_drawings = HistoryLimits{}.drawings);
+ImportPlan plan_import(HistoryTable history, const HistoryGame& game, std::vector<Drawing> recorded,
+                       ImportRules rules, std::size_t most_drawings = HistoryLimits{}.drawings);
 
 // Whether two drawings are one: the same date, main numbers and bonus
 // numbers of the game.

@@ -39,7 +39,8 @@ HistoryFormat format_of(std::uint8_t choice) {
 std::vector<Drawing> drawings_of(PieceReader input, const HistoryFormat& format, bool& refused) {
   refused = true;
   try {
-    ImportPlan plan = plan_import(read_history(std::move(input), format, kGame, kLimits), kGame, {}, {});
+    ImportPlan plan =
+        plan_import(read_history(std::move(input), format, kGame, kLimits), kGame, {}, {});
     if (plan.refused()) return {};
     refused = false;
     return plan.drawings;

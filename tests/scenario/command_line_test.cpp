@@ -1,8 +1,9 @@
 // zynmenu's command line as a user meets it in a shell: --help, --version,
 // the messages for bad arguments (of every command), export, and the lock of
 // a running suite.
-#include <gtest/gtest.h>
+#include "app/command_line.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "common/files/suite_lock.h"
 #include "tests/support/command_run.h"
 #include "tests/support/scenario.h"
@@ -253,8 +253,8 @@ TEST(CommandLineExport, KeepsABonusNumberRecordedBeforeTheGameDroppedIt) {
 // the game has dropped since, two drawings of one date, a second bonus
 // number equal to the first, as the bank takes it).
 struct RoundTrip {
-  std::string record;  // the game's setup record, with its drawings
-  std::string empty;   // the same game's record without drawings
+  std::string record;    // the game's setup record, with its drawings
+  std::string empty;     // the same game's record without drawings
   std::string drawings;  // the database's lines after its header
   std::string header;    // of the export
 };
@@ -332,9 +332,9 @@ TEST(CommandLineExport, WithoutASuiteDirectoryHasNothingToExportAndMakesNone) {
     return result;
   }();
   EXPECT_EQ(run.status, 1) << run;
-  EXPECT_EQ(run.err, "zynmenu: nothing to export: there is no suite directory " +
-                         missing.string() +
-                         " (QUORVIX_HOME, or the default, names where the suite keeps its files)\n");
+  EXPECT_EQ(run.err,
+            "zynmenu: nothing to export: there is no suite directory " + missing.string() +
+                " (QUORVIX_HOME, or the default, names where the suite keeps its files)\n");
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

@@ -38,7 +38,8 @@ ProcessRun run_process(const Scenario& s, const std::vector<std::string>& argume
     for (int fd : closed) ::close(fd);
     ::setenv("QUORVIX_HOME", s.suite().root().c_str(), 1);
     std::vector<char*> argv = {const_cast<char*>(QUORVIX_ZYNMENU)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::execv(QUORVIX_ZYNMENU, argv.data());
     ::_exit(127);
@@ -46,7 +47,8 @@ ProcessRun run_process(const Scenario& s, const std::vector<std::string>& argume
   ::close(err[1]);
   ProcessRun run;
   char buffer[512];
-  for (ssize_t got; (got = ::read(err[0], buffer, sizeof buffer)) > 0;) run.err.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(err[0], buffer, sizeof buffer)) > 0;)
+    run.err.append(buffer, static_cast<std::size_t>(got));
   ::close(err[0]);
   int status = 0;
   if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);

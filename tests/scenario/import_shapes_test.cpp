@@ -22,7 +22,7 @@ using testing::Scenario;
 using testing::text_lines;
 
 struct Shape {
-  std::string file;  // in tests/fixtures/shapes/
+  std::string file;     // in tests/fixtures/shapes/
   std::string history;  // the real fixture history its drawings come from
   int first_drawings;   // of that history, in its order
   int highest;
@@ -88,11 +88,14 @@ TEST_P(ImportShape, GivesTheDatabaseOfThePlainForm) {
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_EQ(run.err, "");
   const std::string count = std::to_string(drawings.size());
-  EXPECT_EQ(run.out, file + ": " + count + " drawings read" + shape.read +
-                         ", " + count + " added, 0 skipped as already present, 0 replaced; drive A, set up for 6 from " +
-                         std::to_string(shape.highest) + " with " +
-                         (shape.bonus == 1 ? "1 bonus number" : shape.bonus == 2 ? "2 bonus numbers" : "no bonus number") +
-                         ", now holds " + count + " drawings; " + shape.how + "\n");
+  EXPECT_EQ(run.out,
+            file + ": " + count + " drawings read" + shape.read + ", " + count +
+                " added, 0 skipped as already present, 0 replaced; drive A, set up for 6 from " +
+                std::to_string(shape.highest) + " with " +
+                (shape.bonus == 1   ? "1 bonus number"
+                 : shape.bonus == 2 ? "2 bonus numbers"
+                                    : "no bonus number") +
+                ", now holds " + count + " drawings; " + shape.how + "\n");
   EXPECT_EQ(s.file("a/numbers.zyn"), plain.file("a/numbers.zyn"));
 }
 
@@ -112,8 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"ca_month_names.csv", kCanada, 20, 49, 1, "", "dates read as Month D, YYYY"},
         Shape{"ca_iso_time.csv", kCanada, 20, 49, 1, "", "dates read as YYYY-MM-DD with a time"},
         // No row has a day above 12: only the option decides.
-        Shape{"ca_undecidable_dmy.csv", kCanada, 40, 49, 1, "",
-              "dates read as DD/MM/YYYY (--date-format DMY)", {"--date-format", "DMY"}, true},
+        Shape{"ca_undecidable_dmy.csv",
+              kCanada,
+              40,
+              49,
+              1,
+              "",
+              "dates read as DD/MM/YYYY (--date-format DMY)",
+              {"--date-format", "DMY"},
+              true},
         // Tabs; day first, proven by 14/2/1998; supplementaries as the bonus numbers.
         Shape{"au_tab_dmy.tsv", kAustralia, 20, 45, 2, "",
               "dates read as DD/MM/YYYY (day first, as line 3 shows: 14/2/1998); ignored "
@@ -123,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"au_day_month_blank.csv", kAustralia, 20, 45, 2, "", "dates read as DD Mon YYYY"},
         Shape{"au_year_first_semicolon.csv", kAustralia, 20, 45, 2, "", "dates read as YYYY/MM/DD"},
         // Semicolons, dots, a super number left out by name.
-        Shape{"de_superzahl_dots.csv", kGermany, 20, 49, 0, "",
+        Shape{"de_superzahl_dots.csv",
+              kGermany,
+              20,
+              49,
+              0,
+              "",
               "dates read as DD.MM.YYYY (day first, as line 2 shows: 31.01.1998); ignored "
               "columns: Superzahl",
               {"--ignore", "Superzahl"}},
@@ -170,11 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ":13: the rows disagree on the order of the dates: line 2 has 31/01/1998 "
                      "(day first) and line 13 has 04/18/1998 (month first); correct the file, or "
                      "give the order with --date-format DMY or --date-format MDY"},
-        RefusedShape{"de_superzahl_dots.csv",
-                     {"--highest", "49", "--bonus", "0"},
-                     ":2: the column \"Superzahl\" holds a number (\"1\" on line 2), which the game "
-                     "(6 from 49 with no bonus number) does not draw; --ignore Superzahl leaves it "
-                     "out"},
+        RefusedShape{
+            "de_superzahl_dots.csv",
+            {"--highest", "49", "--bonus", "0"},
+            ":2: the column \"Superzahl\" holds a number (\"1\" on line 2), which the game "
+            "(6 from 49 with no bonus number) does not draw; --ignore Superzahl leaves it "
+            "out"},
         // The six numbers and the bonus numbers of a game of six from 45 with two.
         RefusedShape{"au_tab_dmy.tsv",
                      {"--highest", "45", "--bonus", "1"},

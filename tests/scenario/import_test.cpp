@@ -2,7 +2,6 @@
 // written, the CSV forms it takes, a drive set up by the import, re-imports,
 // conflicts, the time order of the result, and what the suite then shows.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,7 +62,7 @@ struct BadRow {
   std::string row;  // after a good row on line 2
   std::string reason;
   std::string good = {};  // the good row; by default one that fits the header
-  int line = 3;      // of the bad row
+  int line = 3;           // of the bad row
 };
 
 void PrintTo(const BadRow& bad, std::ostream* out) { *out << ::testing::PrintToString(bad.row); }
@@ -89,9 +88,9 @@ TEST_P(ImportBadRow, IsReportedWithItsLineAndNothingIsWritten) {
       s, GetParam().header + "\n" + good_row_for(GetParam()) + "\n" + GetParam().row + "\n");
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(text_lines(run.err),
-            refusal(s, {":" + std::to_string(GetParam().line) + ": " + GetParam().reason},
-                    "1 bad row"))
+  EXPECT_EQ(
+      text_lines(run.err),
+      refusal(s, {":" + std::to_string(GetParam().line) + ": " + GetParam().reason}, "1 bad row"))
       << run;
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(s.file(files[i]), before[i]) << files[i];
 }
@@ -167,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                "numbers is \"1-2-x-4-5-6\", not six whole numbers", kOneCellGood},
         BadRow{"1", kOneCell, "2001-01-13,1 2 3 4 5 50,", "numbers holds 50, outside 1 to 49",
                kOneCellGood},
-        BadRow{"1", kOneCell, "2001-01-13,\"1,2,3,4,5,5\",", "numbers holds 5 twice",
-               kOneCellGood},
+        BadRow{"1", kOneCell, "2001-01-13,\"1,2,3,4,5,5\",", "numbers holds 5 twice", kOneCellGood},
         BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,x", "bonus is \"x\", not a whole number"},
         BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,50", "bonus is 50, outside 0 to 49"},
         BadRow{"1", kOneBonus, "2001-01-13,1,2,3,4,5,6,4",
@@ -177,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                "bonus (\"Bonus Ball\") is 4, one of the six main numbers"},
         BadRow{"2", kTwoBonus, "2001-01-13,1,2,3,4,5,6,8,6",
                "bonus2 is 6, one of the six main numbers"},
-        BadRow{"1", kOfDate, "2001-01-13,1,2,3,4,5,6,,0", "drawing_of_date is 0, outside 1 to 1000000",
-               "2001-01-06,1,2,3,4,5,6,,1"}));
+        BadRow{"1", kOfDate, "2001-01-13,1,2,3,4,5,6,,0",
+               "drawing_of_date is 0, outside 1 to 1000000", "2001-01-06,1,2,3,4,5,6,,1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ImportBadRow,
@@ -278,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Options, ImportBadFile,
     ::testing::Values(
-        BadFile{kMain + "\n", ":1: --column n1=\"Erste Zahl\" names no column of the header row " +
-                                  kSixColumns,
+        BadFile{kMain + "\n",
+                ":1: --column n1=\"Erste Zahl\" names no column of the header row " + kSixColumns,
                 {"--column", "n1=Erste Zahl"}},
         BadFile{kMain + "\n",
                 ":1: --ignore Superzahl names no column of the header row " + kSixColumns,
@@ -596,7 +594,6 @@ TEST(ImportRealHistory, TheSuiteShowsItAsIfTyped) {
   EXPECT_TRUE(s.shows_in_row(19, "19"));
 }
 
-
 // --dry-run: everything read and checked, the same summary, nothing written.
 TEST(ImportDryRun, SaysWhatTheImportWouldDoAndWritesNothing) {
   Scenario s;
@@ -604,8 +601,8 @@ TEST(ImportDryRun, SaysWhatTheImportWouldDoAndWritesNothing) {
   const std::vector<std::string> files = {"a/numbers.zyn", "setupa.zyn", "setup.zyn", "sort.zyn"};
   std::vector<std::string> before;
   for (const std::string& file : files) before.push_back(s.file(file));
-  const auto run = import_text(s, kOneBonus + "\n2001-01-06,1,2,3,4,5,6,\n1999-12-31,5,12,23,34,40,41,7\n",
-                               {"--dry-run"});
+  const auto run = import_text(
+      s, kOneBonus + "\n2001-01-06,1,2,3,4,5,6,\n1999-12-31,5,12,23,34,40,41,7\n", {"--dry-run"});
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_EQ(run.out, s.path("in.csv").string() +
                          ": 2 drawings read, 1 added, 1 skipped as already present, 0 replaced; "
@@ -671,11 +668,12 @@ TEST(ImportRows, TakeTheBonusNumbersTheBankTakes) {
 TEST(ImportRows, ThatRepeatADrawingAreOneDrawing) {
   Scenario s;
   set_up_drive_a(s);
-  const auto run = import_text(s, "Draw Date,Prize Level,n1,n2,n3,n4,n5,n6,bonus\n"
-                                  "2001-01-06,1,1,2,3,4,5,6,9\n"
-                                  "2001-01-06,2,6,5,4,3,2,1,9\n"
-                                  "2001-01-13,1,1,2,3,4,5,7,9\n"
-                                  "2001-01-06,3,1,2,3,4,5,6,9\n");
+  const auto run = import_text(s,
+                               "Draw Date,Prize Level,n1,n2,n3,n4,n5,n6,bonus\n"
+                               "2001-01-06,1,1,2,3,4,5,6,9\n"
+                               "2001-01-06,2,6,5,4,3,2,1,9\n"
+                               "2001-01-13,1,1,2,3,4,5,7,9\n"
+                               "2001-01-06,3,1,2,3,4,5,6,9\n");
   EXPECT_EQ(run.status, 0) << run;
   EXPECT_TRUE(run.out.find(": 2 drawings read (from 4 rows), 2 added,") != std::string::npos)
       << run;
@@ -733,11 +731,12 @@ TEST(ImportSource, ControlCharactersInMessagesAreEscaped) {
   const auto missing = run_zynmenu(s, {"import", name});
   EXPECT_EQ(missing.err, "zynmenu: " + s.path("in\\x1b[31m.csv").string() +
                              ": cannot be opened (No such file or directory)\n");
-  s.with_file("in\x1b[31m.csv", "date,n1,n2,n3,n4,n5,n6,\x9b" "2J\n2001-01-06,1,2,3,4,5,6,\xff\n");
+  s.with_file("in\x1b[31m.csv",
+              "date,n1,n2,n3,n4,n5,n6,\x9b"
+              "2J\n2001-01-06,1,2,3,4,5,6,\xff\n");
   const auto run = run_zynmenu(s, {"import", name});
   EXPECT_EQ(run.status, 0) << run;
-  EXPECT_TRUE(run.out.starts_with(s.path("in\\x1b[31m.csv").string() + ": 1 drawing read"))
-      << run;
+  EXPECT_TRUE(run.out.starts_with(s.path("in\\x1b[31m.csv").string() + ": 1 drawing read")) << run;
   EXPECT_TRUE(run.out.ends_with("; ignored columns: \\x9b2J\n")) << run;
 }
 

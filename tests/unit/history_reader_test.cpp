@@ -41,8 +41,14 @@ std::vector<std::string> lines_of(const std::string& text, std::size_t piece,
 }
 
 TEST(HistoryLines, AreTheSameInPiecesOfAnySize) {
-  const std::string text = "\xEF\xBB\xBF" "date\r\nrow 1\n\n\xEF\xBB\xBF" "row 3\r\nlast";
-  const std::vector<std::string> expected = {"date", "row 1", "", "\xEF\xBB\xBF" "row 3", "last"};
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "date\r\nrow 1\n\n\xEF\xBB\xBF"
+      "row 3\r\nlast";
+  const std::vector<std::string> expected = {"date", "row 1", "",
+                                             "\xEF\xBB\xBF"
+                                             "row 3",
+                                             "last"};
   for (std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) EXPECT_EQ(lines_of(text, piece), expected);
 }
 
@@ -137,16 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateCells, ThatAreNoDateSayWhy) {
   const auto problem = [](std::string_view text) { return read_date_cell(text).problem; };
-  for (std::string_view text : {"1982-06-12T", "1982-06-12Tnoon", "1982/06/12 10:00", "19820612",
-                                "12/06", "1982-06-12-01", "06/12/1982 10:00", "12.Jun.1982",
-                                "June 12th, 1982", "12 June", "1982", "-", "//"}) {
-    EXPECT_TRUE(problem(text).ends_with("is in none of the forms the import reads (zynmenu "
-                                        "--help lists them)"))
+  for (std::string_view text :
+       {"1982-06-12T", "1982-06-12Tnoon", "1982/06/12 10:00", "19820612", "12/06", "1982-06-12-01",
+        "06/12/1982 10:00", "12.Jun.1982", "June 12th, 1982", "12 June", "1982", "-", "//"}) {
+    EXPECT_TRUE(
+        problem(text).ends_with("is in none of the forms the import reads (zynmenu "
+                                "--help lists them)"))
         << text << ": " << problem(text);
   }
   for (std::string_view text : {"82-06-12", "12/06/82", "12.06.82", "12-Jun-82", "June 12, 82"}) {
-    EXPECT_TRUE(problem(text).ends_with("has a two-digit year; write the year in full (which "
-                                        "century is meant cannot be told)"))
+    EXPECT_TRUE(
+        problem(text).ends_with("has a two-digit year; write the year in full (which "
+                                "century is meant cannot be told)"))
         << text << ": " << problem(text);
   }
   EXPECT_EQ(problem("12-Juin-1982"),
@@ -170,26 +178,23 @@ TEST_P(ColumnNames, AreFoundWhateverTheirCaseAndBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ColumnNames,
-    ::testing::Values(NameCase{"DRAW DATE", HistoryField::Date}, NameCase{"Datum", HistoryField::Date},
-                      NameCase{"draw_date", HistoryField::Date},
-                      NameCase{"NUMBER DRAWN 1", HistoryField::N1},
-                      NameCase{"Winning Number #6", HistoryField::N6},
-                      NameCase{"Ball 3", HistoryField::N3}, NameCase{"Zahl 2", HistoryField::N2},
-                      NameCase{"winning-numbers", HistoryField::Numbers},
-                      NameCase{"Bonus Ball", HistoryField::Bonus},
-                      NameCase{"Supplementary 1", HistoryField::Bonus},
-                      NameCase{"Zusatzzahl", HistoryField::Bonus},
-                      NameCase{"supp 2", HistoryField::Bonus2},
-                      NameCase{"Bonus Number 2", HistoryField::Bonus2},
-                      NameCase{"kept_bonus", HistoryField::KeptBonus},
-                      NameCase{"drawing of date", HistoryField::DrawingOfDate},
-                      NameCase{"Ball 7", HistoryField::ExtraNumber},
-                      NameCase{"Supplementary 3", HistoryField::ExtraNumber},
-                      NameCase{"Superzahl", HistoryField::ExtraNumber},
-                      NameCase{"Powerball", HistoryField::ExtraNumber},
-                      NameCase{"DRAW NUMBER", std::nullopt}, NameCase{"Ball 0", std::nullopt},
-                      NameCase{"SEQUENCE NUMBER", std::nullopt}, NameCase{"Jackpot", std::nullopt},
-                      NameCase{"n", std::nullopt}));
+    ::testing::Values(
+        NameCase{"DRAW DATE", HistoryField::Date}, NameCase{"Datum", HistoryField::Date},
+        NameCase{"draw_date", HistoryField::Date}, NameCase{"NUMBER DRAWN 1", HistoryField::N1},
+        NameCase{"Winning Number #6", HistoryField::N6}, NameCase{"Ball 3", HistoryField::N3},
+        NameCase{"Zahl 2", HistoryField::N2}, NameCase{"winning-numbers", HistoryField::Numbers},
+        NameCase{"Bonus Ball", HistoryField::Bonus},
+        NameCase{"Supplementary 1", HistoryField::Bonus},
+        NameCase{"Zusatzzahl", HistoryField::Bonus}, NameCase{"supp 2", HistoryField::Bonus2},
+        NameCase{"Bonus Number 2", HistoryField::Bonus2},
+        NameCase{"kept_bonus", HistoryField::KeptBonus},
+        NameCase{"drawing of date", HistoryField::DrawingOfDate},
+        NameCase{"Ball 7", HistoryField::ExtraNumber},
+        NameCase{"Supplementary 3", HistoryField::ExtraNumber},
+        NameCase{"Superzahl", HistoryField::ExtraNumber},
+        NameCase{"Powerball", HistoryField::ExtraNumber}, NameCase{"DRAW NUMBER", std::nullopt},
+        NameCase{"Ball 0", std::nullopt}, NameCase{"SEQUENCE NUMBER", std::nullopt},
+        NameCase{"Jackpot", std::nullopt}, NameCase{"n", std::nullopt}));
 
 // --- Properties ------------------------------------------------------------
 
@@ -220,12 +225,13 @@ GeneratedDatabase generated_database(std::mt19937& random) {
     } else {
       const int year = kFirstWindowYear + below(100);
       const int month = 1 + below(12);
-      drawing.date =
-          mmddyy_text({year, month, 1 + below(days_in_month(month, year))});
+      drawing.date = mmddyy_text({year, month, 1 + below(days_in_month(month, year))});
     }
     std::shuffle(numbers.begin(), numbers.end(), random);
     std::copy_n(numbers.begin(), 6, drawing.main.begin());
-    const auto bonus_number = [&](bool drawn) { return drawn && below(5) > 0 ? numbers[6 + below(5)] : 0; };
+    const auto bonus_number = [&](bool drawn) {
+      return drawn && below(5) > 0 ? numbers[6 + below(5)] : 0;
+    };
     drawing.bonus1 = bonus_number(db.game.bonus.first || kept_bonus);
     drawing.bonus2 = bonus_number(db.game.bonus.second || (kept_bonus && below(2) == 0));
     db.drawings.push_back(drawing);
@@ -240,7 +246,8 @@ std::vector<Drawing> imported(const std::string& text, const HistoryGame& game,
   ImportPlan plan = plan_import(read_history(text, format, game), game, {}, {});
   if (plan.refused()) {
     ADD_FAILURE() << "line " << plan.problems.named().front().line << ": "
-                  << plan.problems.named().front().reason << "\n" << text;
+                  << plan.problems.named().front().reason << "\n"
+                  << text;
   }
   return plan.drawings;
 }
@@ -304,12 +311,15 @@ class Reshaper {
       std::vector<std::string> cells = {date_text(drawing.date)};
       if (one_cell_) {
         std::string all;
-        for (int number : drawing.main) all += (all.empty() ? "" : pick({" ", "-", ","})) + std::to_string(number);
+        for (int number : drawing.main)
+          all += (all.empty() ? "" : pick({" ", "-", ","})) + std::to_string(number);
         cells.push_back(all);
       } else {
         for (int number : drawing.main) cells.push_back(std::to_string(number));
       }
-      const auto bonus_cell = [](int value) { return value == 0 ? std::string() : std::to_string(value); };
+      const auto bonus_cell = [](int value) {
+        return value == 0 ? std::string() : std::to_string(value);
+      };
       if (columns.bonus || columns.kept_bonus) cells.push_back(bonus_cell(drawing.bonus1));
       if (columns.bonus2 || columns.kept_bonus2) cells.push_back(bonus_cell(drawing.bonus2));
       if (columns.drawing_of_date) cells.push_back(std::to_string(++of_date[drawing.date]));
@@ -320,7 +330,9 @@ class Reshaper {
     }
     // The slash and dash forms are decided by a day above 12, which a
     // short history may lack; the option decides them then.
-    if (date_form_ >= 8) shaped.format.date_order = date_form_ == 8 ? DateOrder::MonthDayYear : DateOrder::DayMonthYear;
+    if (date_form_ >= 8)
+      shaped.format.date_order =
+          date_form_ == 8 ? DateOrder::MonthDayYear : DateOrder::DayMonthYear;
     return shaped;
   }
 
@@ -331,32 +343,44 @@ class Reshaper {
   }
 
   std::string date_text(const std::string& mmddyy) const {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     const CalendarDate date = *parse_mmddyy(mmddyy);
     const std::string y = std::to_string(date.year);
     const std::string m = two_digits(date.month);
     const std::string d = two_digits(date.day);
     const std::string name = kMonths[date.month - 1];
     switch (date_form_) {
-      case 0: return y + "-" + m + "-" + d;
-      case 1: return y + "-" + m + "-" + d + "T00:00:00.000";
-      case 2: return y + "/" + m + "/" + d;
-      case 3: return y + "." + m + "." + d;
-      case 4: return d + "." + m + "." + y;
-      case 5: return d + "-" + name.substr(0, 3) + "-" + y;
-      case 6: return std::to_string(date.day) + " " + name + " " + y;
-      case 7: return name + " " + std::to_string(date.day) + ", " + y;
-      case 8: return m + "/" + d + "/" + y;
-      case 9: return d + "/" + m + "/" + y;
-      default: return d + "-" + m + "-" + y;
+      case 0:
+        return y + "-" + m + "-" + d;
+      case 1:
+        return y + "-" + m + "-" + d + "T00:00:00.000";
+      case 2:
+        return y + "/" + m + "/" + d;
+      case 3:
+        return y + "." + m + "." + d;
+      case 4:
+        return d + "." + m + "." + y;
+      case 5:
+        return d + "-" + name.substr(0, 3) + "-" + y;
+      case 6:
+        return std::to_string(date.day) + " " + name + " " + y;
+      case 7:
+        return name + " " + std::to_string(date.day) + ", " + y;
+      case 8:
+        return m + "/" + d + "/" + y;
+      case 9:
+        return d + "/" + m + "/" + y;
+      default:
+        return d + "-" + m + "-" + y;
     }
   }
 
   // Cells in double quotes when they hold the delimiter, and now and then
   // when they do not; blanks around some.
-  std::string line_of(const std::vector<std::string>& cells, const std::vector<std::size_t>& order) {
+  std::string line_of(const std::vector<std::string>& cells,
+                      const std::vector<std::size_t>& order) {
     std::string line;
     for (std::size_t i = 0; i < order.size(); ++i) {
       const std::string& cell = cells[order[i]];
@@ -405,10 +429,18 @@ TEST(HistoryRoundTrip, AnyBytesEndInARefusalOrADatabaseThatReadsBack) {
     for (int change = 1 + static_cast<int>(random() % 4); change > 0 && !text.empty(); --change) {
       const std::size_t at = random() % text.size();
       switch (random() % 4) {
-        case 0: text[at] = static_cast<char>(random()); break;
-        case 1: text.insert(at, 1, ",;\t\"\n\r 0123456789-/."[random() % 20]); break;
-        case 2: text.erase(at, random() % 8); break;
-        default: text.insert(at, text.substr(at, random() % 40)); break;
+        case 0:
+          text[at] = static_cast<char>(random());
+          break;
+        case 1:
+          text.insert(at, 1, ",;\t\"\n\r 0123456789-/."[random() % 20]);
+          break;
+        case 2:
+          text.erase(at, random() % 8);
+          break;
+        default:
+          text.insert(at, text.substr(at, random() % 40));
+          break;
       }
     }
     HistoryFormat format;

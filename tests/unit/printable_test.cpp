@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrintableCase{"escape sequence", "\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
         PrintableCase{"controls", std::string("a\0b\tc\rd\ne\x7f", 10),
                       "a\\x00b\\x09c\\x0dd\\x0ae\\x7f"},
-        PrintableCase{"c1 control", "\xC2\x9B" "2J \xC2\xA0", "\\xc2\\x9b2J \xC2\xA0"},
+        PrintableCase{"c1 control",
+                      "\xC2\x9B"
+                      "2J \xC2\xA0",
+                      "\\xc2\\x9b2J \xC2\xA0"},
         PrintableCase{"stray continuation", "\x80x", "\\x80x"},
         PrintableCase{"cut short", "ab\xE2\x82", "ab\\xe2\\x82"},
         PrintableCase{"overlong", "\xC0\xAF \xE0\x80\xAF", "\\xc0\\xaf \\xe0\\x80\\xaf"},
