@@ -186,28 +186,20 @@ bool is_calendar(const CalendarDate& date) {
          date.day <= days_in_month(date.month, date.year);
 }
 
+// An order in words and as --date-format names it, by DateOrder.
+struct OrderNames {
+  std::string_view words;
+  std::string_view option;
+};
+constexpr OrderNames kOrderNames[] = {
+    {"day, month, year", "DMY"}, {"month, day, year", "MDY"}, {"year, month, day", "YMD"}};
+
 std::string_view order_words(DateOrder order) {
-  switch (order) {
-    case DateOrder::DayMonthYear:
-      return "day, month, year";
-    case DateOrder::MonthDayYear:
-      return "month, day, year";
-    case DateOrder::YearMonthDay:
-      break;
-  }
-  return "year, month, day";
+  return kOrderNames[static_cast<int>(order)].words;
 }
 
 std::string_view order_option(DateOrder order) {
-  switch (order) {
-    case DateOrder::DayMonthYear:
-      return "DMY";
-    case DateOrder::MonthDayYear:
-      return "MDY";
-    case DateOrder::YearMonthDay:
-      break;
-  }
-  return "YMD";
+  return kOrderNames[static_cast<int>(order)].option;
 }
 
 constexpr std::string_view kBothOrders = "--date-format DMY or --date-format MDY";
