@@ -295,6 +295,26 @@ INSTANTIATE_TEST_SUITE_P(
                               R"("010203",41,5,12,23,34,40,7,0)"}),
                   "date,n1,n2,n3,n4,n5,n6,bonus,bonus2,drawing_of_date"}));
 
+// The one exception: a date the suite's old home stored though the month
+// lacks the day is exported as it stands, and an import refuses it.
+TEST(CommandLineRoundTrip, AnOldDateTheCalendarLacksIsRefusedByTheImport) {
+  Scenario first;
+  const std::string record = R"("A","N","0",2,49)";
+  first.with_file("setupa.zyn", crlf_lines({record}))
+      .with_file("a/numbers.zyn", crlf_lines({record, R"("022889",1,2,3,4,5,6,0,0)",
+                                              R"("023189",7,8,9,10,11,12,0,0)"}));
+  const auto exported = run_zynmenu(first, {"export"});
+  ASSERT_EQ(exported.status, 0) << exported;
+  Scenario second;
+  const auto imported =
+      run_zynmenu(second, {"import", "--highest", "49", "--bonus", "0", "-"}, exported.out);
+  EXPECT_EQ(imported.status, 1) << imported;
+  EXPECT_EQ(text_lines(imported.err),
+            (std::vector<std::string>{
+                "(standard input):3: the date 1989-02-31 is not a calendar date",
+                "zynmenu: nothing imported (1 bad row); the database is unchanged"}));
+}
+
 // The suite directory's files are the suite's own: an export never writes
 // over one (the database above all), by its name or through a link.
 TEST(CommandLineExport, NeverWritesIntoTheSuiteDirectory) {
