@@ -1,6 +1,7 @@
 #include "common/history/history_dates.h"
 
 #include <array>
+#include <utility>
 
 #include "common/history/history_csv.h"
 #include "common/history/history_problems.h"
@@ -202,6 +203,19 @@ std::string_view order_option(DateOrder order) {
   return kOrderNames[static_cast<int>(order)].option;
 }
 
+bool in_the_window(int year) { return year >= kFirstWindowYear && year <= kLastWindowYear; }
+
+std::string not_in_the_calendar(std::string_view text) {
+  return "the date " + std::string(text) + " is not a calendar date";
+}
+
+std::string outside_the_window(std::string_view text) {
+  return "the date " + std::string(text) + " lies outside " + std::to_string(kFirstWindowYear) +
+         " to " + std::to_string(kLastWindowYear) + ", the years the suite can store";
+}
+
+HistoryDates::Reading refused(std::string problem) { return {{}, false, std::move(problem)}; }
+
 constexpr std::string_view kBothOrders = "--date-format DMY or --date-format MDY";
 
 }  // namespace
@@ -239,7 +253,7 @@ std::optional<CalendarDate> parse_history_date(std::string_view text) {
 
 HistoryDates::Reading HistoryDates::read(std::string_view text, int line) {
   const DateCellReading reading = read_date_cell(text);
-  if (!reading.problem.empty()) return {{}, false, reading.problem};
+  if (!reading.problem.empty()) return refused(reading.problem);
   const DateCell& cell = reading.cell;
   const bool year_last = is_year_last_in_figures(cell.shape);
   CalendarDate date{cell.year, cell.first, cell.second};
@@ -248,22 +262,15 @@ HistoryDates::Reading HistoryDates::read(std::string_view text, int line) {
     const bool fits =
         year_last ? *given_ != DateOrder::YearMonthDay : *given_ == DateOrder::YearMonthDay;
     if (!fits) {
-      return {{},
-              false,
-              "the date " + std::string(text) + " is year " + (year_last ? "last" : "first") +
-                  ", not " + std::string(order_words(*given_)) + " as --date-format " +
-                  std::string(order_option(*given_)) + " says"};
+      return refused("the date " + std::string(text) + " is year " +
+                     (year_last ? "last" : "first") + ", not " +
+                     std::string(order_words(*given_)) + " as --date-format " +
+                     std::string(order_option(*given_)) + " says");
     }
     if (year_last) date = ordered(date, *given_);
   }
-  if (!is_calendar(date))
-    return {{}, false, "the date " + std::string(text) + " is not a calendar date"};
-  if (date.year < kFirstWindowYear || date.year > kLastWindowYear) {
-    return {{},
-            false,
-            "the date " + std::string(text) + " lies outside " + std::to_string(kFirstWindowYear) +
-                " to " + std::to_string(kLastWindowYear) + ", the years the suite can store"};
-  }
+  if (!is_calendar(date)) return refused(not_in_the_calendar(text));
+  if (!in_the_window(date.year)) return refused(outside_the_window(text));
   shapes_seen_[static_cast<int>(cell.shape)] = true;
   return {date, false, ""};
 }
@@ -273,15 +280,8 @@ HistoryDates::Reading HistoryDates::read_pending(const DateCell& cell, std::stri
   const CalendarDate pending{cell.year, cell.first, cell.second};
   const bool day_first = is_calendar(ordered(pending, DateOrder::DayMonthYear));
   const bool month_first = is_calendar(ordered(pending, DateOrder::MonthDayYear));
-  if (!day_first && !month_first) {
-    return {{}, false, "the date " + std::string(text) + " is not a calendar date"};
-  }
-  if (cell.year < kFirstWindowYear || cell.year > kLastWindowYear) {
-    return {{},
-            false,
-            "the date " + std::string(text) + " lies outside " + std::to_string(kFirstWindowYear) +
-                " to " + std::to_string(kLastWindowYear) + ", the years the suite can store"};
-  }
+  if (!day_first && !month_first) return refused(not_in_the_calendar(text));
+  if (!in_the_window(cell.year)) return refused(outside_the_window(text));
   if (day_first != month_first) {
     Witness& witness = day_first ? day_first_ : month_first_;
     if (witness.line == 0) witness = {line, std::string(text)};

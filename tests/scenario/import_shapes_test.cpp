@@ -115,15 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"ca_month_names.csv", kCanada, 20, 49, 1, "", "dates read as Month D, YYYY"},
         Shape{"ca_iso_time.csv", kCanada, 20, 49, 1, "", "dates read as YYYY-MM-DD with a time"},
         // No row has a day above 12: only the option decides.
-        Shape{"ca_undecidable_dmy.csv",
-              kCanada,
-              40,
-              49,
-              1,
-              "",
-              "dates read as DD/MM/YYYY (--date-format DMY)",
-              {"--date-format", "DMY"},
-              true},
+        Shape{"ca_undecidable_dmy.csv", kCanada, 40, 49, 1, "",
+              "dates read as DD/MM/YYYY (--date-format DMY)", {"--date-format", "DMY"}, true},
         // Tabs; day first, proven by 14/2/1998; supplementaries as the bonus numbers.
         Shape{"au_tab_dmy.tsv", kAustralia, 20, 45, 2, "",
               "dates read as DD/MM/YYYY (day first, as line 3 shows: 14/2/1998); ignored "
@@ -133,12 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"au_day_month_blank.csv", kAustralia, 20, 45, 2, "", "dates read as DD Mon YYYY"},
         Shape{"au_year_first_semicolon.csv", kAustralia, 20, 45, 2, "", "dates read as YYYY/MM/DD"},
         // Semicolons, dots, a super number left out by name.
-        Shape{"de_superzahl_dots.csv",
-              kGermany,
-              20,
-              49,
-              0,
-              "",
+        Shape{"de_superzahl_dots.csv", kGermany, 20, 49, 0, "",
               "dates read as DD.MM.YYYY (day first, as line 2 shows: 31.01.1998); ignored "
               "columns: Superzahl",
               {"--ignore", "Superzahl"}},

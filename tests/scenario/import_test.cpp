@@ -306,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{kOneBonus + "\n2001-01-13,1,2,3,4,5,6,9\n",
                 ":2: the column \"bonus\" holds a bonus number (\"9\" on line 2), which the game "
                 "(6 from 49 with no bonus number) does not draw; --ignore bonus leaves it out",
-                {},
-                "0"}));
+                {}, "0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DateOrders, ImportBadFile,
